@@ -1,0 +1,6 @@
+// The ink meter's painting frame.
+#include "qvlib.h"
+
+void InkMeterPaint(HWND hwnd, HDC hdc)
+{
+}

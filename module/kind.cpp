@@ -1,0 +1,18 @@
+// Telling the two controls apart by class name, and the one paint entry of both classes.
+#include "qvlib.h"
+
+int GetControlKind(HWND hwnd)
+{
+    char szClass[20];
+    szClass[0] = 0;
+    GetClassNameA(hwnd, szClass, sizeof szClass);
+    return lstrcmpA(szClass, TRACKBAR_CLASS) == 0 ? KIND_TRACKBAR : KIND_INKMETER;
+}
+
+void PaintControl(HWND hwnd, HDC hdc)
+{
+    if (GetControlKind(hwnd) == KIND_TRACKBAR)
+        TrackBarPaint(hwnd, hdc);
+    else
+        InkMeterPaint(hwnd, hdc);
+}

@@ -1,0 +1,23 @@
+// What the library's parts share: control kinds, the paint entry and the class registration.
+#ifndef QV_MODULE_QVLIB_H
+#define QV_MODULE_QVLIB_H
+
+#include <windows.h>
+
+#define KIND_INKMETER 10
+#define KIND_TRACKBAR 11
+
+#define INKMETER_CLASS "QVInkMeterLIB"
+#define TRACKBAR_CLASS "QVTrackBarLIB"
+
+BOOL RegisterControlClasses(HINSTANCE hInst);
+void UnregisterControlClasses(HINSTANCE hInst);
+int GetControlKind(HWND hwnd);
+void PaintControl(HWND hwnd, HDC hdc);
+
+LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+void InkMeterPaint(HWND hwnd, HDC hdc);
+void TrackBarPaint(HWND hwnd, HDC hdc);
+
+#endif

@@ -1,0 +1,22 @@
+// Extensions of the Linux platform layer for hosts and tests; not part of Win32.
+// Windows builds of hosts and tests have their own equivalents (see tests/support).
+#ifndef QV_QVPLAT_H
+#define QV_QVPLAT_H
+
+#include "windows.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Directory searched first by LoadLibraryA (NULL: only beside the executable and the loader's path).
+void QvSetLibraryPath(LPCSTR dir);
+
+// Handle of an open module's shared object for dlsym, or NULL.
+void *QvModuleDlHandle(HMODULE h);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,62 @@
+// Kernel services of the Linux platform layer: global heap, arithmetic, 8-bit strings,
+// threads and modules.
+#ifndef QV_WINBASE_H
+#define QV_WINBASE_H
+
+#include "windef.h"
+
+#define GMEM_FIXED 0x0000
+#define GMEM_MOVEABLE 0x0002
+#define GMEM_ZEROINIT 0x0040
+#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
+#define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
+
+#define DLL_PROCESS_DETACH 0
+#define DLL_PROCESS_ATTACH 1
+#define DLL_THREAD_ATTACH 2
+#define DLL_THREAD_DETACH 3
+
+#define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
+#define MAKEINTRESOURCE MAKEINTRESOURCEA
+#define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes);
+LPVOID WINAPI GlobalLock(HGLOBAL hMem);
+BOOL WINAPI GlobalUnlock(HGLOBAL hMem);
+HGLOBAL WINAPI GlobalHandle(LPCVOID pMem);
+HGLOBAL WINAPI GlobalFree(HGLOBAL hMem);
+SIZE_T WINAPI GlobalSize(HGLOBAL hMem);
+
+int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator);
+
+int WINAPI lstrcmpA(LPCSTR a, LPCSTR b);
+int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b);
+LPSTR WINAPI lstrcpyA(LPSTR dst, LPCSTR src);
+LPSTR WINAPI lstrcpynA(LPSTR dst, LPCSTR src, int n);
+int WINAPI lstrlenA(LPCSTR s);
+LPSTR WINAPI lstrcatA(LPSTR dst, LPCSTR src);
+
+DWORD WINAPI GetCurrentThreadId(void);
+DWORD WINAPI GetTickCount(void);
+void WINAPI Sleep(DWORD ms);
+DWORD WINAPI GetLastError(void);
+void WINAPI SetLastError(DWORD err);
+void WINAPI OutputDebugStringA(LPCSTR s);
+
+// Modules: LoadLibraryA("name.dll") opens libname.so from the host's library path, beside
+// the executable, or on the loader's path, and calls its DllMain.
+HMODULE WINAPI LoadLibraryA(LPCSTR name);
+BOOL WINAPI FreeLibrary(HMODULE h);
+HMODULE WINAPI GetModuleHandleA(LPCSTR name);
+FARPROC WINAPI GetProcAddress(HMODULE h, LPCSTR name);
+DWORD WINAPI GetModuleFileNameA(HMODULE h, LPSTR buf, DWORD size);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

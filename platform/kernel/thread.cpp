@@ -1,0 +1,36 @@
+// Thread identity and the last-error value. The controls run on one thread; the id is the
+// kernel's thread id so hooks installed for "the current thread" can be told apart.
+#include <windows.h>
+
+#include <cstdio>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+thread_local DWORD t_lastError = 0;
+}
+
+extern "C" {
+
+DWORD WINAPI GetCurrentThreadId(void)
+{
+    return static_cast<DWORD>(syscall(SYS_gettid));
+}
+
+DWORD WINAPI GetLastError(void)
+{
+    return t_lastError;
+}
+
+void WINAPI SetLastError(DWORD err)
+{
+    t_lastError = err;
+}
+
+void WINAPI OutputDebugStringA(LPCSTR s)
+{
+    if (s)
+        fputs(s, stderr);
+}
+
+}  // extern "C"

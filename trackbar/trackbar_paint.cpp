@@ -1,0 +1,6 @@
+// The track bar's painting.
+#include "qvlib.h"
+
+void TrackBarPaint(HWND hwnd, HDC hdc)
+{
+}
