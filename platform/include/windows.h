@@ -6,5 +6,6 @@
 #include "winbase.h"
 #include "wingdi.h"
 #include "winuser.h"
+#include "winresload.h"
 
 #endif

@@ -1,0 +1,19 @@
+// What the window manager needs from the GDI: the 32-bit surface of each top-level window and
+// DCs that draw into it at a window's client origin, clipped to what the window may paint.
+#ifndef QV_GDI_WINDOW_H
+#define QV_GDI_WINDOW_H
+
+#include <windows.h>
+
+// A 32-bit surface of cx by cy pixels, zero-filled; freed with DeleteObject.
+HBITMAP QvGdiCreateSurface(int cx, int cy);
+
+// A DC over hSurface whose device point (0,0) is ptOrigin on the surface. Everything drawn
+// through it is clipped to the union of the nClip rectangles (surface coordinates, half-open)
+// and to the surface; GetPixel and BitBlt out of it read the surface. nClip 0 draws nothing.
+HDC QvGdiCreateWindowDC(HBITMAP hSurface, POINT ptOrigin, const RECT *prcClip, int nClip);
+
+// Frees a DC made by QvGdiCreateWindowDC (never the surface).
+BOOL QvGdiDeleteWindowDC(HDC hdc);
+
+#endif
