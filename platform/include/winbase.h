@@ -47,7 +47,8 @@ DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD err);
 void WINAPI OutputDebugStringA(LPCSTR s);
 
-// Modules: LoadLibraryA("name.dll") opens libname.so from the host's library path, beside
+// Modules: LoadLibraryA("name.dll") opens libname.so from the host's library path
+// (QvSetLibraryPath, then the directories in QV_LIBRARY_PATH), beside
 // the executable, or on the loader's path, and calls its DllMain.
 HMODULE WINAPI LoadLibraryA(LPCSTR name);
 BOOL WINAPI FreeLibrary(HMODULE h);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,20 @@ void *OpenShared(const std::string &base, std::string *path)
     std::vector<std::string> dirs;
     if (!LibraryPath().empty())
         dirs.push_back(LibraryPath());
+    // Unchanged Win32 host code cannot call QvSetLibraryPath; the environment can name the
+    // directory instead (a colon-separated list).
+    if (const char *env = getenv("QV_LIBRARY_PATH")) {
+        std::string list(env);
+        size_t start = 0;
+        while (start <= list.size()) {
+            size_t end = list.find(':', start);
+            if (end == std::string::npos)
+                end = list.size();
+            if (end > start)
+                dirs.push_back(list.substr(start, end - start));
+            start = end + 1;
+        }
+    }
     dirs.push_back(ExeDir());
     for (const auto &d : dirs) {
         std::string p = d + "/" + file;
