@@ -1,0 +1,61 @@
+// qvscene: plays scene scripts against the control library and writes, per script, a log of
+// results and notifications and a PNG of the parent window (grammar in host/README.md).
+//
+//   qvscene [-o OUTDIR] SCRIPT...
+//
+// Each SCRIPT a/b/name.qvs gives OUTDIR/name.log and OUTDIR/name.png. A script with bad
+// lines is reported (file, line number, what is wrong) and not played; the others still are.
+// The exit status is 0 when every script played, 1 otherwise, 2 for bad arguments.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "scene_player.h"
+#include "scene_script.h"
+
+static std::string BaseName(const std::string &path)
+{
+    size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+int main(int argc, char **argv)
+{
+    std::string outDir = ".";
+    int nFailed = 0, nPlayed = 0;
+    int first = 1;
+    if (argc >= 3 && std::string(argv[1]) == "-o") {
+        outDir = argv[2];
+        first = 3;
+    }
+    if (first >= argc) {
+        fprintf(stderr, "usage: qvscene [-o OUTDIR] SCRIPT...\n");
+        return 2;
+    }
+    for (int i = first; i < argc; i++) {
+        std::ifstream in(argv[i], std::ios::binary);
+        if (!in) {
+            fprintf(stderr, "%s: cannot be read\n", argv[i]);
+            nFailed++;
+            continue;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        Scene scene;
+        scene.sName = BaseName(argv[i]);
+        std::vector<std::string> errors;
+        bool ok = ParseScene(text.str(), scene);
+        if (ok) ok = PlayScene(scene, outDir + "/" + scene.sName, errors);
+        for (auto &e : scene.errors) fprintf(stderr, "%s: %s\n", argv[i], e.c_str());
+        for (auto &e : errors) fprintf(stderr, "%s: %s\n", argv[i], e.c_str());
+        if (ok)
+            nPlayed++;
+        else
+            nFailed++;
+    }
+    printf("qvscene: %d played, %d failed, output in %s\n", nPlayed, nFailed, outDir.c_str());
+    return nFailed ? 1 : 0;
+}

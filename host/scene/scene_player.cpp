@@ -1,0 +1,449 @@
+// The scene player: one parent window per scene, the library's controls inside it, and a log
+// in a form that is the same on every target (window handles appear by their control names).
+#include "scene_player.h"
+
+#include <windows.h>
+#ifndef _WIN32
+#include <qvplat.h>
+#endif
+
+#include <cstdio>
+#include <map>
+
+#include "scene_png.h"
+
+namespace {
+
+const char kParentClass[] = "QvSceneParent";
+const UINT kRepeatTimer = 99;     // the track bar's key repeat timer
+const UINT kTimerInterval = 100;  // and its interval in milliseconds
+const int kMaxPumped = 100000;    // messages per pump; a control that never settles ends there
+
+// What the parent window procedure needs while a scene plays.
+struct PlayState {
+    HWND hwndParent = NULL;
+    bool bChecker = false;
+    int nCell = 8;
+    COLORREF cr1 = RGB(192, 192, 192);
+    COLORREF cr2 = RGB(255, 255, 255);
+    std::vector<HWND> hwnds;  // per control of the scene; NULL when not created
+    std::vector<std::string> notes;
+    int nTimerTicks = 0;       // WM_TIMER of the repeat timer dispatched by the pump
+    HWND hwndTimer = NULL;     // whose ticks are counted
+};
+
+PlayState *g_play = nullptr;
+
+std::string Hex(uint32_t v)
+{
+    char buf[16];
+    snprintf(buf, sizeof buf, "0x%08X", v);
+    return buf;
+}
+
+// A parameter as the log shows it: a control's window handle by its name, otherwise hex.
+std::string ParamText(const Scene &scene, uint32_t v, bool bHighHandle)
+{
+    for (size_t i = 0; i < g_play->hwnds.size(); i++) {
+        HWND h = g_play->hwnds[i];
+        if (!h) continue;
+        uint32_t hv = (uint32_t)(UINT_PTR)h;
+        if (v == hv) return scene.controls[i].sName;
+        if (bHighHandle && (v >> 16) == (hv & 0xFFFF)) {
+            char buf[64];
+            snprintf(buf, sizeof buf, "MAKELONG(%u,LOWORD(%s))", v & 0xFFFF,
+                     scene.controls[i].sName.c_str());
+            return buf;
+        }
+    }
+    if (v == (uint32_t)(UINT_PTR)g_play->hwndParent && v != 0) return "parent";
+    return Hex(v);
+}
+
+const Scene *g_scene = nullptr;
+
+void FillBackground(HDC hdc, const RECT &rcPaint)
+{
+    PlayState &s = *g_play;
+    if (!s.bChecker) {
+        HBRUSH hbr = CreateSolidBrush(s.cr1);
+        FillRect(hdc, &rcPaint, hbr);
+        DeleteObject(hbr);
+        return;
+    }
+    HBRUSH hbr1 = CreateSolidBrush(s.cr1);
+    HBRUSH hbr2 = CreateSolidBrush(s.cr2);
+    int n = s.nCell;
+    for (int y = rcPaint.top / n * n; y < rcPaint.bottom; y += n) {
+        for (int x = rcPaint.left / n * n; x < rcPaint.right; x += n) {
+            RECT rc = {x, y, x + n, y + n};
+            FillRect(hdc, &rc, ((x / n + y / n) & 1) ? hbr2 : hbr1);
+        }
+    }
+    DeleteObject(hbr1);
+    DeleteObject(hbr2);
+}
+
+LRESULT CALLBACK ParentWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_ERASEBKGND: {
+        if (!g_play) return 0;
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        FillBackground((HDC)wParam, rc);
+        return 1;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (g_play && g_scene) {
+            g_play->notes.push_back(std::string(SceneMessageName(msg)) +
+                                    " wParam=" + Hex((uint32_t)wParam) +
+                                    " lParam=" + ParamText(*g_scene, (uint32_t)lParam, true));
+        }
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+}
+
+// Dispatches what is queued, paints included, until nothing is left. Under Wine a real
+// repeat timer could fire while a scene runs; its messages are dropped, because scenes
+// deliver every tick themselves.
+void Pump()
+{
+    MSG msg;
+    for (int i = 0; i < kMaxPumped && PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE); i++) {
+        if (msg.message == WM_TIMER) {
+#ifdef _WIN32
+            continue;
+#else
+            if (msg.hwnd == g_play->hwndTimer && msg.wParam == kRepeatTimer) g_play->nTimerTicks++;
+#endif
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+bool RegisterParentClass()
+{
+    static bool bDone = false;
+    if (bDone) return true;
+    WNDCLASSA wc;
+    ZeroMemory(&wc, sizeof wc);
+    wc.lpfnWndProc = ParentWndProc;
+    wc.hInstance = GetModuleHandleA(NULL);
+    wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
+    wc.lpszClassName = kParentClass;
+    bDone = RegisterClassA(&wc) != 0;
+    return bDone;
+}
+
+// Modules stay loaded for the life of the process: the classes live as long as the library.
+HMODULE LoadModule(const std::string &file)
+{
+    static std::map<std::string, HMODULE> loaded;
+    auto it = loaded.find(file);
+    if (it != loaded.end()) return it->second;
+    HMODULE h = LoadLibraryA(file.c_str());
+    if (h) loaded[file] = h;
+    return h;
+}
+
+LPARAM PointParam(int64_t x, int64_t y)
+{
+    return (LPARAM)(DWORD)MAKELONG((WORD)(short)x, (WORD)(short)y);
+}
+
+class Player {
+public:
+    Player(const Scene &scene, std::vector<std::string> &errors) : scene_(scene), errors_(errors)
+    {
+        for (auto &w : block_) w = 0;
+        state_.hwnds.assign(scene.controls.size(), NULL);
+    }
+
+    ~Player()
+    {
+        if (state_.hwndParent) DestroyWindow(state_.hwndParent);
+        Pump();
+        g_play = nullptr;
+        g_scene = nullptr;
+    }
+
+    bool Play(std::string &log)
+    {
+        g_play = &state_;
+        g_scene = &scene_;
+        log = "scene " + scene_.sName + "\n";
+        hLib_ = LoadModule("qvlib.dll");
+        if (!hLib_) return Error(0, "qvlib.dll did not load");
+        if (!RegisterParentClass()) return Error(0, "the parent window class could not be registered");
+        for (const SceneCmd &c : scene_.cmds) {
+            state_.notes.clear();
+            std::string result;
+            if (!Run(c, result)) return false;
+            log += std::to_string(c.nLine) + ": " + c.sSource;
+            if (!result.empty()) log += " = " + result;
+            log += "\n";
+            for (auto &n : state_.notes) log += std::to_string(c.nLine) + ":   " + n + "\n";
+        }
+        state_.notes.clear();
+        Pump();
+        for (auto &n : state_.notes) log += "end:   " + n + "\n";
+        return true;
+    }
+
+    bool Picture(ScenePicture &pic) { return CaptureClient(state_.hwndParent, pic); }
+
+private:
+    const Scene &scene_;
+    std::vector<std::string> &errors_;
+    PlayState state_;
+    HMODULE hLib_ = NULL;
+    HMODULE hOverlay_ = NULL;
+    DWORD block_[SCENE_BLOCK_WORDS];
+
+    bool Error(int nLine, const std::string &what)
+    {
+        errors_.push_back((nLine ? "line " + std::to_string(nLine) + ": " : std::string()) + what);
+        return false;
+    }
+
+    DWORD Word(const SceneValue &v)
+    {
+        switch (v.kind) {
+        case SVK_LIBRARY: return (DWORD)(UINT_PTR)hLib_;
+        case SVK_OVERLAY: return (DWORD)(UINT_PTR)hOverlay_;
+        default: return (DWORD)v.n;
+        }
+    }
+
+    HWND Target(const SceneCmd &c)
+    {
+        HWND h = state_.hwnds[c.iCtl];
+        if (!h || !IsWindow(h)) {
+            Error(c.nLine, "control '" + scene_.controls[c.iCtl].sName + "' does not exist");
+            return NULL;
+        }
+        return h;
+    }
+
+    void SetCursorTo(HWND h, int64_t x, int64_t y)
+    {
+        POINT pt = {(LONG)x, (LONG)y};
+        ClientToScreen(h, &pt);
+        SetCursorPos(pt.x, pt.y);
+    }
+
+    static std::string Num(LRESULT r) { return std::to_string((long long)(LONG)r); }
+
+    bool Run(const SceneCmd &c, std::string &result)
+    {
+        switch (c.op) {
+        case SOP_PARENT: {
+            DWORD style = WS_POPUP | WS_VISIBLE | (c.bFlag ? WS_CLIPCHILDREN : 0);
+            // At (40, 40) on the screen, so that drags a little outside the parent stay on it.
+            state_.hwndParent = CreateWindowExA(0, kParentClass, "qvscene", style, 40, 40, (int)c.Arg(0),
+                                                (int)c.Arg(1), NULL, NULL, GetModuleHandleA(NULL), NULL);
+            if (!state_.hwndParent) return Error(c.nLine, "the parent window could not be created");
+            RECT rc;
+            GetClientRect(state_.hwndParent, &rc);
+            if (rc.right != c.Arg(0) || rc.bottom != c.Arg(1))
+                return Error(c.nLine, "the parent's client area is not the size asked for");
+            return true;
+        }
+        case SOP_BACKGROUND:
+        case SOP_CHECKER:
+            state_.bChecker = c.op == SOP_CHECKER;
+            if (state_.bChecker) {
+                state_.nCell = (int)c.Arg(0);
+                state_.cr1 = Word(c.args[1]);
+                state_.cr2 = Word(c.args[2]);
+            } else {
+                state_.cr1 = Word(c.args[0]);
+            }
+            InvalidateRect(state_.hwndParent, NULL, TRUE);
+            return true;
+        case SOP_OVERLAY:
+            hOverlay_ = LoadModule(c.sText);
+            if (!hOverlay_) return Error(c.nLine, c.sText + " did not load");
+            return true;
+        case SOP_CONTROL: {
+            HWND h = CreateWindowExA(0, c.sText.c_str(), "", WS_CHILD | WS_VISIBLE, (int)c.Arg(0),
+                                     (int)c.Arg(1), (int)c.Arg(2), (int)c.Arg(3), state_.hwndParent,
+                                     (HMENU)(UINT_PTR)(100 + c.iCtl), hLib_, NULL);
+            state_.hwnds[c.iCtl] = h;
+            result = h ? "created" : "failed";
+            return true;
+        }
+        case SOP_BLOCK_CLEAR:
+            for (auto &w : block_) w = 0;
+            return true;
+        case SOP_BLOCK:
+            for (size_t i = 1; i < c.args.size(); i++) block_[c.Arg(0) + i - 1] = Word(c.args[i]);
+            return true;
+        case SOP_INK: {
+            HWND h = Target(c);
+            if (!h) return false;
+            // A copy per command: the control reads the block only while it handles the message.
+            DWORD block[SCENE_BLOCK_WORDS];
+            for (int i = 0; i < SCENE_BLOCK_WORDS; i++) block[i] = block_[i];
+            result = Num(SendMessageA(h, WM_USER, (WPARAM)(DWORD)c.Arg(0), c.bFlag ? 0 : (LPARAM)block));
+            return true;
+        }
+        case SOP_TB: {
+            HWND h = Target(c);
+            if (!h) return false;
+            result = Num(SendMessageA(h, WM_USER, (WPARAM)(DWORD)c.Arg(0), (LPARAM)(LONG)(DWORD)c.Arg(1)));
+            return true;
+        }
+        case SOP_SEND: {
+            HWND h = Target(c);
+            if (!h) return false;
+            result = Num(SendMessageA(h, (UINT)c.Arg(0), (WPARAM)(DWORD)c.Arg(1), (LPARAM)(LONG)(DWORD)c.Arg(2)));
+            return true;
+        }
+        case SOP_ENABLE: {
+            HWND h = Target(c);
+            if (!h) return false;
+            result = Num(SendMessageA(h, WM_ENABLE, (WPARAM)(DWORD)c.Arg(0), 0));
+            return true;
+        }
+        case SOP_CLICK:
+        case SOP_DOWN:
+        case SOP_UP:
+        case SOP_MOVE: {
+            HWND h = Target(c);
+            if (!h) return false;
+            SetCursorTo(h, c.Arg(0), c.Arg(1));
+            LPARAM lp = PointParam(c.Arg(0), c.Arg(1));
+            if (c.op == SOP_CLICK || c.op == SOP_DOWN)
+                result = Num(SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, lp));
+            if (c.op == SOP_CLICK || c.op == SOP_UP)
+                result += (result.empty() ? "" : " ") + Num(SendMessageA(h, WM_LBUTTONUP, 0, lp));
+            if (c.op == SOP_MOVE) result = Num(SendMessageA(h, WM_MOUSEMOVE, MK_LBUTTON, lp));
+            return true;
+        }
+        case SOP_DRAG: {
+            HWND h = Target(c);
+            if (!h) return false;
+            int64_t x0 = c.Arg(0), y0 = c.Arg(1), x1 = c.Arg(2), y1 = c.Arg(3), n = c.Arg(4);
+            SetCursorTo(h, x0, y0);
+            result = Num(SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(x0, y0)));
+            for (int64_t i = 1; i <= n; i++) {
+                int64_t x = x0 + (x1 - x0) * i / n, y = y0 + (y1 - y0) * i / n;
+                SetCursorTo(h, x, y);
+                result += " " + Num(SendMessageA(h, WM_MOUSEMOVE, MK_LBUTTON, PointParam(x, y)));
+            }
+            result += " " + Num(SendMessageA(h, WM_LBUTTONUP, 0, PointParam(x1, y1)));
+            return true;
+        }
+        case SOP_KEY: {
+            HWND h = Target(c);
+            if (!h) return false;
+            LPARAM lp = (LPARAM)(LONG)(DWORD)(1u | (c.bFlag ? 1u << 30 : 0u));
+            result = Num(SendMessageA(h, WM_KEYDOWN, (WPARAM)c.Arg(0), lp));
+            return true;
+        }
+        case SOP_KEYUP: {
+            HWND h = Target(c);
+            if (!h) return false;
+            result = Num(SendMessageA(h, WM_KEYUP, (WPARAM)c.Arg(0), (LPARAM)(LONG)(DWORD)0xC0000001u));
+            return true;
+        }
+        case SOP_FOCUS: {
+            HWND h = Target(c);
+            if (!h) return false;
+            SetFocus(h);
+            HWND f = GetFocus();
+            result = "focus " + (f ? ParamText(scene_, (uint32_t)(UINT_PTR)f, false) : std::string("none"));
+            return true;
+        }
+        case SOP_TIMER: {
+            HWND h = Target(c);
+            if (!h) return false;
+            int nTicks = 0;
+            for (int64_t i = 0; i < c.Arg(0); i++) {
+#ifdef _WIN32
+                // Wine's clock cannot be advanced: deliver the tick as the pump would.
+                MSG msg;
+                ZeroMemory(&msg, sizeof msg);
+                msg.hwnd = h;
+                msg.message = WM_TIMER;
+                msg.wParam = kRepeatTimer;
+                DispatchMessageA(&msg);
+                nTicks++;
+#else
+                Pump();
+                state_.hwndTimer = h;
+                state_.nTimerTicks = 0;
+                QvAdvanceClock(kTimerInterval);
+                Pump();
+                nTicks += state_.nTimerTicks;
+                state_.hwndTimer = NULL;
+#endif
+            }
+            result = std::to_string(nTicks) + " tick(s)";
+            return true;
+        }
+        case SOP_RESIZE: {
+            HWND h = Target(c);
+            if (!h) return false;
+            SetWindowPos(h, NULL, 0, 0, (int)c.Arg(0), (int)c.Arg(1), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return true;
+        }
+        case SOP_DESTROY: {
+            HWND h = Target(c);
+            if (!h) return false;
+            DestroyWindow(h);
+            state_.hwnds[c.iCtl] = NULL;
+            return true;
+        }
+        case SOP_PUMP:
+            Pump();
+            return true;
+        case SOP_TEXTAREA:
+            return true;  // read by the comparison of two targets' pictures from the log
+        }
+        return Error(c.nLine, "unknown command");
+    }
+};
+
+}  // namespace
+
+bool PlayScene(const Scene &scene, const std::string &outBase, std::vector<std::string> &errors)
+{
+    std::string log;
+    ScenePicture pic;
+    bool ok;
+    {
+        Player player(scene, errors);
+        ok = player.Play(log);
+        if (ok && !player.Picture(pic)) {
+            errors.push_back("the parent's picture could not be read");
+            ok = false;
+        }
+    }
+    if (!ok) log += "error: " + (errors.empty() ? std::string("?") : errors.back()) + "\n";
+    FILE *f = fopen((outBase + ".log").c_str(), "wb");
+    if (!f) {
+        errors.push_back("cannot write " + outBase + ".log");
+        return false;
+    }
+    fwrite(log.data(), 1, log.size(), f);
+    fclose(f);
+    if (ok && !WritePng(outBase + ".png", pic)) {
+        errors.push_back("cannot write " + outBase + ".png");
+        return false;
+    }
+    return ok;
+}

@@ -1,0 +1,17 @@
+// Plays a parsed scene as a host would: a parent window, the library's controls, messages,
+// input and timer ticks; writes the log (every result and every notification that reached
+// the parent) and the picture of the parent's client area.
+#ifndef QV_HOST_SCENE_PLAYER_H
+#define QV_HOST_SCENE_PLAYER_H
+
+#include <string>
+#include <vector>
+
+#include "scene_script.h"
+
+// Plays the scene and writes outBase + ".log" and outBase + ".png". Errors found while
+// playing (a control that could not be created, a module that did not load) end the scene;
+// they are added to errors with their line numbers. True when the scene played to its end.
+bool PlayScene(const Scene &scene, const std::string &outBase, std::vector<std::string> &errors);
+
+#endif
