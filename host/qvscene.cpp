@@ -1,9 +1,10 @@
 // qvscene: plays scene scripts against the control library and writes, per script, a log of
 // results and notifications and a PNG of the parent window (grammar in host/README.md).
 //
-//   qvscene [-o OUTDIR] SCRIPT...
+//   qvscene [-o OUTDIR] [--sheet PNG] SCRIPT...
 //
-// Each SCRIPT a/b/name.qvs gives OUTDIR/name.log and OUTDIR/name.png. A script with bad
+// Each SCRIPT a/b/name.qvs gives OUTDIR/name.log and OUTDIR/name.png; --sheet also writes
+// one contact sheet of all pictures, each under its scene's name. A script with bad
 // lines is reported (file, line number, what is wrong) and not played; the others still are.
 // The exit status is 0 when every script played, 1 otherwise, 2 for bad arguments.
 #include <cstdio>
@@ -24,17 +25,25 @@ static std::string BaseName(const std::string &path)
 
 int main(int argc, char **argv)
 {
-    std::string outDir = ".";
+    std::string outDir = ".", sheet;
     int nFailed = 0, nPlayed = 0;
     int first = 1;
-    if (argc >= 3 && std::string(argv[1]) == "-o") {
-        outDir = argv[2];
-        first = 3;
+    for (;;) {
+        std::string opt = first + 1 < argc ? argv[first] : "";
+        if (opt == "-o")
+            outDir = argv[first + 1];
+        else if (opt == "--sheet")
+            sheet = argv[first + 1];
+        else
+            break;
+        first += 2;
     }
     if (first >= argc) {
-        fprintf(stderr, "usage: qvscene [-o OUTDIR] SCRIPT...\n");
+        fprintf(stderr, "usage: qvscene [-o OUTDIR] [--sheet PNG] SCRIPT...\n");
         return 2;
     }
+    std::vector<std::string> names;
+    std::vector<ScenePicture> pics;
     for (int i = first; i < argc; i++) {
         std::ifstream in(argv[i], std::ios::binary);
         if (!in) {
@@ -48,13 +57,22 @@ int main(int argc, char **argv)
         scene.sName = BaseName(argv[i]);
         std::vector<std::string> errors;
         bool ok = ParseScene(text.str(), scene);
-        if (ok) ok = PlayScene(scene, outDir + "/" + scene.sName, errors);
+        ScenePicture pic;
+        if (ok) ok = PlayScene(scene, outDir + "/" + scene.sName, pic, errors);
+        if (ok && !sheet.empty()) {
+            names.push_back(scene.sName);
+            pics.push_back(pic);
+        }
         for (auto &e : scene.errors) fprintf(stderr, "%s: %s\n", argv[i], e.c_str());
         for (auto &e : errors) fprintf(stderr, "%s: %s\n", argv[i], e.c_str());
         if (ok)
             nPlayed++;
         else
             nFailed++;
+    }
+    if (!sheet.empty() && !WriteContactSheet(sheet, names, pics, 1800)) {
+        fprintf(stderr, "%s: cannot be written\n", sheet.c_str());
+        nFailed++;
     }
     printf("qvscene: %d played, %d failed, output in %s\n", nPlayed, nFailed, outDir.c_str());
     return nFailed ? 1 : 0;

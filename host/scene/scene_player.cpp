@@ -420,10 +420,10 @@ private:
 
 }  // namespace
 
-bool PlayScene(const Scene &scene, const std::string &outBase, std::vector<std::string> &errors)
+bool PlayScene(const Scene &scene, const std::string &outBase, ScenePicture &pic,
+               std::vector<std::string> &errors)
 {
     std::string log;
-    ScenePicture pic;
     bool ok;
     {
         Player player(scene, errors);

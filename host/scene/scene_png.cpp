@@ -5,20 +5,18 @@
 
 #include <cstdio>
 
-bool CaptureClient(HWND hwnd, ScenePicture &pic)
+bool CaptureDC(HDC hdc, int x, int y, int cx, int cy, ScenePicture &pic)
 {
-    RECT rc;
-    if (!GetClientRect(hwnd, &rc) || rc.right <= 0 || rc.bottom <= 0) return false;
-    pic.cx = rc.right;
-    pic.cy = rc.bottom;
-    pic.px.assign((size_t)pic.cx * pic.cy, 0);
-    HDC hdc = GetDC(hwnd);
+    if (cx <= 0 || cy <= 0) return false;
+    pic.cx = cx;
+    pic.cy = cy;
+    pic.px.assign((size_t)cx * cy, 0);
     HDC hdcMem = CreateCompatibleDC(hdc);
     BITMAPINFO bmi;
     ZeroMemory(&bmi, sizeof bmi);
     bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
-    bmi.bmiHeader.biWidth = pic.cx;
-    bmi.bmiHeader.biHeight = -pic.cy;  // top-down rows
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;  // top-down rows
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
@@ -27,7 +25,7 @@ bool CaptureClient(HWND hwnd, ScenePicture &pic)
     bool ok = hbm && pBits;
     if (ok) {
         HGDIOBJ hOld = SelectObject(hdcMem, hbm);
-        ok = BitBlt(hdcMem, 0, 0, pic.cx, pic.cy, hdc, 0, 0, SRCCOPY) != 0;
+        ok = BitBlt(hdcMem, 0, 0, cx, cy, hdc, x, y, SRCCOPY) != 0;
         GdiFlush();
         const uint32_t *src = (const uint32_t *)pBits;
         for (size_t i = 0; i < pic.px.size(); i++) pic.px[i] = src[i] & 0xFFFFFF;
@@ -35,6 +33,15 @@ bool CaptureClient(HWND hwnd, ScenePicture &pic)
     }
     if (hbm) DeleteObject(hbm);
     DeleteDC(hdcMem);
+    return ok;
+}
+
+bool CaptureClient(HWND hwnd, ScenePicture &pic)
+{
+    RECT rc;
+    if (!GetClientRect(hwnd, &rc)) return false;
+    HDC hdc = GetDC(hwnd);
+    bool ok = CaptureDC(hdc, 0, 0, rc.right, rc.bottom, pic);
     ReleaseDC(hwnd, hdc);
     return ok;
 }
