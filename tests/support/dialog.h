@@ -1,0 +1,33 @@
+// Dialog boxes built in memory (DLGTEMPLATE with items), created modeless with
+// CreateDialogIndirectParamA, for tests of the dialog manager and of controls inside dialogs.
+#ifndef QV_TESTS_DIALOG_H
+#define QV_TESTS_DIALOG_H
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class DialogTemplate {
+public:
+    // Dialog units as in a resource script; the dialog's font is the system font (no DS_SETFONT).
+    DialogTemplate(DWORD dwStyle, int x, int y, int cx, int cy);
+    void AddItem(const char *pszClass, WORD wId, DWORD dwStyle, int x, int y, int cx, int cy);
+    // Creates the dialog from the template with hInst as the module that owns the classes of
+    // the items (the library's handle for the controls).
+    HWND Create(HINSTANCE hInst, HWND hwndOwner, DLGPROC pfnDlg = nullptr, LPARAM lParam = 0) const;
+
+private:
+    struct Item {
+        std::string className;
+        WORD wId;
+        DWORD dwStyle;
+        short x, y, cx, cy;
+    };
+    std::vector<WORD> Build() const;
+    DWORD m_dwStyle;
+    short m_x, m_y, m_cx, m_cy;
+    std::vector<Item> m_items;
+};
+
+#endif
