@@ -1,9 +1,22 @@
 // The ink meter's window procedure: one handler per message.
+#include "inkmeter.h"
 #include "qvlib.h"
 
 LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
+    case WM_CREATE: {
+        LRESULT lResult = InkMeterCreate(hwnd);
+        if (lResult == 0)
+            CreateGreyPalette(hwnd);
+        return lResult;
+    }
+    case WM_DESTROY:
+        InkMeterDestroy(hwnd);
+        return 0;
+    case WM_ENABLE:
+        InkMeterEnable(hwnd, wParam);
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hwnd, &ps);
@@ -11,6 +24,13 @@ LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         EndPaint(hwnd, &ps);
         return 0;
     }
+    case WM_LBUTTONDOWN:
+        InkMeterClick(hwnd);
+        return 0;
+    case WM_USER:
+        InkMeterCommand(hwnd, wParam, (const InkMeterParams *)lParam);
+        InkMeterInvalidate(hwnd);
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }

@@ -1,0 +1,211 @@
+// The host's WM_USER commands, the click notification and the repaint request.
+#include "inkmeter.h"
+
+static BOOL IsSlotIndex(int k)
+{
+    return k >= 0 && k < INK_SLOTS;
+}
+
+// The block's word k into anInk[k]; an index outside the ink table touches nothing.
+static void CopySlot(InkMeterData *pData, const InkMeterParams *pBlock, int k)
+{
+    if (IsSlotIndex(k))
+        pData->anInk[k] = pBlock->anInk[k];
+}
+
+static void SetSlot(InkMeterData *pData, int k, int nValue)
+{
+    if (IsSlotIndex(k))
+        pData->anInk[k] = nValue;
+}
+
+// Module handles travel in 32-bit words of the block, on every target.
+static HINSTANCE HandleFromWord(DWORD dwWord)
+{
+    return (HINSTANCE)(UINT_PTR)dwWord;
+}
+
+// Codes 13 and 28.
+static void SetupSlot(InkMeterData *pData, const InkMeterParams *pBlock)
+{
+    pData->anInk[0] = pBlock->anInk[0];
+    SetSlot(pData, pBlock->nSlot, 0);  // after the selector: a slot of 0 clears it again
+    pData->hInstRes = HandleFromWord(pBlock->hInstRes);
+    pData->nSlot = pBlock->nSlot;
+    pData->nHeightPct = pBlock->nHeightPct;
+    pData->bAlignBottom = pBlock->nOption1;
+    pData->nCtrlId = pBlock->nOption2;
+}
+
+// Applies one command's row. Returns TRUE when the row ends with ClampLevels.
+// The block is read only by the codes that need it; a NULL block reads nothing. A block too
+// short for its code cannot be detected: the host must pass all the words the code reads.
+static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *pBlock, int nColors)
+{
+    const InkMeterParams *b = pBlock;
+    switch (nCode) {
+    case IMC_BLACK_SETUP:
+        if (!b) return FALSE;
+        pData->anInk[1] = 0;
+        pData->anInk[0] = b->anInk[0];
+        pData->hInstRes = HandleFromWord((DWORD)b->anInk[1]);
+        return TRUE;
+    case IMC_BLACK_LEVEL:
+        if (!b) return FALSE;
+        pData->anInk[1] = b->anInk[1];
+        return TRUE;
+    case IMC_BLACK_LOW:
+        pData->anInk[1] = 5;
+        return FALSE;
+    case IMC_BLACK_EMPTY:
+        pData->anInk[1] = 0;
+        return FALSE;
+    case IMC_COLOR_SETUP:
+        if (!b) return FALSE;
+        pData->anInk[0] = b->anInk[0];
+        pData->hInstRes = HandleFromWord((DWORD)b->anInk[1]);
+        for (int i = 2; i <= 7; i++)  // always six, whatever the set
+            pData->anInk[i] = 0;
+        return TRUE;
+    case IMC_COLOR_LEVELS:
+        if (!b) return FALSE;
+        for (int i = 2; i <= 1 + nColors; i++)
+            pData->anInk[i] = b->anInk[i];
+        return TRUE;
+    case IMC_COLOR_LOW:
+        if (pData->anInk[0] == 2 || pData->anInk[0] == 3) {
+            if (!b) return FALSE;
+            for (int i = 2; i <= 1 + nColors; i++)
+                pData->anInk[i] = b->anInk[i];
+        } else {
+            for (int i = 2; i <= 1 + nColors; i++)
+                pData->anInk[i] = 5;
+        }
+        return TRUE;
+    case IMC_COLOR_EMPTY:
+        for (int i = 2; i <= 1 + nColors; i++)
+            pData->anInk[i] = 0;
+        return FALSE;
+    case IMC_INK_SETUP:
+        if (!b) return FALSE;
+        pData->anInk[0] = b->anInk[0];
+        pData->hInstRes = HandleFromWord((DWORD)b->anInk[1]);
+        SetSlot(pData, b->anInk[0], 0);
+        return TRUE;
+    case IMC_INK_LEVEL:
+    case IMC_INK_LOW:
+        if (!b) return FALSE;
+        CopySlot(pData, b, pData->anInk[0]);
+        return TRUE;
+    case IMC_INK_EMPTY:
+        SetSlot(pData, pData->anInk[0], 0);
+        return FALSE;
+    case IMC_SLOT_SETUP:
+    case IMC_TANK_SETUP:
+        if (!b) return FALSE;
+        SetupSlot(pData, b);
+        return TRUE;
+    case IMC_SLOT_LEVEL:
+    case IMC_TANK_LEVEL:
+        if (!b) return FALSE;
+        CopySlot(pData, b, pData->nSlot);
+        return TRUE;
+    case IMC_SLOT_LOW:
+    case IMC_TANK_LOW:
+        if (!b) return FALSE;
+        CopySlot(pData, b, pData->nSlot);
+        pData->bShowLabel = b->nOption1;
+        return TRUE;
+    case IMC_SLOT_EMPTY:
+    case IMC_TANK_EMPTY:
+        SetSlot(pData, pData->nSlot, 0);
+        return FALSE;
+    case IMC_HIDE_LABEL:
+        pData->bShowLabel = FALSE;
+        return FALSE;
+    case IMC_SLOT_OVERLAY:
+    case IMC_TANK_OVERLAY:
+        if (!b) return FALSE;
+        CopySlot(pData, b, pData->nSlot);
+        pData->bOverlayOn = b->nOption1;
+        pData->bOverlayEmpty = b->nOption2;
+        return TRUE;
+    case IMC_BLACK_OVERLAY:
+        if (!b) return FALSE;
+        pData->anInk[1] = b->anInk[1];
+        pData->bOverlayOn = b->nOption1;
+        pData->bOverlayEmpty = b->nOption2;
+        return TRUE;
+    case IMC_COLOR_OVERLAY:
+        if (!b) return FALSE;
+        for (int i = 2; i <= 1 + nColors; i++)
+            pData->anInk[i] = b->anInk[i];
+        pData->bOverlayOn = b->nOption1;
+        pData->bOverlayEmpty = b->nOption2;
+        return TRUE;
+    case IMC_SET_BACKCOLOR:
+        if (!b) return FALSE;
+        pData->bOpaque = TRUE;
+        pData->crBack = (COLORREF)b->anInk[0];
+        return FALSE;
+    case IMC_GREY_BLACK:
+        pData->bGreyBlack = TRUE;
+        return FALSE;
+    case IMC_TANK_FLAT:
+        if (!b) return FALSE;
+        CopySlot(pData, b, pData->nSlot);
+        pData->anInk[1] = b->anInk[1];
+        pData->bOverlayOn = b->nOption1;
+        pData->bOverlayEmpty = b->nOption2;
+        pData->bShowLabel = FALSE;
+        return TRUE;
+    default:  // the blank codes 4, 17 and 21 to 25 set nothing
+        return FALSE;
+    }
+}
+
+void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock)
+{
+    InkMeterData *pData = GetInkMeterData(hwnd);
+    // Every code becomes the display code, even those that set nothing.
+    pData->nDispCode = (INT)code;
+    pData->bEnabled = TRUE;
+    int nColors = pData->anInk[0] == 7 ? 6 : 5;
+    if ((UINT)pData->nDispCode > IMC_LAST)
+        return;
+    if (ApplyCommand(pData, pData->nDispCode, pBlock, nColors))
+        ClampLevels(pData);
+}
+
+void InkMeterClick(HWND hwnd)
+{
+    InkMeterData *pData = GetInkMeterData(hwnd);
+    if (pData->nCtrlId == -1)
+        return;
+    SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(LOWORD(pData->nCtrlId), 0), (LPARAM)hwnd);
+}
+
+// A transparent control is repainted through its parent, which first paints its own
+// background under it (the parent must not clip its children); an opaque one by itself.
+void InkMeterInvalidate(HWND hwnd)
+{
+    InkMeterData *pData = GetInkMeterData(hwnd);
+    HWND hwndParent = GetParent(hwnd);
+    // Without a parent there is no background to show: InvalidateRect with a NULL window
+    // would invalidate every window on the desktop.
+    if (pData->bOpaque || hwndParent == NULL) {
+        InvalidateRect(hwnd, NULL, TRUE);
+        return;
+    }
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    POINT ptTopLeft = {rc.left, rc.top};
+    POINT ptBottomRight = {rc.right, rc.bottom};
+    ScreenToClient(hwndParent, &ptTopLeft);
+    ScreenToClient(hwndParent, &ptBottomRight);
+    rc.left = ptTopLeft.x;
+    rc.top = ptTopLeft.y;
+    rc.right = ptBottomRight.x;
+    rc.bottom = ptBottomRight.y;
+    InvalidateRect(hwndParent, &rc, TRUE);
+}

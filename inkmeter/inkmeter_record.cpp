@@ -1,0 +1,73 @@
+// The ink meter's record: creation with its defaults, destruction, WM_ENABLE and the clamping
+// of the levels.
+#include "inkmeter.h"
+
+InkMeterData *GetInkMeterData(HWND hwnd)
+{
+    return (InkMeterData *)GetWindowLongPtrA(hwnd, 0);
+}
+
+// Returns what WM_CREATE returns: -1 fails the creation when the record cannot be had.
+LRESULT InkMeterCreate(HWND hwnd)
+{
+    HGLOBAL hMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(InkMeterData));
+    if (hMem == NULL)
+        return -1;
+    // Locked once for the window's whole life: the address stays valid until the free.
+    InkMeterData *pData = (InkMeterData *)GlobalLock(hMem);
+    if (pData == NULL) {
+        GlobalFree(hMem);
+        return -1;
+    }
+    SetWindowLongPtrA(hwnd, 0, (LONG_PTR)pData);
+
+    for (int i = 0; i < INK_SLOTS; i++)
+        pData->anInk[i] = 0;
+    pData->nCtrlId = -1;
+    pData->bEnabled = TRUE;
+    pData->bShowLabel = TRUE;
+    pData->nDispCode = 0;
+    pData->bAlignBottom = FALSE;
+    pData->bOverlayOn = FALSE;
+    pData->bOverlayEmpty = FALSE;
+    pData->hPalette = NULL;
+    pData->bOpaque = FALSE;
+    pData->bGreyBlack = FALSE;
+    pData->crBack = CLR_KEY;  // transparent until the host sets a colour
+    GetClientRect(hwnd, &pData->rcClient);
+    ClampLevels(pData);
+    return 0;
+}
+
+void InkMeterDestroy(HWND hwnd)
+{
+    InkMeterData *pData = GetInkMeterData(hwnd);
+    if (pData == NULL)  // WM_CREATE failed before storing a record
+        return;
+    if (pData->hPalette != NULL)
+        DeleteObject(pData->hPalette);
+    HGLOBAL hMem = GlobalHandle(pData);
+    GlobalUnlock(hMem);
+    GlobalFree(hMem);
+}
+
+void InkMeterEnable(HWND hwnd, WPARAM wParam)
+{
+    InkMeterData *pData = GetInkMeterData(hwnd);
+    pData->bEnabled = (BOOL)wParam;  // any nonzero value counts as enabled
+    if (pData->bEnabled == 0) {
+        for (int i = INK_FIRST_LEVEL; i <= INK_LAST_LEVEL; i++)
+            pData->anInk[i] = 0;
+    }
+    InkMeterInvalidate(hwnd);
+}
+
+void ClampLevels(InkMeterData *pData)
+{
+    for (int i = INK_FIRST_LEVEL; i <= INK_LAST_LEVEL; i++) {
+        if (pData->anInk[i] > 100)
+            pData->anInk[i] = 100;
+        else if (pData->anInk[i] < 0)
+            pData->anInk[i] = 0;
+    }
+}

@@ -1,0 +1,212 @@
+#include "inkmeter_fixture.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+namespace inkmeter_test {
+
+namespace {
+
+const char kParentClass[] = "QVInkMeterTestParent";
+std::vector<Notification> g_sent;
+HBITMAP g_hbmBack = NULL;  // the parent's background, painted by WM_PAINT
+int g_cxBack = 0, g_cyBack = 0;
+
+LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(hwnd, &ps);
+        HDC hdcMem = CreateCompatibleDC(hdc);
+        HGDIOBJ hOld = SelectObject(hdcMem, g_hbmBack);
+        BitBlt(hdc, 0, 0, g_cxBack, g_cyBack, hdcMem, 0, 0, SRCCOPY);
+        SelectObject(hdcMem, hOld);
+        DeleteDC(hdcMem);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_COMMAND:
+        g_sent.push_back({msg, wParam, lParam});
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+}
+
+HBITMAP MakeBackground(int cx, int cy)
+{
+    BITMAPINFO bmi;
+    memset(&bmi, 0, sizeof bmi);
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void *pvBits = NULL;
+    HBITMAP hbm = CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
+    DWORD *pdw = (DWORD *)pvBits;
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++) {
+            COLORREF cr = ParentBackground(x, y);  // DIB pixels are 0x00RRGGBB
+            pdw[(size_t)y * cx + x] = (GetRValue(cr) << 16) | (GetGValue(cr) << 8) | GetBValue(cr);
+        }
+    return hbm;
+}
+
+}  // namespace
+
+HMODULE InkMeterTest::hLib = NULL;
+
+COLORREF ParentBackground(int x, int y)
+{
+    return RGB((x * 7) & 0xFF, (y * 5) & 0xFF, 200 + ((x + y) & 31));
+}
+
+Pixels ReadClient(HWND hwnd, int cx, int cy)
+{
+    Pixels p;
+    p.cx = cx;
+    p.cy = cy;
+    p.v.resize((size_t)cx * cy);
+    BITMAPINFO bmi;
+    memset(&bmi, 0, sizeof bmi);
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void *pvBits = NULL;
+    HDC hdc = GetDC(hwnd);
+    HBITMAP hbm = CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
+    HDC hdcMem = CreateCompatibleDC(hdc);
+    HGDIOBJ hOld = SelectObject(hdcMem, hbm);
+    BitBlt(hdcMem, 0, 0, cx, cy, hdc, 0, 0, SRCCOPY);
+    GdiFlush();
+    const DWORD *pdw = (const DWORD *)pvBits;
+    for (size_t i = 0; i < p.v.size(); i++)
+        p.v[i] = RGB((pdw[i] >> 16) & 0xFF, (pdw[i] >> 8) & 0xFF, pdw[i] & 0xFF);
+    SelectObject(hdcMem, hOld);
+    DeleteDC(hdcMem);
+    DeleteObject(hbm);
+    ReleaseDC(hwnd, hdc);
+    return p;
+}
+
+uint64_t HashPixels(const Pixels &p)
+{
+    uint64_t h = 1469598103934665603ull;  // FNV-1a over width, height and RGB bytes
+    auto add = [&h](uint32_t w) {
+        for (int i = 0; i < 4; i++) {
+            h ^= (w >> (8 * i)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    };
+    add((uint32_t)p.cx);
+    add((uint32_t)p.cy);
+    for (COLORREF cr : p.v)
+        add(cr & 0xFFFFFF);
+    return h;
+}
+
+std::string Sketch(const Pixels &p, int x0, int y0, int x1, int y1)
+{
+    static const std::map<COLORREF, char> kNamed = {
+        {kBlack, '#'}, {kWhite, '.'}, {kFace, 'f'}, {kShadow, 's'}, {CLR_KEY, 'k'},
+        {RGB(0, 255, 255), 'c'}, {RGB(255, 0, 255), 'm'}, {RGB(255, 255, 0), 'y'},
+        {RGB(128, 255, 255), 'C'}, {RGB(255, 128, 255), 'M'}, {RGB(128, 128, 0), 'Y'},
+    };
+    std::string s;
+    char buf[16];
+    for (int y = y0; y < y1; y++) {
+        snprintf(buf, sizeof buf, "%3d ", y);
+        s += buf;
+        for (int x = x0; x < x1; x++) {
+            COLORREF cr = p.at(x, y);
+            auto it = kNamed.find(cr);
+            if (it != kNamed.end())
+                s += it->second;
+            else if (p.ShowsParent(x, y))
+                s += ' ';  // parent shows through (only meaningful for parent coordinates)
+            else
+                s += '?';
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+void InkMeterTest::SetUpTestSuite()
+{
+    hLib = LoadLibraryA("qvlib.dll");
+    ASSERT_NE(hLib, nullptr);
+    WNDCLASSA wc;
+    memset(&wc, 0, sizeof wc);
+    wc.lpfnWndProc = ParentProc;
+    wc.hInstance = GetModuleHandleA(NULL);
+    wc.lpszClassName = kParentClass;
+    RegisterClassA(&wc);
+}
+
+void InkMeterTest::TearDownTestSuite()
+{
+    UnregisterClassA(kParentClass, GetModuleHandleA(NULL));
+    FreeLibrary(hLib);
+    hLib = NULL;
+}
+
+void InkMeterTest::TearDown()
+{
+    if (hwndParent)
+        DestroyWindow(hwndParent);
+    hwndParent = hwndMeter = NULL;
+    if (g_hbmBack)
+        DeleteObject(g_hbmBack);
+    g_hbmBack = NULL;
+    g_sent.clear();
+}
+
+HWND InkMeterTest::Create(int cx, int cy, int x, int y, int cxParent, int cyParent)
+{
+    if (cxParent == 0)
+        cxParent = x + cx + 10;
+    if (cyParent == 0)
+        cyParent = y + cy + 10;
+    g_cxBack = cxParent;
+    g_cyBack = cyParent;
+    g_hbmBack = MakeBackground(cxParent, cyParent);
+    g_sent.clear();
+    // No WS_CLIPCHILDREN: a transparent control is repainted through its parent.
+    hwndParent = CreateWindowExA(0, kParentClass, "parent", WS_POPUP | WS_VISIBLE, 0, 0, cxParent, cyParent,
+                                 NULL, NULL, GetModuleHandleA(NULL), NULL);
+    hwndMeter = CreateWindowExA(0, INKMETER_CLASS, "", WS_CHILD | WS_VISIBLE, x, y, cx, cy, hwndParent,
+                                (HMENU)7, hLib, NULL);
+    rcMeter = {x, y, x + cx, y + cy};
+    return hwndMeter;
+}
+
+LRESULT InkMeterTest::Send(WPARAM code, const InkMeterParams *block)
+{
+    return SendMessageA(hwndMeter, WM_USER, code, (LPARAM)block);
+}
+
+Pixels InkMeterTest::Paint()
+{
+    UpdateWindow(hwndParent);
+    Pixels p = ReadClient(hwndMeter, rcMeter.right - rcMeter.left, rcMeter.bottom - rcMeter.top);
+    p.ox = rcMeter.left;
+    p.oy = rcMeter.top;
+    return p;
+}
+
+std::vector<Notification> &InkMeterTest::Sent()
+{
+    return g_sent;
+}
+
+}  // namespace inkmeter_test

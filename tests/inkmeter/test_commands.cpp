@@ -1,0 +1,440 @@
+// The ink meter's record and its WM_USER commands: defaults, every code's row, clamping,
+// WM_ENABLE, bad input, repaint requests and the click notification.
+#include <functional>
+#include <sstream>
+
+#include "inkmeter_fixture.h"
+
+namespace inkmeter_test {
+namespace {
+
+// Every field that a command may write, printed where two records differ.
+std::string Diff(const InkMeterData &e, const InkMeterData &a)
+{
+    std::ostringstream s;
+    for (int i = 0; i < INK_SLOTS; i++)
+        if (e.anInk[i] != a.anInk[i])
+            s << " anInk[" << i << "] " << e.anInk[i] << "/" << a.anInk[i];
+#define FIELD(f) \
+    if (e.f != a.f) \
+        s << " " #f " " << (long long)(intptr_t)e.f << "/" << (long long)(intptr_t)a.f;
+    FIELD(nDispCode) FIELD(bEnabled) FIELD(hInstRes) FIELD(nSlot) FIELD(nHeightPct)
+    FIELD(bShowLabel) FIELD(nCtrlId) FIELD(bAlignBottom) FIELD(bOverlayEmpty) FIELD(bOverlayOn)
+    FIELD(hPalette) FIELD(crBack) FIELD(bOpaque) FIELD(bGreyBlack) FIELD(rcClient.left)
+    FIELD(rcClient.top) FIELD(rcClient.right) FIELD(rcClient.bottom)
+#undef FIELD
+    return s.str();
+}
+
+// The block every row is sent with: distinct words, two levels out of range.
+InkMeterParams TestBlock()
+{
+    InkMeterParams b;
+    for (int i = 0; i < INK_SLOTS; i++)
+        b.anInk[i] = 20 + i;
+    b.anInk[0] = 4;
+    b.anInk[2] = 130;
+    b.anInk[3] = -5;
+    b.hInstRes = 0x5678;
+    b.nSlot = 6;
+    b.nHeightPct = 80;
+    b.nOption1 = 2;
+    b.nOption2 = 42;
+    return b;
+}
+
+HINSTANCE Module(DWORD w)
+{
+    return (HINSTANCE)(UINT_PTR)w;
+}
+
+// Levels 1 to 14 limited to 0..100; the selector and slots 15 on stay as they are.
+void Clamp(InkMeterData &e)
+{
+    for (int i = 1; i <= 14; i++)
+        e.anInk[i] = e.anInk[i] < 0 ? 0 : e.anInk[i] > 100 ? 100 : e.anInk[i];
+}
+
+using Change = std::function<void(InkMeterData &)>;
+
+struct Row {
+    int code;
+    int selector;  // anInk[0] before the command
+    DisplayFamily family;
+    Change change;  // what the row writes, before clamping
+    bool clamps;
+};
+
+void Colors(InkMeterData &e, int n, std::function<int(int)> value)
+{
+    for (int i = 2; i <= 1 + n; i++)
+        e.anInk[i] = value(i);
+}
+
+const InkMeterParams B = TestBlock();
+int FromBlock(int i) { return B.anInk[i]; }
+
+void AsSetupSlot(InkMeterData &e)
+{
+    e.anInk[0] = 4;
+    e.anInk[6] = 0;
+    e.hInstRes = Module(0x5678);
+    e.nSlot = 6;
+    e.nHeightPct = 80;
+    e.bAlignBottom = 2;
+    e.nCtrlId = 42;
+}
+
+const Row kRows[] = {
+    {0, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 0; e.anInk[0] = 4; e.hInstRes = Module(21); }, true},
+    {1, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 21; }, true},
+    {2, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 5; }, false},
+    {3, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 0; }, false},
+    {4, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {5, 7, FAMILY_MULTI_BAR, [](InkMeterData &e) { e.anInk[0] = 4; e.hInstRes = Module(21); Colors(e, 6, [](int) { return 0; }); }, true},
+    {6, 4, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 5, FromBlock); }, true},
+    {6, 7, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 6, FromBlock); }, true},
+    {7, 3, FAMILY_PAIR_BAR, [](InkMeterData &e) { Colors(e, 5, FromBlock); }, true},
+    {7, 6, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 5, [](int) { return 5; }); }, true},
+    {7, 7, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 6, [](int) { return 5; }); }, true},
+    {8, 5, FAMILY_QUAD_BAR, [](InkMeterData &e) { Colors(e, 5, [](int) { return 0; }); }, false},
+    {8, 2, FAMILY_PAIR_BAR, [](InkMeterData &e) { Colors(e, 5, [](int) { return 0; }); }, false},
+    {9, 1, FAMILY_SLOT_COLUMN, [](InkMeterData &e) { e.anInk[0] = 4; e.hInstRes = Module(21); e.anInk[4] = 0; }, true},
+    {10, 3, FAMILY_SLOT_COLUMN, [](InkMeterData &e) { e.anInk[3] = -5; }, true},
+    {11, 4, FAMILY_SLOT_COLUMN, [](InkMeterData &e) { e.anInk[4] = 24; }, true},
+    {12, 4, FAMILY_SLOT_COLUMN, [](InkMeterData &e) { e.anInk[4] = 0; }, false},
+    {13, 1, FAMILY_SCALED_COLUMN, AsSetupSlot, true},
+    {14, 1, FAMILY_SCALED_COLUMN, [](InkMeterData &e) { e.anInk[3] = -5; }, true},
+    {15, 1, FAMILY_SCALED_COLUMN, [](InkMeterData &e) { e.anInk[3] = -5; e.bShowLabel = 2; }, true},
+    {16, 1, FAMILY_SCALED_COLUMN, [](InkMeterData &e) { e.anInk[3] = 0; }, false},
+    {17, 1, FAMILY_NONE, [](InkMeterData &e) { e.bShowLabel = 0; }, false},
+    {18, 1, FAMILY_SCALED_COLUMN, [](InkMeterData &e) { e.anInk[3] = -5; e.bOverlayOn = 2; e.bOverlayEmpty = 42; }, true},
+    {19, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 21; e.bOverlayOn = 2; e.bOverlayEmpty = 42; }, true},
+    {20, 8, FAMILY_QUAD_BAR, [](InkMeterData &e) { Colors(e, 5, FromBlock); e.bOverlayOn = 2; e.bOverlayEmpty = 42; }, true},
+    {21, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {22, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {23, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {24, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {25, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {26, 1, FAMILY_NONE, [](InkMeterData &e) { e.bOpaque = 1; e.crBack = 4; }, false},
+    {27, 1, FAMILY_NONE, [](InkMeterData &e) { e.bGreyBlack = 1; }, false},
+    {28, 1, FAMILY_TANK, AsSetupSlot, true},
+    {29, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = -5; }, true},
+    {30, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = -5; e.bShowLabel = 2; }, true},
+    {31, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = 0; }, false},
+    {32, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = -5; e.bOverlayOn = 2; e.bOverlayEmpty = 42; }, true},
+    {33, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = -5; e.anInk[1] = 21; e.bOverlayOn = 2; e.bOverlayEmpty = 42; e.bShowLabel = 0; }, true},
+    {40, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {-1, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+};
+
+class InkMeterCommands : public InkMeterTest {
+protected:
+    void SetUp() override { Create(70, 100); }
+
+    // A known record state: every level 50 but level 9 at 120, which only a clamp repairs;
+    // disabled, so that the command's enabling shows.
+    void Baseline(int selector)
+    {
+        InkMeterData &d = Record();
+        for (int i = 1; i <= INK_LAST_LEVEL; i++)
+            d.anInk[i] = 50;
+        d.anInk[9] = 120;
+        d.anInk[0] = selector;
+        d.anInk[20] = 77;
+        d.nSlot = 3;
+        d.bEnabled = 0;
+    }
+};
+
+TEST_F(InkMeterCommands, CreationDefaults)
+{
+    const InkMeterData &d = Record();
+    for (int i = 0; i < INK_SLOTS; i++)
+        EXPECT_EQ(d.anInk[i], 0) << i;
+    EXPECT_EQ(d.nDispCode, 0);
+    EXPECT_EQ(d.bEnabled, 1);
+    EXPECT_EQ(d.rcClient.left, 0);
+    EXPECT_EQ(d.rcClient.top, 0);
+    EXPECT_EQ(d.rcClient.right, 70);
+    EXPECT_EQ(d.rcClient.bottom, 100);
+    EXPECT_EQ(d.hInstRes, nullptr);
+    EXPECT_EQ(d.nCtrlId, -1);
+    EXPECT_EQ(d.bShowLabel, 1);
+    EXPECT_EQ(d.crBack, (COLORREF)0x808000);
+    EXPECT_EQ(d.bOpaque, 0);
+    EXPECT_EQ(d.bGreyBlack, 0);
+    EXPECT_EQ(d.bAlignBottom, 0);
+    EXPECT_EQ(d.bOverlayOn, 0);
+    EXPECT_EQ(d.bOverlayEmpty, 0);
+    EXPECT_NE(d.hPalette, nullptr);
+    EXPECT_EQ(d.nSlot, 0);
+    EXPECT_EQ(d.nHeightPct, 0);
+}
+
+TEST_F(InkMeterCommands, EveryCodeWritesItsRow)
+{
+    for (const Row &row : kRows) {
+        SCOPED_TRACE("code " + std::to_string(row.code) + " selector " + std::to_string(row.selector));
+        Baseline(row.selector);
+        InkMeterData expected = Record();
+        expected.nDispCode = row.code;
+        expected.bEnabled = 1;
+        row.change(expected);
+        if (row.clamps)
+            Clamp(expected);
+
+        EXPECT_EQ(Send((WPARAM)(INT_PTR)row.code, &B), 0);
+        EXPECT_EQ(Diff(expected, Record()), "");
+        EXPECT_EQ(GetDisplayFamily(Record()), row.family);
+    }
+}
+
+TEST_F(InkMeterCommands, NullBlockReadsNothing)
+{
+    // Every code that reads the block, with lParam NULL: only the display code and the
+    // enabling change.
+    for (int code : {0, 1, 5, 6, 9, 10, 11, 13, 14, 15, 18, 19, 20, 26, 28, 29, 30, 32, 33}) {
+        SCOPED_TRACE(code);
+        Baseline(3);
+        InkMeterData expected = Record();
+        expected.nDispCode = code;
+        expected.bEnabled = 1;
+        Send(code, NULL);
+        EXPECT_EQ(Diff(expected, Record()), "");
+    }
+    // Code 7 reads the block only for the pair sets; otherwise it writes 5 without it.
+    Baseline(3);
+    InkMeterData expected = Record();
+    expected.nDispCode = 7;
+    expected.bEnabled = 1;
+    Send(7, NULL);
+    EXPECT_EQ(Diff(expected, Record()), "");
+}
+
+TEST_F(InkMeterCommands, CodesThatNeedNoBlock)
+{
+    Send(IMC_BLACK_SETUP, &B);
+    Send(IMC_BLACK_LOW, NULL);
+    EXPECT_EQ(Record().anInk[1], 5);
+    EXPECT_EQ(GetDisplayFamily(Record()), FAMILY_BLACK_COLUMN);
+    Record().anInk[0] = 4;
+    Send(IMC_COLOR_LOW, NULL);
+    for (int i = 2; i <= 6; i++)
+        EXPECT_EQ(Record().anInk[i], 5) << i;
+    for (int code : {2, 3, 4, 8, 12, 16, 17, 21, 22, 23, 24, 25, 27, 34, 1000}) {
+        Send(code, NULL);
+        EXPECT_EQ(Record().nDispCode, code);
+    }
+}
+
+TEST_F(InkMeterCommands, LevelsAreClampedToPercent)
+{
+    struct {
+        int in, out;
+    } cases[] = {{130, 100}, {-5, 0}, {250, 100}, {-7, 0}, {0, 0}, {55, 55}, {100, 100}, {101, 100}, {-1, 0}};
+    InkMeterParams b = {};
+    for (auto c : cases) {
+        b.anInk[1] = c.in;
+        Send(IMC_BLACK_LEVEL, &b);
+        EXPECT_EQ(Record().anInk[1], c.out) << c.in;
+    }
+    // Selector and slots beyond the levels are stored as given.
+    b.anInk[0] = 250;
+    b.nSlot = 15;
+    b.anInk[15] = -7;
+    Send(IMC_SLOT_SETUP, &b);
+    Send(IMC_SLOT_LEVEL, &b);
+    EXPECT_EQ(Record().anInk[0], 250);
+    EXPECT_EQ(Record().anInk[15], -7);
+}
+
+TEST_F(InkMeterCommands, SlotSetupWithSlotZeroClearsTheSelector)
+{
+    InkMeterParams b = {};
+    b.anInk[0] = 3;
+    b.nSlot = 0;
+    Send(IMC_SLOT_SETUP, &b);
+    EXPECT_EQ(Record().anInk[0], 0);
+    EXPECT_EQ(Record().nSlot, 0);
+}
+
+TEST_F(InkMeterCommands, SlotIndexOutsideTheTableTouchesNothing)
+{
+    for (int slot : {64, 65, 70, -1, -1000, 1 << 30}) {
+        SCOPED_TRACE(slot);
+        InkMeterParams b = TestBlock();
+        b.nSlot = slot;
+        Baseline(1);
+        InkMeterData expected = Record();
+        AsSetupSlot(expected);
+        expected.anInk[6] = 50;  // slot 6 is not the one named
+        expected.nSlot = slot;
+        expected.nDispCode = IMC_SLOT_SETUP;
+        expected.bEnabled = 1;
+        Clamp(expected);
+        Send(IMC_SLOT_SETUP, &b);
+        EXPECT_EQ(Diff(expected, Record()), "");
+
+        for (int code : {14, 15, 16, 18, 29, 30, 31, 32, 33}) {
+            SCOPED_TRACE(code);
+            InkMeterData before = Record();
+            Send(code, &b);
+            EXPECT_EQ(Record().nDispCode, code);
+            for (int i = 2; i < INK_SLOTS; i++)
+                EXPECT_EQ(Record().anInk[i], before.anInk[i]) << i;
+            EXPECT_EQ(GetShownLevel(Record()), 0);
+        }
+        // The selector as slot (codes 9 to 12).
+        b.anInk[0] = slot;
+        Baseline(1);
+        InkMeterData before = Record();
+        for (int code : {9, 10, 11, 12}) {
+            Send(code, &b);
+            for (int i = 1; i < INK_SLOTS; i++)
+                EXPECT_EQ(Record().anInk[i], i == 9 ? 100 : before.anInk[i]) << code << " " << i;
+            EXPECT_EQ(Record().anInk[0], slot);
+            EXPECT_EQ(GetShownLevel(Record()), 0);
+        }
+    }
+}
+
+TEST_F(InkMeterCommands, ColourLevelCountFollowsTheSet)
+{
+    InkMeterParams b = {};
+    for (int i = 2; i <= 8; i++)
+        b.anInk[i] = 10 * i;
+    for (int set : {4, 7}) {
+        Record().anInk[0] = set;
+        for (int i = 2; i <= 8; i++)
+            Record().anInk[i] = 1;
+        Send(IMC_COLOR_LEVELS, &b);
+        int n = set == 7 ? 6 : 5;
+        for (int i = 2; i <= 8; i++)
+            EXPECT_EQ(Record().anInk[i], i <= 1 + n ? 10 * i : 1) << set << " " << i;
+    }
+}
+
+TEST_F(InkMeterCommands, EnableStoresWParamAndDisablingEmptiesTheLevels)
+{
+    InkMeterParams b = TestBlock();
+    Send(IMC_SLOT_SETUP, &b);
+    for (int i = 1; i <= INK_LAST_LEVEL; i++)
+        Record().anInk[i] = 40 + i;
+    Record().anInk[15] = 9;
+    InkMeterData before = Record();
+
+    EXPECT_EQ(SendMessageA(hwndMeter, WM_ENABLE, 0, 0), 0);
+    EXPECT_EQ(Record().bEnabled, 0);
+    for (int i = 1; i <= INK_LAST_LEVEL; i++)
+        EXPECT_EQ(Record().anInk[i], 0) << i;
+    EXPECT_EQ(Record().anInk[0], before.anInk[0]);
+    EXPECT_EQ(Record().anInk[15], 9);
+    EXPECT_EQ(Record().nCtrlId, before.nCtrlId);
+    EXPECT_EQ(Record().nSlot, before.nSlot);
+    EXPECT_EQ(Record().nDispCode, before.nDispCode);
+
+    // Enabling again keeps the levels empty; any nonzero value is stored as it is.
+    SendMessageA(hwndMeter, WM_ENABLE, 2, 0);
+    EXPECT_EQ(Record().bEnabled, 2);
+    EXPECT_EQ(Record().anInk[6], 0);
+
+    SendMessageA(hwndMeter, WM_ENABLE, 0, 0);
+    Send(IMC_BLANK4, NULL);
+    EXPECT_EQ(Record().bEnabled, 1);
+}
+
+TEST_F(InkMeterCommands, DestroyFreesThePalette)
+{
+    HPALETTE hPal = Record().hPalette;
+    ASSERT_NE(GetObjectType(hPal), 0u);
+    DestroyWindow(hwndMeter);
+    hwndMeter = NULL;
+    EXPECT_EQ(GetObjectType(hPal), 0u);
+}
+
+
+TEST_F(InkMeterCommands, TransparentControlIsRepaintedThroughItsParent)
+{
+    UpdateWindow(hwndParent);
+    Send(IMC_BLACK_LOW, NULL);
+    RECT rc;
+    ASSERT_TRUE(GetUpdateRect(hwndParent, &rc, FALSE));
+    EXPECT_EQ(rc.left, rcMeter.left);
+    EXPECT_EQ(rc.top, rcMeter.top);
+    EXPECT_EQ(rc.right, rcMeter.right);
+    EXPECT_EQ(rc.bottom, rcMeter.bottom);
+    // The parent does not clip its children, so the control is part of the invalid area.
+    EXPECT_TRUE(GetUpdateRect(hwndMeter, &rc, FALSE));
+    // Disabling asks for the same repaint.
+    UpdateWindow(hwndParent);
+    SendMessageA(hwndMeter, WM_ENABLE, 0, 0);
+    EXPECT_TRUE(GetUpdateRect(hwndParent, &rc, FALSE));
+}
+
+TEST_F(InkMeterCommands, OpaqueControlIsRepaintedByItself)
+{
+    InkMeterParams b = {};
+    b.anInk[0] = RGB(1, 2, 3);
+    Send(IMC_SET_BACKCOLOR, &b);
+    UpdateWindow(hwndParent);
+    Send(IMC_BLACK_LOW, NULL);
+    RECT rc;
+    EXPECT_FALSE(GetUpdateRect(hwndParent, &rc, FALSE));
+    ASSERT_TRUE(GetUpdateRect(hwndMeter, &rc, FALSE));
+    EXPECT_EQ(rc.left, 0);
+    EXPECT_EQ(rc.top, 0);
+    EXPECT_EQ(rc.right, 70);
+    EXPECT_EQ(rc.bottom, 100);
+    UpdateWindow(hwndParent);
+    SendMessageA(hwndMeter, WM_ENABLE, 1, 0);
+    EXPECT_FALSE(GetUpdateRect(hwndParent, &rc, FALSE));
+    EXPECT_TRUE(GetUpdateRect(hwndMeter, &rc, FALSE));
+}
+
+TEST_F(InkMeterCommands, ControlWithoutParentInvalidatesItself)
+{
+    HWND hwnd = CreateWindowExA(0, INKMETER_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, 30, 40, NULL, NULL, hLib, NULL);
+    ASSERT_NE(hwnd, nullptr);
+    UpdateWindow(hwnd);
+    UpdateWindow(hwndParent);
+    SendMessageA(hwnd, WM_USER, IMC_BLACK_LOW, 0);
+    RECT rc;
+    EXPECT_TRUE(GetUpdateRect(hwnd, &rc, FALSE));
+    EXPECT_FALSE(GetUpdateRect(hwndParent, &rc, FALSE));
+    DestroyWindow(hwnd);
+}
+
+TEST_F(InkMeterCommands, ClickNotifiesTheParentOnlyWithAControlId)
+{
+    SendMessageA(hwndMeter, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_TRUE(Sent().empty()) << "no control ID before codes 13 or 28";
+
+    InkMeterParams b = {};
+    b.anInk[0] = 3;
+    b.nSlot = 3;
+    b.nOption2 = 42;
+    Send(IMC_SLOT_SETUP, &b);
+    EXPECT_EQ(SendMessageA(hwndMeter, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)), 0);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].msg, (UINT)WM_COMMAND);
+    EXPECT_EQ(Sent()[0].wParam, (WPARAM)42);
+    EXPECT_EQ(Sent()[0].lParam, (LPARAM)hwndMeter);
+
+    // Only the low 16 bits of the ID travel, with a high word of 0.
+    Sent().clear();
+    b.nOption2 = 0x12345;
+    Send(IMC_TANK_SETUP, &b);
+    SendMessageA(hwndMeter, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].wParam, (WPARAM)0x2345);
+
+    Sent().clear();
+    b.nOption2 = -1;
+    Send(IMC_TANK_SETUP, &b);
+    SendMessageA(hwndMeter, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace inkmeter_test
