@@ -1,5 +1,5 @@
 // The track bar's painting.
-#include "qvlib.h"
+#include "trackbar.h"
 
 void TrackBarPaint(HWND hwnd, HDC hdc)
 {

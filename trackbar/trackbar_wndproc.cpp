@@ -1,9 +1,64 @@
-// The track bar's window procedure: one handler per message.
-#include "qvlib.h"
+// The track bar's window procedure: creation and destruction of the record, enabling, and one
+// handler per message.
+#include "trackbar.h"
+
+TrackBarData *GetTrackBarData(HWND hwnd)
+{
+    return (TrackBarData *)GetWindowLongPtrA(hwnd, 0);
+}
+
+// The record is a zero-filled moveable block, locked for the window's life. FALSE when it
+// cannot be had: the window procedure then fails the creation.
+static BOOL TrackBarCreate(HWND hwnd, const CREATESTRUCTA *pcs)
+{
+    HGLOBAL hMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(TrackBarData));
+    if (hMem == NULL)
+        return FALSE;
+    TrackBarData *ptb = (TrackBarData *)GlobalLock(hMem);
+    if (ptb == NULL) {
+        GlobalFree(hMem);
+        return FALSE;
+    }
+    SetWindowLongPtrA(hwnd, 0, (LONG_PTR)ptb);
+    TrackBarInitData(hwnd, ptb);
+    InstallKeyHook(hwnd, pcs->hInstance);
+    return TRUE;
+}
+
+static void TrackBarDestroy(HWND hwnd)
+{
+    TrackBarData *ptb = GetTrackBarData(hwnd);
+    if (ptb == NULL)
+        return;  // the creation failed before a record existed
+    TrackBarCancel(hwnd, ptb);
+    UnhookWindowsHookEx(ptb->hHook);
+    HGLOBAL hMem = GlobalHandle(ptb);
+    GlobalUnlock(hMem);
+    GlobalFree(hMem);
+}
+
+// Only the thumb's look follows the enabled state; commands keep working.
+static void TrackBarEnable(HWND hwnd, WPARAM wParam)
+{
+    GetTrackBarData(hwnd)->bEnabled = (BOOL)wParam;
+    InvalidateInParent(hwnd);
+}
 
 LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
+    case WM_CREATE:
+        return TrackBarCreate(hwnd, (const CREATESTRUCTA *)lParam) ? 0 : -1;
+    case WM_DESTROY:
+        TrackBarDestroy(hwnd);
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        TrackBarFocus(hwnd, msg);
+        return 0;
+    case WM_ENABLE:
+        TrackBarEnable(hwnd, wParam);
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hwnd, &ps);
@@ -11,6 +66,26 @@ LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         EndPaint(hwnd, &ps);
         return 0;
     }
+    case WM_KEYDOWN:
+        TrackBarKeyDown(hwnd, wParam, lParam);
+        return 0;
+    case WM_KEYUP:
+        TrackBarKeyUp(hwnd, wParam);
+        return 0;
+    case WM_TIMER:
+        TrackBarTimer(hwnd);
+        return 0;
+    case WM_MOUSEMOVE:
+        TrackBarMouseMove(hwnd, wParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        TrackBarLButtonDown(hwnd, lParam);
+        return 0;
+    case WM_LBUTTONUP:
+        TrackBarLButtonUp(hwnd);
+        return 0;
+    case WM_USER:
+        return TrackBarCommand(hwnd, (UINT)wParam, lParam);
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }

@@ -1,0 +1,180 @@
+// The host's commands: results and effects on the record, out-of-range input, and the
+// choices for ranges whose maximum lies below the minimum or near the 32-bit limits.
+#include <climits>
+#include <cstring>
+
+#include "tbfixture.h"
+
+namespace {
+
+TEST_F(TrackBarTest, CommandsStoreTheirArguments)
+{
+    HWND hwnd = Create(129, 30);
+    const TrackBarData *p = Rec(hwnd);
+    EXPECT_EQ(Cmd(hwnd, TBC_SETPAGESIZE, -3), 0);
+    EXPECT_EQ(p->nPageSize, -3);
+    EXPECT_EQ(Cmd(hwnd, TBC_SETTICKS, 2), 0);
+    EXPECT_EQ(p->bTicks, 2);
+    EXPECT_EQ(Cmd(hwnd, TBC_SETTICKFREQ, 0), 0);
+    EXPECT_EQ(p->nTickFreq, 0);
+    EXPECT_EQ(Cmd(hwnd, TBC_SETNOTIFYSTYLE, 0), 0);
+    EXPECT_EQ(p->bAltNotify, 1);
+    Cmd(hwnd, TBC_SETNOTIFYSTYLE, 0);
+    EXPECT_EQ(p->bAltNotify, 1);
+    EXPECT_EQ(Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(10, 30)), 0);
+    EXPECT_EQ(Cmd(hwnd, TBC_SETRANGEMAX, 40), 0);
+    EXPECT_EQ(Cmd(hwnd, TBC_SETPOS, 25), 0);
+    EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), 25);
+    EXPECT_EQ(p->nPos, 15);
+    EXPECT_EQ(Cmd(hwnd, TBC_GETRANGEMAX, 0), 40);
+}
+
+TEST_F(TrackBarTest, SetPosOutsideRangeGoesToMinimum)
+{
+    HWND hwnd = Create(129, 30);
+    const TrackBarData *p = Rec(hwnd);
+    Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(10, 20));
+    struct Case { LPARAM pos; int nRel; };
+    const Case cases[] = {{10, 0}, {20, 10}, {15, 5}, {21, 0}, {9, 0}, {-1, 0}, {0x7FFFFFFF, 0}};
+    for (const Case &c : cases) {
+        Cmd(hwnd, TBC_SETPOS, 17);
+        int nPrev = p->nPrevPos;
+        Cmd(hwnd, TBC_SETPOS, c.pos);
+        EXPECT_EQ(p->nPos, c.nRel) << c.pos;
+        EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), 10 + c.nRel) << c.pos;
+        EXPECT_EQ(p->xThumb, 12 + c.nRel * 10 + c.nRel / 2) << c.pos;
+        EXPECT_EQ(p->nPrevPos, nPrev);
+    }
+}
+
+TEST_F(TrackBarTest, SetMarkInsideRangeOnly)
+{
+    HWND hwnd = Create(129, 30);
+    const TrackBarData *p = Rec(hwnd);
+    Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(10, 20));
+    struct Case { LPARAM value; LRESULT result; int nMark; };
+    const Case cases[] = {{15, 1, 5}, {10, 1, 0}, {20, 1, 10}, {21, 0, -1}, {9, 0, -1}, {INT_MIN, 0, -1}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(Cmd(hwnd, TBC_SETMARK, c.value), c.result) << c.value;
+        EXPECT_EQ(p->nMark, c.nMark) << c.value;
+    }
+}
+
+// Codes without a command, and TBC_STEP with an argument other than 0 or 1, change nothing.
+TEST_F(TrackBarTest, UnknownCodesDoNothing)
+{
+    HWND hwnd = Create(129, 30);
+    Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(0, 10));
+    Cmd(hwnd, TBC_SETPOS, 5);
+    TrackBarData before = *Rec(hwnd);
+    struct Case { UINT code; LPARAM arg; };
+    const Case cases[] = {{10, 3}, {12, 3}, {13, 0}, {0xFFFF, 1}, {0xFFFFFFFFu, 1}, {TBC_STEP, 2}, {TBC_STEP, -1}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(SendMessageA(hwnd, WM_USER, c.code, c.arg), 0) << c.code;
+        EXPECT_EQ(std::memcmp(&before, Rec(hwnd), sizeof before), 0) << c.code;
+    }
+}
+
+TEST_F(TrackBarTest, StepMovesOneValueWithinRange)
+{
+    HWND hwnd = Create(129, 30);
+    const TrackBarData *p = Rec(hwnd);
+    Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(0, 10));
+    Cmd(hwnd, TBC_SETPOS, 9);
+    Cmd(hwnd, TBC_STEP, 1);
+    EXPECT_EQ(p->nPos, 10);
+    EXPECT_EQ(p->nPrevPos, 9);
+    EXPECT_EQ(p->xThumb, 117);
+    Cmd(hwnd, TBC_STEP, 1);  // at the maximum
+    EXPECT_EQ(p->nPos, 10);
+    EXPECT_EQ(p->nPrevPos, 9);
+    Cmd(hwnd, TBC_SETPOS, 1);
+    Cmd(hwnd, TBC_STEP, 0);
+    EXPECT_EQ(p->nPos, 0);
+    EXPECT_EQ(p->xThumb, 12);
+    Cmd(hwnd, TBC_STEP, 0);  // at the minimum
+    EXPECT_EQ(p->nPos, 0);
+    EXPECT_EQ(p->nPrevPos, 1);
+}
+
+// A maximum below the minimum is stored as given (TBC_GETRANGEMAX returns it) but the range
+// holds only its minimum: positions go there, steps do nothing, every value maps to the
+// minimum's column and no mark can be set.
+TEST_F(TrackBarTest, NegativeSpanHoldsOnlyTheMinimum)
+{
+    struct Case { LPARAM range; UINT max8; int nOrigin, nMax; LRESULT rangeMax; };
+    const Case cases[] = {
+        {MAKELPARAM(20, 10), 0, 20, -10, 10},
+        {MAKELPARAM(30, 40), 5, 30, -25, 5},
+        {MAKELPARAM(0, 10), 0xFFFFFFFFu, 0, -1, -1},
+        {MAKELPARAM(0, 10), 0x80000000u, 0, INT_MIN, INT_MIN},
+        {MAKELPARAM(65535, 0), 0, 65535, -65535, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.range << " " << c.max8);
+        HWND hwnd = Create(129, 30);
+        const TrackBarData *p = Rec(hwnd);
+        Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(0, 10));
+        Cmd(hwnd, TBC_SETPOS, 6);
+        Cmd(hwnd, TBC_SETRANGE, c.range);
+        if (c.max8)
+            Cmd(hwnd, TBC_SETRANGEMAX, (LPARAM)(int)c.max8);
+        EXPECT_EQ(p->nOrigin, c.nOrigin);
+        EXPECT_EQ(p->nMax, c.nMax);
+        EXPECT_EQ(p->nMin, 0);
+        EXPECT_EQ(Cmd(hwnd, TBC_GETRANGEMAX, 0), c.rangeMax);
+        EXPECT_EQ(p->nScale, 0);
+        EXPECT_EQ(p->nExtraStep1, 0);
+        EXPECT_EQ(p->nPos, 6);  // a range change leaves the position
+        // Steps from a position left over by the earlier range move nothing.
+        Cmd(hwnd, TBC_STEP, 1);
+        Cmd(hwnd, TBC_STEP, 0);
+        EXPECT_EQ(p->nPos, 6);
+        for (LPARAM v : {(LPARAM)c.nOrigin, (LPARAM)c.rangeMax, (LPARAM)(c.nOrigin + 1), (LPARAM)-1}) {
+            Cmd(hwnd, TBC_SETPOS, v);
+            EXPECT_EQ(p->nPos, 0) << v;
+            EXPECT_EQ(p->xThumb, 12) << v;
+            EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), c.nOrigin) << v;
+        }
+        Cmd(hwnd, TBC_STEP, 1);
+        Cmd(hwnd, TBC_STEP, 0);
+        EXPECT_EQ(p->nPos, 0);
+        EXPECT_EQ(NearestValue(p, 1000), 0);
+        EXPECT_EQ(NearestValue(p, -1000), 0);
+        EXPECT_EQ(Cmd(hwnd, TBC_SETMARK, c.nOrigin), 0);
+        EXPECT_EQ(p->nMark, -1);
+        DestroyWindow(hwnd);
+    }
+}
+
+// Spans and absolute values near the 32-bit limits wrap as 32-bit arithmetic.
+TEST_F(TrackBarTest, WideRangesWrapAt32Bits)
+{
+    HWND hwnd = Create(129, 30);
+    const TrackBarData *p = Rec(hwnd);
+    Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(10, 20));
+    Cmd(hwnd, TBC_SETRANGEMAX, (LPARAM)INT_MIN);  // 0x80000000 - 10: a span of 0x7FFFFFF6
+    EXPECT_EQ(p->nMax, 0x7FFFFFF6);
+    EXPECT_EQ(p->bCompressed, 1);
+    EXPECT_EQ(Cmd(hwnd, TBC_GETRANGEMAX, 0), (LRESULT)INT_MIN);
+    // The absolute maximum wrapped below the minimum: no absolute position lies in between.
+    Cmd(hwnd, TBC_SETPOS, 0x7FFFFFFF);
+    EXPECT_EQ(p->nPos, 0);
+    // A position left far outside by a range change maps with wrapping columns.
+    Cmd(hwnd, TBC_SETRANGEMAX, (LPARAM)INT_MAX);
+    Cmd(hwnd, TBC_SETPOS, INT_MAX);
+    EXPECT_EQ(p->nPos, INT_MAX - 10);
+    EXPECT_EQ(p->xThumb, 117);
+    Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(0, 2));
+    Cmd(hwnd, TBC_STEP, 1);  // one past the old position: far beyond the new range
+    EXPECT_EQ(p->nPos, INT_MAX - 9);
+    EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), INT_MAX - 9);
+    Cmd(hwnd, TBC_SETRANGEMAX, (LPARAM)INT_MAX);
+    Cmd(hwnd, TBC_SETPOS, INT_MAX);
+    Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(5, 7));
+    Cmd(hwnd, TBC_STEP, 1);
+    EXPECT_EQ(p->nPos, INT_MIN);  // INT_MAX + 1
+    EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), INT_MIN + 5);
+}
+
+}  // namespace

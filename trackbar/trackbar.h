@@ -1,0 +1,124 @@
+// The track bar: its per-window record, constants and the functions its files share.
+#ifndef QV_TRACKBAR_TRACKBAR_H
+#define QV_TRACKBAR_TRACKBAR_H
+
+#include "qvlib.h"
+
+// Host commands: WM_USER with the code in wParam and the argument in lParam.
+#define TBC_SETRANGE 0        // low word minimum, high word maximum (unsigned 16-bit each)
+#define TBC_SETPAGESIZE 1
+#define TBC_SETPOS 2          // absolute position; outside the range it becomes the minimum
+#define TBC_GETPOS 3
+#define TBC_SETTICKS 4        // 1 shows the short ticks
+#define TBC_SETMARK 5         // returns 1 when the value lies in the range, else 0
+#define TBC_SETTICKFREQ 6
+#define TBC_STEP 7            // 0 one value toward the minimum, 1 toward the maximum
+#define TBC_SETRANGEMAX 8     // new absolute maximum, full 32 bits
+#define TBC_GETRANGEMAX 9
+#define TBC_SETNOTIFYSTYLE 11 // the alternative WM_HSCROLL layout from now on
+
+// Kinds of move for MoveThumb.
+#define MOVE_PAGE 0
+#define MOVE_LINE 1
+#define MOVE_END 2
+
+// States of the arrow-key repeat.
+#define RS_IDLE 0
+#define RS_PRESSED 1
+#define RS_REPEAT 2
+#define RS_SECONDKEY 3
+
+#define IDT_REPEAT 99         // the key repeat's timer, every 100 milliseconds
+
+// Relative values are absolute values minus nOrigin; columns are client x coordinates.
+// The order of the fields is part of the record's definition.
+typedef struct tagTrackBarData {
+    int xThumb;          // column of the thumb's centre line
+    int yChannel;        // row of the channel's centre line
+    int nMax;            // range maximum, relative: the span
+    int nMin;            // range minimum, relative: 0 after every range change
+    int nPageSize;
+    int bTicks;          // short ticks only when exactly 1
+    BOOL bFocus;
+    BOOL bDragging;
+    int nMark;           // marked value, relative; -1 none
+    int nTickFreq;
+    int nOrigin;         // absolute value of the range minimum
+    BOOL bKeyGuard;      // an arrow key is being handled: take a lost focus back
+    HHOOK hHook;
+    RECT rcClient;       // client rectangle at creation
+    int cxTrack;
+    int nScale;          // pixels per value, or values per pixel when bCompressed
+    int cxThumbInset;
+    int cyThumbTop;
+    int cyThumbBottom;
+    int cxThumbZone;
+    int cxTrackPad;
+    int cxTrackLeft;
+    int nPos;            // position, relative
+    int nPrevPos;        // position before the last move
+    int nExtraStep1;     // intervals of the three spare-pixel passes; 0 places nothing
+    BOOL bEnabled;
+    int nRepeatState;
+    UINT vkRepeat;
+    UINT vkFirst;
+    BOOL bCompressed;
+    BOOL bSparePixel;    // one spare pixel left over: the channel ends a pixel short
+    int nExtraStep2;
+    int nExtraStep3;
+    BOOL bAltNotify;
+} TrackBarData;
+
+// 32-bit two's-complement sums and differences: absolute values, spans and positions wrap
+// like the 32-bit words the host passes, with no signed overflow.
+static inline int WrapAdd(int a, int b) { return (int)((UINT)a + (UINT)b); }
+static inline int WrapSub(int a, int b) { return (int)((UINT)a - (UINT)b); }
+
+TrackBarData *GetTrackBarData(HWND hwnd);
+
+// Geometry (trackbar_geometry.cpp).
+void TrackBarInitData(HWND hwnd, TrackBarData *ptb);
+void TrackBarSetRange(TrackBarData *ptb, int nKind, UINT uValue);  // kind TBC_SETRANGE or TBC_SETRANGEMAX
+void TrackBarRescale(HWND hwnd, TrackBarData *ptb);
+void DistributeSpare(TrackBarData *ptb, int nSpare);
+int CountExtraPixels(const TrackBarData *ptb, int nValue);
+int ValueToPixel(const TrackBarData *ptb, int nValue, int nOffset);
+int NearestValue(const TrackBarData *ptb, int nOffset);
+void GetThumbRect(const TrackBarData *ptb, RECT *prc);
+void GetMoveBand(const TrackBarData *ptb, int nFrom, int nTo, RECT *prc);
+
+// Commands and moves (trackbar_command.cpp).
+LRESULT TrackBarCommand(HWND hwnd, UINT uCode, LPARAM lParam);
+BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind);
+void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection);
+void NotifyParent(HWND hwnd, TrackBarData *ptb);
+void InvalidateInParent(HWND hwnd);
+
+// Painting (trackbar_paint.cpp).
+void DrawChannel(const TrackBarData *ptb, HDC hdc);
+void DrawTicks(const TrackBarData *ptb, HDC hdc);
+void DrawThumb(const TrackBarData *ptb, HDC hdc);
+void FillThumbPlain(const TrackBarData *ptb, HDC hdc);
+void FillThumbPressed(const TrackBarData *ptb, HDC hdc);
+void DrawThumbOutline(const TrackBarData *ptb, HDC hdc);
+void DrawTrackFocus(const TrackBarData *ptb, HDC hdc);
+
+// Mouse, keyboard, timer and focus (trackbar_input.cpp).
+void TrackBarLButtonDown(HWND hwnd, LPARAM lParam);
+void TrackBarMouseMove(HWND hwnd, WPARAM wParam);
+void TrackBarLButtonUp(HWND hwnd);
+void TrackBarKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam);
+void TrackBarArrowKey(HWND hwnd, TrackBarData *ptb, UINT vk, LPARAM lParam);
+void TrackBarKeyUp(HWND hwnd, WPARAM wParam);
+void TrackBarTimer(HWND hwnd);
+void StopRepeat(HWND hwnd, TrackBarData *ptb);
+void TrackBarFocus(HWND hwnd, UINT msg);
+void TrackBarCancel(HWND hwnd, TrackBarData *ptb);
+
+// The message-filter hook (trackbar_hook.cpp).
+void InstallKeyHook(HWND hwnd, HINSTANCE hInst);
+LRESULT CALLBACK TrackBarMsgFilterProc(int nCode, WPARAM wParam, LPARAM lParam);
+BOOL ForwardArrowKey(const MSG *pmsg);
+BOOL IsTrackBarWindow(HWND hwnd);
+
+#endif

@@ -1,0 +1,159 @@
+// The host's commands, the moves of the thumb and the notification to the parent.
+#include "trackbar.h"
+
+// A position inside the range becomes the new position; anything else puts the thumb on the
+// minimum. No notification: the host knows what it set.
+static void SetPosition(HWND hwnd, TrackBarData *ptb, int nValue)
+{
+    int nLow = WrapAdd(ptb->nOrigin, ptb->nMin);
+    int nHigh = WrapAdd(ptb->nOrigin, ptb->nMax);
+    if (nLow <= nValue && nValue <= nHigh)
+        ptb->nPos = WrapSub(nValue, ptb->nOrigin);
+    else
+        ptb->nPos = ptb->nMin;
+    ptb->xThumb = ValueToPixel(ptb, ptb->nPos, 0);
+    InvalidateInParent(hwnd);
+}
+
+static LRESULT SetMark(TrackBarData *ptb, int nValue)
+{
+    ptb->nMark = WrapSub(nValue, ptb->nOrigin);
+    if (ptb->nMin <= ptb->nMark && ptb->nMark <= ptb->nMax)
+        return 1;
+    ptb->nMark = -1;
+    return 0;
+}
+
+LRESULT TrackBarCommand(HWND hwnd, UINT uCode, LPARAM lParam)
+{
+    TrackBarData *ptb = GetTrackBarData(hwnd);
+    int nArg = (int)(DWORD)lParam;  // the host passes 32-bit words
+    switch (uCode) {
+    case TBC_SETRANGE:
+    case TBC_SETRANGEMAX:
+        // The position and the picture stay: the host sets the position after the range.
+        TrackBarSetRange(ptb, (int)uCode, (UINT)nArg);
+        TrackBarRescale(hwnd, ptb);
+        return 0;
+    case TBC_SETPAGESIZE:
+        ptb->nPageSize = nArg;
+        return 0;
+    case TBC_SETPOS:
+        SetPosition(hwnd, ptb, nArg);
+        return 0;
+    case TBC_GETPOS:
+        return WrapAdd(ptb->nOrigin, ptb->nPos);
+    case TBC_SETTICKS:
+        ptb->bTicks = nArg;
+        return 0;
+    case TBC_SETMARK:
+        return SetMark(ptb, nArg);
+    case TBC_SETTICKFREQ:
+        ptb->nTickFreq = nArg;
+        return 0;
+    case TBC_STEP:
+        if (nArg == 0)
+            MoveAndNotify(hwnd, ptb, MOVE_LINE, 1);   // toward the minimum
+        else if (nArg == 1)
+            MoveAndNotify(hwnd, ptb, MOVE_LINE, -1);  // toward the maximum
+        return 0;
+    case TBC_GETRANGEMAX:
+        return WrapAdd(ptb->nOrigin, ptb->nMax);
+    case TBC_SETNOTIFYSTYLE:
+        ptb->bAltNotify = TRUE;  // for the rest of the window's life
+        return 0;
+    default:  // 10, and 12 upward: no command
+        return 0;
+    }
+}
+
+// A negative direction moves toward the maximum, zero or a positive one toward the minimum.
+// While the thumb is dragged, -nDirection is the pointer's distance from the thumb and every
+// kind of move goes to the value nearest to the pointer.
+BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind)
+{
+    int nSign;
+    if (ptb->nMax < ptb->nMin)
+        return FALSE;  // a negative span holds no position to move to
+    if (nDirection < 0) {
+        if (ptb->nPos == ptb->nMax)
+            return FALSE;
+        nSign = 1;
+    } else {
+        if (ptb->nPos == ptb->nMin)
+            return FALSE;
+        nSign = -1;
+    }
+    ptb->nPrevPos = ptb->nPos;
+    if (ptb->bDragging == 1) {
+        int v = NearestValue(ptb, (int)(0u - (UINT)nDirection));
+        if (v == ptb->nPos)
+            return FALSE;
+        ptb->nPos = v;
+    } else {
+        switch (nKind) {
+        case MOVE_PAGE:
+            // The page size is the host's unchecked word: the sum wraps, then is clamped.
+            ptb->nPos = WrapAdd(ptb->nPos, (int)((UINT)nSign * (UINT)ptb->nPageSize));
+            if (ptb->nPos > ptb->nMax)
+                ptb->nPos = ptb->nMax;
+            else if (ptb->nPos < ptb->nMin)
+                ptb->nPos = ptb->nMin;
+            break;
+        case MOVE_LINE:
+            ptb->nPos = WrapAdd(ptb->nPos, nSign);
+            break;
+        case MOVE_END:
+            ptb->nPos = nDirection == 1 ? ptb->nMin : ptb->nMax;
+            break;
+        default:
+            return FALSE;
+        }
+    }
+    ptb->xThumb = ValueToPixel(ptb, ptb->nPos, 0);
+    return TRUE;
+}
+
+void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection)
+{
+    if (MoveThumb(ptb, nDirection, nKind))
+        NotifyParent(hwnd, ptb);
+}
+
+// Repaints the band the thumb crossed at once, then tells the parent: its WM_HSCROLL handler
+// sees the new position and the new picture.
+void NotifyParent(HWND hwnd, TrackBarData *ptb)
+{
+    RECT rc;
+    if (ptb->nPos == ptb->nPrevPos)
+        return;
+    GetMoveBand(ptb, ptb->nPrevPos, ptb->nPos, &rc);
+    RedrawWindow(hwnd, &rc, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    WORD wPos = LOWORD((UINT)WrapAdd(ptb->nOrigin, ptb->nPos));
+    HWND hParent = GetParent(hwnd);
+    if (ptb->bAltNotify)
+        SendMessageA(hParent, WM_HSCROLL, MAKEWPARAM(wPos, 8), (LPARAM)hwnd);
+    else
+        SendMessageA(hParent, WM_HSCROLL, 0, MAKELPARAM(wPos, (WORD)(UINT_PTR)hwnd));
+}
+
+// The control repaints through its parent's invalidation, with erasing, so that the parent's
+// background is redrawn under it first.
+void InvalidateInParent(HWND hwnd)
+{
+    RECT rc;
+    POINT ptTopLeft, ptBottomRight;
+    HWND hParent = GetParent(hwnd);
+    GetWindowRect(hwnd, &rc);
+    ptTopLeft.x = rc.left;
+    ptTopLeft.y = rc.top;
+    ptBottomRight.x = rc.right;
+    ptBottomRight.y = rc.bottom;
+    ScreenToClient(hParent, &ptTopLeft);
+    ScreenToClient(hParent, &ptBottomRight);
+    rc.left = ptTopLeft.x;
+    rc.top = ptTopLeft.y;
+    rc.right = ptBottomRight.x;
+    rc.bottom = ptBottomRight.y;
+    InvalidateRect(hParent, &rc, TRUE);
+}

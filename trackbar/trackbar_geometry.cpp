@@ -1,0 +1,192 @@
+// The track bar's geometry: size sets, range normalisation, the value-to-column scale with its
+// spare pixels, and the way back from a column to the nearest value.
+#include "trackbar.h"
+
+// The two size sets, chosen once by the client height at creation.
+static void SetSizeSet(TrackBarData *ptb, BOOL bLarge)
+{
+    ptb->cxThumbInset = bLarge ? 0 : 2;
+    ptb->cyThumbTop = bLarge ? 0 : 3;
+    ptb->cyThumbBottom = bLarge ? 0 : 4;
+    ptb->cxThumbZone = bLarge ? 14 : 8;
+    ptb->cxTrackPad = bLarge ? 10 : 6;
+    ptb->cxTrackLeft = bLarge ? 12 : 7;
+}
+
+void TrackBarInitData(HWND hwnd, TrackBarData *ptb)
+{
+    GetClientRect(hwnd, &ptb->rcClient);
+    SetSizeSet(ptb, ptb->rcClient.bottom - ptb->rcClient.top >= 23);
+    ptb->xThumb = ptb->rcClient.left + ptb->cxTrackLeft;
+    ptb->yChannel = 10 - ptb->cyThumbTop;
+    ptb->cxTrack = ptb->rcClient.right - ptb->cxThumbZone - ptb->cxTrackPad - ptb->rcClient.left;
+    // With the default range 0..1 this is the scale TrackBarRescale computes, including its
+    // flat scale for a client narrower than the margins.
+    ptb->nScale = ptb->cxTrack > 0 ? ptb->cxTrack : 0;
+    ptb->nMax = 1;
+    ptb->nMin = 0;
+    ptb->nPageSize = 1;
+    ptb->nTickFreq = 1;
+    ptb->bEnabled = TRUE;
+    ptb->nRepeatState = RS_IDLE;
+}
+
+void TrackBarSetRange(TrackBarData *ptb, int nKind, UINT uValue)
+{
+    if (nKind == TBC_SETRANGE) {
+        ptb->nMin = (int)LOWORD(uValue);
+        ptb->nMax = (int)HIWORD(uValue);
+    } else if (nKind == TBC_SETRANGEMAX) {
+        ptb->nMax = (int)uValue;
+        ptb->nMin = WrapAdd(ptb->nMin, ptb->nOrigin);  // back to the absolute minimum
+    }
+    // An empty range becomes 0..1 in absolute terms too, which keeps the span nonzero.
+    if (ptb->nMax == ptb->nMin) {
+        ptb->nMin = 0;
+        ptb->nMax = 1;
+    }
+    // A maximum below the minimum is kept as given (a negative span); such a range holds
+    // no position but its minimum (see MoveThumb and TrackBarRescale).
+    ptb->nOrigin = ptb->nMin;
+    ptb->nMax = WrapSub(ptb->nMax, ptb->nMin);
+    ptb->nMin = 0;
+}
+
+void TrackBarRescale(HWND hwnd, TrackBarData *ptb)
+{
+    RECT rc;
+    ptb->nExtraStep1 = 0;
+    ptb->nExtraStep2 = 0;
+    ptb->nExtraStep3 = 0;
+    ptb->bSparePixel = FALSE;
+    GetClientRect(hwnd, &rc);
+    int px = rc.right - rc.left - ptb->cxThumbZone - ptb->cxTrackPad;
+    int nSpan = ptb->nMax;
+    ptb->cxTrack = px;
+    int nSpare;
+    if (px <= 0 || nSpan < 0) {
+        // No track to spread the values over (a client narrower than its two margins), or a
+        // negative span: every value sits on the minimum's column.
+        ptb->bCompressed = FALSE;
+        ptb->nScale = 0;
+        return;
+    }
+    if (px < nSpan) {
+        // More steps than pixels: the smallest n with nSpan / n <= px, computed directly
+        // rather than counted up to, so that spans near 2^31 cost nothing.
+        ptb->bCompressed = TRUE;
+        ptb->nScale = nSpan / (px + 1) + 1;
+        nSpare = px - nSpan / ptb->nScale;
+    } else {
+        ptb->bCompressed = FALSE;
+        ptb->nScale = px / nSpan;
+        nSpare = px - ptb->nScale * nSpan;
+    }
+    if (nSpare > 0)
+        DistributeSpare(ptb, nSpare);
+}
+
+// Spreads the spare pixels over the range: in up to three passes, every multiple of the
+// pass's interval gets one more pixel before it. The spare pixels are always fewer than the
+// span, so each interval is at least 1.
+void DistributeSpare(TrackBarData *ptb, int nSpare)
+{
+    int *apStep[3] = {&ptb->nExtraStep1, &ptb->nExtraStep2, &ptb->nExtraStep3};
+    int nSpan = ptb->nMax;
+    int r = nSpare;
+    if (nSpan <= 0)
+        return;
+    for (int i = 0; i < 3 && r > 0; i++) {
+        if (r == 1) {
+            // The last single pixel is not placed; the channel is drawn a pixel shorter.
+            *apStep[i] = 0;
+            ptb->bSparePixel = TRUE;
+            return;
+        }
+        int k = nSpan / r;
+        if (k < 1)
+            k = 1;
+        while (nSpan / k > r)
+            k++;
+        *apStep[i] = k;
+        int nPlaced = nSpan / k;
+        if (r <= nPlaced)
+            return;
+        r -= nPlaced;
+    }
+}
+
+int CountExtraPixels(const TrackBarData *ptb, int nValue)
+{
+    const int anStep[3] = {ptb->nExtraStep1, ptb->nExtraStep2, ptb->nExtraStep3};
+    UINT uCount = 0;
+    if (nValue <= 0)
+        return 0;
+    for (int i = 0; i < 3 && anStep[i] != 0; i++)
+        uCount += (UINT)(nValue / anStep[i]);
+    return (int)uCount;
+}
+
+// Positions outside the range (left there by a range change) may map far off the track;
+// the sum wraps as 32-bit arithmetic instead of overflowing.
+int ValueToPixel(const TrackBarData *ptb, int nValue, int nOffset)
+{
+    UINT uStep;
+    if (ptb->bCompressed)
+        uStep = (UINT)(nValue / ptb->nScale);  // several values share one column
+    else
+        uStep = (UINT)nValue * (UINT)ptb->nScale;
+    return (int)((UINT)ptb->rcClient.left + (UINT)ptb->cxTrackLeft + uStep +
+                 (UINT)CountExtraPixels(ptb, nValue) + (UINT)nOffset);
+}
+
+// The value whose column is nearest to the column of nPos moved by nOffset; ties go to the
+// higher value, a column shared by several values gives the smallest of them.
+int NearestValue(const TrackBarData *ptb, int nOffset)
+{
+    if (ptb->nMin > ptb->nMax)
+        return 0;  // a negative span holds only its minimum
+    int t = ValueToPixel(ptb, ptb->nPos, nOffset);
+    if (t > ValueToPixel(ptb, ptb->nMax, 0))
+        return ptb->nMax;
+    if (t < ValueToPixel(ptb, ptb->nMin, 0))
+        return ptb->nMin;
+    // Columns never decrease with the value: search the first one at or right of t.
+    int lo = ptb->nMin;
+    int hi = ptb->nMax;
+    while (lo < hi) {
+        int mid = lo + (int)(((UINT)hi - (UINT)lo) / 2);
+        if (ValueToPixel(ptb, mid, 0) >= t)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    if (lo == ptb->nMin)
+        return lo;
+    if (ValueToPixel(ptb, lo, 0) - t <= t - ValueToPixel(ptb, lo - 1, 0))
+        return lo;
+    return lo - 1;
+}
+
+void GetThumbRect(const TrackBarData *ptb, RECT *prc)
+{
+    int x = ptb->xThumb;
+    int y = ptb->yChannel;
+    prc->left = x + ptb->cxThumbInset - 5;
+    prc->top = y + ptb->cyThumbTop - 8;
+    prc->right = x - ptb->cxThumbInset + 5;
+    prc->bottom = y - ptb->cyThumbBottom + 12;
+}
+
+// The band a thumb crosses between two values, with the thumb zone's half and one more
+// pixel on either side.
+void GetMoveBand(const TrackBarData *ptb, int nFrom, int nTo, RECT *prc)
+{
+    int lo = nFrom < nTo ? nFrom : nTo;
+    int hi = nFrom < nTo ? nTo : nFrom;
+    int h = ptb->cxThumbZone / 2;
+    prc->left = WrapSub(ValueToPixel(ptb, lo, 0), h + 1);
+    prc->right = WrapAdd(ValueToPixel(ptb, hi, 0), h + 1);
+    prc->top = ptb->yChannel + ptb->cyThumbTop - 9;
+    prc->bottom = ptb->yChannel - ptb->cyThumbBottom + 13;
+}
