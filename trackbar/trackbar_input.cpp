@@ -1,11 +1,210 @@
-// Mouse, keyboard, key repeat and focus of the track bar.
+// Mouse, keyboard, the arrow keys' own repeat, and focus of the track bar.
 #include "trackbar.h"
 
-void TrackBarLButtonDown(HWND hwnd, LPARAM lParam) {}
-void TrackBarMouseMove(HWND hwnd, WPARAM wParam) {}
-void TrackBarLButtonUp(HWND hwnd) {}
-void TrackBarKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {}
-void TrackBarKeyUp(HWND hwnd, WPARAM wParam) {}
-void TrackBarTimer(HWND hwnd) {}
-void TrackBarFocus(HWND hwnd, UINT msg) {}
-void TrackBarCancel(HWND hwnd, TrackBarData *ptb) {}
+// Bit 30 of the key data: the key was already down (the keyboard's own repeat).
+#define KEY_WAS_DOWN 0x40000000u
+
+// A press on the thumb starts a drag; anywhere else it makes one page step toward the click.
+void TrackBarLButtonDown(HWND hwnd, LPARAM lParam)
+{
+    TrackBarData *ptb = GetTrackBarData(hwnd);
+    POINT pt;
+    RECT rc;
+    pt.x = LOWORD(lParam);
+    pt.y = HIWORD(lParam);
+    GetThumbRect(ptb, &rc);
+    if (PtInRect(&rc, pt)) {
+        SetCapture(hwnd);
+        ptb->bDragging = TRUE;
+        RedrawWindow(hwnd, &rc, NULL, RDW_INVALIDATE | RDW_UPDATENOW);  // the pressed look
+    } else {
+        // Right of the thumb's centre column toward the maximum, on it or left of it toward
+        // the minimum.
+        MoveAndNotify(hwnd, ptb, MOVE_PAGE, WrapSub(ptb->xThumb, pt.x));
+    }
+    if (GetFocus() != hwnd)
+        SetFocus(hwnd);
+}
+
+// While dragging, the thumb follows the pointer's column wherever the pointer is on the
+// screen (the mouse is captured), measured from the window's outer left edge.
+void TrackBarMouseMove(HWND hwnd, WPARAM wParam)
+{
+    TrackBarData *ptb = GetTrackBarData(hwnd);
+    POINT pt;
+    RECT rcWindow;
+    if (!(wParam & MK_LBUTTON) || ptb->bDragging != 1)
+        return;
+    GetCursorPos(&pt);
+    GetWindowRect(hwnd, &rcWindow);
+    int x = WrapSub(pt.x, rcWindow.left);
+    MoveAndNotify(hwnd, ptb, MOVE_PAGE, WrapSub(ptb->xThumb, x));
+}
+
+void TrackBarLButtonUp(HWND hwnd)
+{
+    TrackBarData *ptb = GetTrackBarData(hwnd);
+    if (ptb->bDragging != 1)
+        return;
+    ReleaseCapture();
+    ptb->bDragging = FALSE;
+    InvalidateInParent(hwnd);  // the thumb in its normal look again
+}
+
+// Page keys, Home and End act on every key-down, the keyboard's repeats included; the arrow
+// keys go through the control's own repeat.
+void TrackBarKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    TrackBarData *ptb = GetTrackBarData(hwnd);
+    switch (wParam) {
+    case VK_PRIOR:
+        MoveAndNotify(hwnd, ptb, MOVE_PAGE, 1);
+        break;
+    case VK_NEXT:
+        MoveAndNotify(hwnd, ptb, MOVE_PAGE, -1);
+        break;
+    case VK_HOME:
+        MoveAndNotify(hwnd, ptb, MOVE_END, 1);
+        break;
+    case VK_END:
+        MoveAndNotify(hwnd, ptb, MOVE_END, -1);
+        break;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        ptb->bKeyGuard = TRUE;
+        TrackBarArrowKey(hwnd, ptb, (UINT)wParam, lParam);
+        break;
+    default:
+        break;
+    }
+}
+
+// Left and up step toward the minimum, right and down toward the maximum; 0 for other keys.
+static int ArrowDirection(UINT vk)
+{
+    if (vk == VK_LEFT || vk == VK_UP)
+        return 1;
+    if (vk == VK_RIGHT || vk == VK_DOWN)
+        return -1;
+    return 0;
+}
+
+// The repeat machine: the first step comes with the key-down; the keyboard's first repeat
+// starts the 100 ms timer, which makes every later step whatever the keyboard's repeat rate.
+// The three tests run in order, each on the state the previous one left.
+void TrackBarArrowKey(HWND hwnd, TrackBarData *ptb, UINT vk, LPARAM lParam)
+{
+    BOOL bWasDown = ((DWORD)lParam & KEY_WAS_DOWN) != 0;
+    if (ptb->nRepeatState == RS_IDLE) {
+        if (bWasDown)
+            return;  // a key held before the control saw it go down
+        ptb->nRepeatState = RS_PRESSED;
+        ptb->vkRepeat = vk;
+        ptb->vkFirst = vk;
+        MoveAndNotify(hwnd, ptb, MOVE_LINE, ArrowDirection(vk));
+    }
+    if (ptb->nRepeatState == RS_PRESSED && bWasDown && vk == ptb->vkRepeat) {
+        ptb->vkFirst = ptb->vkRepeat;
+        ptb->nRepeatState = RS_REPEAT;
+        SetTimer(hwnd, IDT_REPEAT, 100, NULL);
+    }
+    if (ptb->nRepeatState == RS_REPEAT && vk != ptb->vkRepeat) {
+        // A second arrow key while repeating: the timer steps in its direction from now on.
+        ptb->nRepeatState = RS_SECONDKEY;
+        ptb->vkRepeat = vk;
+        ptb->vkFirst = vk;
+    }
+}
+
+void TrackBarKeyUp(HWND hwnd, WPARAM wParam)
+{
+    TrackBarData *ptb = GetTrackBarData(hwnd);
+    UINT vk = (UINT)wParam;
+    switch (ptb->nRepeatState) {
+    case RS_IDLE:
+        // No key is being handled: a guard left by an ignored repeat-flagged key-down must
+        // not take the focus back at the next focus change.
+        ptb->bKeyGuard = FALSE;
+        break;
+    case RS_PRESSED:
+        ptb->nRepeatState = RS_IDLE;
+        ptb->vkRepeat = 0;
+        ptb->vkFirst = 0;
+        ptb->bKeyGuard = FALSE;
+        break;
+    case RS_REPEAT:
+        if (vk == ptb->vkRepeat) {
+            StopRepeat(hwnd, ptb);
+            ptb->bKeyGuard = FALSE;
+        }
+        break;
+    case RS_SECONDKEY:
+        if (vk == ptb->vkRepeat) {
+            StopRepeat(hwnd, ptb);
+            ptb->bKeyGuard = FALSE;
+        } else {
+            ptb->nRepeatState = RS_REPEAT;  // the first key went up: the second one repeats on
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Every WM_TIMER is the repeat's; at an end of the range a tick changes nothing and the
+// timer runs on until the key goes up.
+void TrackBarTimer(HWND hwnd)
+{
+    TrackBarData *ptb = GetTrackBarData(hwnd);
+    int nDirection = ArrowDirection(ptb->vkRepeat);
+    if (nDirection != 0)
+        MoveAndNotify(hwnd, ptb, MOVE_LINE, nDirection);
+}
+
+void StopRepeat(HWND hwnd, TrackBarData *ptb)
+{
+    ptb->nRepeatState = RS_IDLE;
+    ptb->vkRepeat = 0;
+    ptb->vkFirst = 0;
+    KillTimer(hwnd, IDT_REPEAT);
+}
+
+// While an arrow key is being handled (bKeyGuard), a focus loss is the dialog manager
+// reacting to the same key: the control takes the focus straight back, and the WM_SETFOCUS
+// of that bounce clears the guard.
+void TrackBarFocus(HWND hwnd, UINT msg)
+{
+    TrackBarData *ptb = GetTrackBarData(hwnd);
+    if (msg == WM_SETFOCUS) {
+        if (ptb->bKeyGuard == 1) {
+            ptb->bKeyGuard = FALSE;
+            return;
+        }
+        ptb->bFocus = TRUE;
+        InvalidateInParent(hwnd);
+    } else {
+        if (ptb->bKeyGuard == 1) {
+            SetFocus(hwnd);
+            ptb->bFocus = TRUE;
+            return;
+        }
+        TrackBarCancel(hwnd, ptb);
+        ptb->bFocus = FALSE;
+        InvalidateInParent(hwnd);
+    }
+}
+
+// Ends a running repeat and a drag. A drag ends completely: with the capture gone the
+// button-up may never reach the control, so bDragging is cleared here too and the caller's
+// repaint shows the thumb in its normal look.
+void TrackBarCancel(HWND hwnd, TrackBarData *ptb)
+{
+    if (ptb->nRepeatState == RS_REPEAT || ptb->nRepeatState == RS_SECONDKEY)
+        StopRepeat(hwnd, ptb);
+    if (ptb->bDragging == 1) {
+        ReleaseCapture();
+        ptb->bDragging = FALSE;
+    }
+}
