@@ -1,0 +1,191 @@
+// qvdemo: a printer driver's ink status page as a real dialog. Four inks, each an ink meter
+// with a track bar under it that sets its level (every WM_HSCROLL becomes the level command),
+// an ink-set meter of all four, a choice of display family and overlay, and a line that names
+// the ink whose gauge was clicked (the meter's WM_COMMAND).
+//
+//   qvdemo.exe [--report FILE]
+//
+// --report rewrites FILE after every change: the screen rectangles of the meters and track
+// bars and the current levels, for a test that drives the dialog with real input.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "qvdemo_ids.h"
+
+namespace {
+
+const int kInks = 4;
+const int kInkNumber[kInks] = {1, 2, 3, 4};  // black, cyan, magenta, yellow
+const char *const kInkName[kInks] = {"Black", "Cyan", "Magenta", "Yellow"};
+// The ink-set meter uses set 5: bars cyan, yellow, black, magenta in block words 2 to 5.
+const int kSetCode = 5;
+const int kSetWord[kInks] = {4, 2, 5, 3};
+
+const WPARAM IMC_COLOR_SETUP = 5, IMC_COLOR_LEVELS = 6, IMC_COLOR_LOW = 7, IMC_COLOR_EMPTY = 8;
+const WPARAM IMC_INK_SETUP = 9, IMC_SLOT_SETUP = 13, IMC_TANK_SETUP = 28;
+const WPARAM TBC_SETRANGE = 0, TBC_SETPAGESIZE = 1, TBC_SETPOS = 2, TBC_GETPOS = 3, TBC_SETTICKS = 4;
+const WPARAM TBC_SETTICKFREQ = 6, TBC_SETNOTIFYSTYLE = 11;
+
+HMODULE g_hLib;
+HMODULE g_hOverlay;  // NULL when qvoverlay.dll is not there: no overlay pictures then
+int g_level[kInks] = {70, 45, 20, 90};
+const char *g_report;
+
+int Family(HWND dlg)
+{
+    if (IsDlgButtonChecked(dlg, IDC_FAM_COLUMN) == BST_CHECKED) return IDC_FAM_COLUMN;
+    if (IsDlgButtonChecked(dlg, IDC_FAM_TANK) == BST_CHECKED) return IDC_FAM_TANK;
+    return IDC_FAM_SCALED;
+}
+
+// 0 none, 1 low, 2 empty.
+int Overlay(HWND dlg)
+{
+    if (IsDlgButtonChecked(dlg, IDC_OVL_LOW) == BST_CHECKED) return 1;
+    if (IsDlgButtonChecked(dlg, IDC_OVL_EMPTY) == BST_CHECKED) return 2;
+    return 0;
+}
+
+void ShowInk(HWND dlg, int i)
+{
+    HWND meter = GetDlgItem(dlg, IDC_METER1 + i);
+    DWORD block[69] = {0};
+    int ink = kInkNumber[i];
+    DWORD overlay = (DWORD)(UINT_PTR)g_hOverlay;
+    int family = Family(dlg), ovl = Overlay(dlg);
+    if (family == IDC_FAM_COLUMN) {
+        block[0] = ink;
+        block[1] = overlay;
+        SendMessageA(meter, WM_USER, IMC_INK_SETUP, (LPARAM)block);
+        block[ink] = g_level[i];
+        SendMessageA(meter, WM_USER, 10 + ovl, (LPARAM)block);  // level, low or empty
+    } else {
+        // Slot and tank setups also set the control ID that a click reports.
+        block[0] = ink;
+        block[64] = overlay;
+        block[65] = ink;
+        block[66] = 90;
+        block[67] = 0;
+        block[68] = IDC_METER1 + i;
+        WPARAM setup = family == IDC_FAM_TANK ? IMC_TANK_SETUP : IMC_SLOT_SETUP;
+        SendMessageA(meter, WM_USER, setup, (LPARAM)block);
+        block[ink] = g_level[i];
+        block[67] = 1;  // show the label with the low overlay
+        SendMessageA(meter, WM_USER, setup + 1 + ovl, (LPARAM)block);
+    }
+    char text[32];
+    wsprintfA(text, "%d%%", g_level[i]);
+    SetDlgItemTextA(dlg, IDC_PCT1 + i, text);
+}
+
+void ShowSet(HWND dlg)
+{
+    HWND meter = GetDlgItem(dlg, IDC_SETMETER);
+    DWORD block[69] = {0};
+    block[0] = kSetCode;
+    block[1] = (DWORD)(UINT_PTR)g_hOverlay;
+    SendMessageA(meter, WM_USER, IMC_COLOR_SETUP, (LPARAM)block);
+    for (int i = 0; i < kInks; i++) block[kSetWord[i]] = g_level[i];
+    static const WPARAM code[3] = {IMC_COLOR_LEVELS, IMC_COLOR_LOW, IMC_COLOR_EMPTY};
+    SendMessageA(meter, WM_USER, code[Overlay(dlg)], (LPARAM)block);
+}
+
+void WriteReport(HWND dlg)
+{
+    if (!g_report) return;
+    FILE *f = fopen(g_report, "w");
+    if (!f) return;
+    for (int i = 0; i < kInks; i++) {
+        RECT rm, rt;
+        GetWindowRect(GetDlgItem(dlg, IDC_METER1 + i), &rm);
+        GetWindowRect(GetDlgItem(dlg, IDC_TRACK1 + i), &rt);
+        fprintf(f, "meter %d %ld %ld %ld %ld\n", i, (long)rm.left, (long)rm.top, (long)rm.right, (long)rm.bottom);
+        fprintf(f, "track %d %ld %ld %ld %ld\n", i, (long)rt.left, (long)rt.top, (long)rt.right, (long)rt.bottom);
+        fprintf(f, "level %d %d\n", i, g_level[i]);
+    }
+    fclose(f);
+}
+
+void ShowAll(HWND dlg)
+{
+    for (int i = 0; i < kInks; i++) ShowInk(dlg, i);
+    ShowSet(dlg);
+    WriteReport(dlg);
+}
+
+INT_PTR CALLBACK InkStatusProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_INITDIALOG:
+        for (int i = 0; i < kInks; i++) {
+            HWND tb = GetDlgItem(dlg, IDC_TRACK1 + i);
+            SendMessageA(tb, WM_USER, TBC_SETRANGE, MAKELONG(0, 100));
+            SendMessageA(tb, WM_USER, TBC_SETPAGESIZE, 10);
+            SendMessageA(tb, WM_USER, TBC_SETTICKFREQ, 10);
+            SendMessageA(tb, WM_USER, TBC_SETTICKS, 1);
+            SendMessageA(tb, WM_USER, TBC_SETNOTIFYSTYLE, 0);  // lParam carries the whole handle
+            SendMessageA(tb, WM_USER, TBC_SETPOS, g_level[i]);
+        }
+        CheckRadioButton(dlg, IDC_FAM_COLUMN, IDC_FAM_TANK, IDC_FAM_SCALED);
+        CheckRadioButton(dlg, IDC_OVL_NONE, IDC_OVL_EMPTY, IDC_OVL_NONE);
+        ShowAll(dlg);
+        return TRUE;
+    case WM_HSCROLL:
+        for (int i = 0; i < kInks; i++) {
+            HWND tb = GetDlgItem(dlg, IDC_TRACK1 + i);
+            if ((HWND)lParam != tb) continue;
+            g_level[i] = (int)SendMessageA(tb, WM_USER, TBC_GETPOS, 0);
+            ShowInk(dlg, i);
+            ShowSet(dlg);
+            WriteReport(dlg);
+        }
+        return TRUE;
+    case WM_COMMAND: {
+        int id = LOWORD(wParam);
+        if (id >= IDC_METER1 && id < IDC_METER1 + kInks) {
+            char text[80];
+            int i = id - IDC_METER1;
+            wsprintfA(text, "You clicked %s (ink %d), %d%% left.", kInkName[i], kInkNumber[i], g_level[i]);
+            SetDlgItemTextA(dlg, IDC_CLICKED, text);
+        } else if ((id >= IDC_FAM_COLUMN && id <= IDC_FAM_TANK) || (id >= IDC_OVL_NONE && id <= IDC_OVL_EMPTY)) {
+            if (HIWORD(wParam) == BN_CLICKED) ShowAll(dlg);
+        } else if (id == IDCANCEL || id == IDOK) {
+            EndDialog(dlg, id);
+        }
+        return TRUE;
+    }
+    case WM_CLOSE:
+        EndDialog(dlg, IDCANCEL);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR cmdLine, int)
+{
+    static char report[MAX_PATH];
+    const char *opt = strstr(cmdLine, "--report ");
+    if (opt) {
+        lstrcpynA(report, opt + 9, sizeof report);
+        g_report = report;
+    }
+    g_hLib = LoadLibraryA("qvlib.dll");
+    if (!g_hLib) {
+        MessageBoxA(NULL, "qvlib.dll could not be loaded.", "QV ink status", MB_ICONERROR);
+        return 1;
+    }
+    g_hOverlay = LoadLibraryA("qvoverlay.dll");
+    // The template names the library's classes, which are local to its module: the dialog is
+    // created with the library's handle so that the class lookup finds them.
+    HRSRC res = FindResourceA(hInst, MAKEINTRESOURCEA(IDD_INKSTATUS), (LPCSTR)RT_DIALOG);
+    HGLOBAL h = res ? LoadResource(hInst, res) : NULL;
+    LPCDLGTEMPLATEA tmpl = h ? (LPCDLGTEMPLATEA)LockResource(h) : NULL;
+    INT_PTR r = tmpl ? DialogBoxIndirectParamA(g_hLib, tmpl, NULL, InkStatusProc, 0) : -1;
+    if (g_hOverlay) FreeLibrary(g_hOverlay);
+    FreeLibrary(g_hLib);
+    return r == -1 ? 1 : 0;
+}

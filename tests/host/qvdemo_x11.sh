@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The dialog demo under Wine's X11 driver on a private Xvfb display, driven by real input:
+# a click on the channel of the first track bar (one page toward the maximum) and the End
+# key (to the maximum). The demo's report must show the new levels, and a screenshot of the
+# first gauge must differ from the one taken before the input, while two screenshots taken
+# before the input agree.
+#   qvdemo_x11.sh QVDEMO_EXE
+# Exit status 77 (skip) when Xvfb, xdotool or ImageMagick is missing.
+set -u
+exe=$1
+top=$(cd "$(dirname "$0")/../.." && pwd)
+for tool in Xvfb xdotool import compare xdpyinfo winepath; do
+  command -v "$tool" >/dev/null || { echo "qvdemo_x11: skipped: $tool is missing (scripts/setup installs it)"; exit 77; }
+done
+
+work="$top/build/qvdemo-x11"
+rm -rf "$work"
+mkdir -p "$work"
+prefix="$top/build/x11prefix"
+"$top/scripts/x11prefix" "$prefix" || { echo "qvdemo_x11: the X11 prefix could not be made"; exit 1; }
+
+display=
+for n in $(seq 91 120); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "qvdemo_x11: no free X display number"; exit 1; }
+
+export DISPLAY=$display WINEPREFIX=$prefix WINEDEBUG=-all WINEARCH=win32
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+wine_pid=
+cleanup() {
+  [ -n "$wine_pid" ] && kill "$wine_pid" 2>/dev/null
+  wineserver -k 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+fail() {
+  import -window root "$work/screen.png" 2>/dev/null
+  echo "qvdemo_x11: FAILED: $* (screen: $work/screen.png)"
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local n=$1
+  shift
+  for _ in $(seq "$n"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+wait_for 100 xdpyinfo || fail "Xvfb did not start on $display"
+
+report="$work/report.txt"
+wine "$exe" --report "$(winepath -w "$report")" >"$work/wine.log" 2>&1 &
+wine_pid=$!
+wait_for 300 test -s "$report" || fail "the demo wrote no report (see $work/wine.log)"
+wid=$(xdotool search --name "QV ink status" | head -n 1)
+[ -n "$wid" ] || fail "no window named 'QV ink status'"
+
+# The report is a Windows text file (CR LF).
+rect() { tr -d '\r' <"$report" | awk -v k="$1" '$1 == k && $2 == 0 { print $3, $4, $5, $6 }'; }
+level() { tr -d '\r' <"$report" | awk '$1 == "level" && $2 == 0 { print $3 }'; }
+read -r ml mt mr mb < <(rect meter)
+read -r tl tt tr tb < <(rect track)
+[ -n "$ml" ] && [ -n "$tl" ] || fail "the report has no rectangles"
+start=$(level)
+echo "qvdemo_x11: window $wid, gauge ($ml,$mt)-($mr,$mb), track bar ($tl,$tt)-($tr,$tb), level $start"
+
+shot() { import -window root -crop "$((mr - ml))x$((mb - mt))+$ml+$mt" +repage "$1"; }
+differ() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+# A settled picture: two screenshots in a row that agree (paints may still be on their way).
+settled() {
+  local prev="$work/$1-0.png" i
+  shot "$prev" || return 1
+  for i in $(seq 1 50); do
+    sleep 0.1
+    shot "$work/$1-$i.png" || return 1
+    if [ "$(differ "$prev" "$work/$1-$i.png")" = 0 ]; then cp "$prev" "$work/$1.png"; return 0; fi
+    prev="$work/$1-$i.png"
+  done
+  return 1
+}
+settled before || fail "the gauge does not settle without input"
+
+# A click near the right end of the channel: one page (10) toward the maximum.
+xdotool mousemove --sync "$((tr - 6))" "$(((tt + tb) / 2))" click 1
+wait_for 50 test "$(level)" != "$start" || fail "the click did not move the level from $start"
+after_click=$(level)
+[ "$after_click" = $((start + 10)) ] || fail "a page step gave level $after_click, expected $((start + 10))"
+# The End key, to the focused track bar.
+xdotool key End
+wait_for 50 test "$(level)" = 100 || fail "End did not set the level to 100 (it is $(level))"
+settled after || fail "the gauge does not settle after the input"
+changed=$(differ "$work/before.png" "$work/after.png")
+echo "qvdemo_x11: levels $start -> $after_click -> 100; $changed pixels of the gauge changed"
+[ "$changed" != 0 ] || fail "the gauge looks the same after the level went from $start to 100"
+echo "qvdemo_x11: passed (pictures in $work)"
