@@ -15,6 +15,12 @@ void QvSetLibraryPath(LPCSTR dir);
 // Handle of an open module's shared object for dlsym, or NULL.
 void *QvModuleDlHandle(HMODULE h);
 
+// The virtual clock behind GetTickCount and the timers, in milliseconds. Advancing it makes
+// every timer whose due time has come expired: each yields one WM_TIMER when the queue has
+// no posted message left.
+void QvAdvanceClock(DWORD ms);
+DWORD QvGetClock(void);
+
 #ifdef __cplusplus
 }
 #endif

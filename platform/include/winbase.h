@@ -5,6 +5,8 @@
 
 #include "windef.h"
 
+#include <string.h>
+
 #define GMEM_FIXED 0x0000
 #define GMEM_MOVEABLE 0x0002
 #define GMEM_ZEROINIT 0x0040
@@ -15,6 +17,11 @@
 #define DLL_PROCESS_ATTACH 1
 #define DLL_THREAD_ATTACH 2
 #define DLL_THREAD_DETACH 3
+
+#define ZeroMemory(d, n) memset((d), 0, (n))
+#define FillMemory(d, n, v) memset((d), (v), (n))
+#define CopyMemory(d, s, n) memcpy((d), (s), (n))
+#define MoveMemory(d, s, n) memmove((d), (s), (n))
 
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
 #define MAKEINTRESOURCE MAKEINTRESOURCEA
@@ -51,6 +58,9 @@ void WINAPI OutputDebugStringA(LPCSTR s);
 // (QvSetLibraryPath, then the directories in QV_LIBRARY_PATH), beside
 // the executable, or on the loader's path, and calls its DllMain.
 HMODULE WINAPI LoadLibraryA(LPCSTR name);
+// The entry point that a library defines, visible to the loader even in a library built with
+// hidden symbols.
+__attribute__((visibility("default"))) BOOL WINAPI DllMain(HINSTANCE hInst, DWORD dwReason, LPVOID lpReserved);
 BOOL WINAPI FreeLibrary(HMODULE h);
 HMODULE WINAPI GetModuleHandleA(LPCSTR name);
 FARPROC WINAPI GetProcAddress(HMODULE h, LPCSTR name);

@@ -1,0 +1,559 @@
+// A small dialog manager: dialogs from in-memory templates (DLGTEMPLATE and DLGTEMPLATEEX),
+// the default dialog procedure, keyboard navigation (IsDialogMessageA) and group and tab
+// order.
+//
+// Dialog units become pixels with fixed base units: 8 × 16 (Windows's system font) for a
+// template without DS_SETFONT, and 6 × 13 per 8 points of the template's font otherwise
+// (Windows derives them from the font's average character size). MapDialogRect gives the
+// conversion of a dialog. The template's font is not created, so no WM_SETFONT is sent.
+#include "user_internal.h"
+
+#include <map>
+#include <string>
+
+namespace qvuser {
+
+namespace {
+
+struct DialogInfo {
+    HWND hwndFocus = nullptr;  // saved while the dialog is inactive
+    WORD defId = IDOK;
+    bool ended = false;
+    INT_PTR result = 0;
+    int xBase = 8;
+    int yBase = 16;
+};
+
+std::map<HWND, DialogInfo> &Dialogs()
+{
+    static std::map<HWND, DialogInfo> dialogs;
+    return dialogs;
+}
+
+DialogInfo *InfoOf(HWND hwnd)
+{
+    auto it = Dialogs().find(hwnd);
+    return it == Dialogs().end() ? nullptr : &it->second;
+}
+
+// Reads the template's words: ordinals (0xFFFF, n), UTF-16 strings, alignment.
+struct Reader {
+    const BYTE *base;
+    const BYTE *p;
+
+    WORD Word()
+    {
+        WORD w = static_cast<WORD>(p[0] | (p[1] << 8));
+        p += 2;
+        return w;
+    }
+    DWORD Dword()
+    {
+        DWORD lo = Word();
+        return lo | (static_cast<DWORD>(Word()) << 16);
+    }
+    short Short()
+    {
+        return static_cast<short>(Word());
+    }
+    std::string String()
+    {
+        std::string s;
+        for (WORD c = Word(); c; c = Word())
+            s += c < 256 ? static_cast<char>(c) : '?';
+        return s;
+    }
+    // A name or an ordinal; an ordinal comes back as "#n" with *ordinal set.
+    std::string NameOrOrdinal(WORD *ordinal)
+    {
+        *ordinal = 0;
+        if (p[0] == 0xFF && p[1] == 0xFF) {
+            Word();
+            *ordinal = Word();
+            return std::string();
+        }
+        return String();
+    }
+    void AlignDword()
+    {
+        size_t off = static_cast<size_t>(p - base);
+        p += (4 - off % 4) % 4;
+    }
+};
+
+struct ItemTemplate {
+    DWORD style, exStyle;
+    short x, y, cx, cy;
+    DWORD id;
+    std::string cls;
+    WORD clsOrdinal;
+    std::string title;
+    const void *data;
+};
+
+std::string PredefinedClass(WORD ordinal)
+{
+    switch (ordinal) {
+    case 0x80:
+        return "Button";
+    case 0x81:
+        return "Edit";
+    case 0x82:
+        return "Static";
+    case 0x83:
+        return "ListBox";
+    case 0x84:
+        return "ScrollBar";
+    case 0x85:
+        return "ComboBox";
+    default:
+        return "#" + std::to_string(ordinal);
+    }
+}
+
+int ToPixelsX(int v, const DialogInfo &d)
+{
+    return MulDiv(v, d.xBase, 4);
+}
+
+int ToPixelsY(int v, const DialogInfo &d)
+{
+    return MulDiv(v, d.yBase, 8);
+}
+
+bool Usable(HWND hwnd)
+{
+    Window *w = GetWnd(hwnd);
+    return w && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED);
+}
+
+void SetDialogFocus(HWND hwnd)
+{
+    SetFocus(hwnd);
+}
+
+void SaveFocus(HWND hDlg, DialogInfo *info)
+{
+    HWND f = GetFocus();
+    if (f && IsChild(hDlg, f))
+        info->hwndFocus = f;
+}
+
+// Back to the control that had the focus; on first activation (no control saved) the dialog
+// leaves the choice to WM_SETFOCUS, which takes the first tab stop.
+void RestoreFocus(HWND hDlg, DialogInfo *info, bool justActivated)
+{
+    if (info->ended)
+        return;
+    if (!GetWnd(info->hwndFocus) || info->hwndFocus == hDlg) {
+        if (justActivated)
+            return;
+        info->hwndFocus = GetNextDlgTabItem(hDlg, nullptr, FALSE);
+        if (!GetWnd(info->hwndFocus))
+            info->hwndFocus = hDlg;
+    }
+    HWND target = info->hwndFocus;
+    info->hwndFocus = nullptr;
+    SetDialogFocus(target);
+}
+
+LRESULT DefaultDialogHandling(HWND hDlg, DialogInfo *info, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_ERASEBKGND: {
+        HDC hdc = reinterpret_cast<HDC>(wParam);
+        HBRUSH hbr = reinterpret_cast<HBRUSH>(
+            SendMessageA(hDlg, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hDlg)));
+        if (!hbr)
+            hbr = GetSysColorBrush(COLOR_BTNFACE);
+        RECT rc;
+        GetClientRect(hDlg, &rc);
+        FillRect(hdc, &rc, hbr);
+        return 1;
+    }
+    case WM_NCDESTROY:
+        Dialogs().erase(hDlg);
+        return DefWindowProcA(hDlg, msg, wParam, lParam);
+    case WM_SHOWWINDOW:
+        if (!wParam)
+            SaveFocus(hDlg, info);
+        return DefWindowProcA(hDlg, msg, wParam, lParam);
+    case WM_ACTIVATE:
+        if (LOWORD(wParam))
+            RestoreFocus(hDlg, info, true);
+        else
+            SaveFocus(hDlg, info);
+        return 0;
+    case WM_SETFOCUS:
+        RestoreFocus(hDlg, info, false);
+        return 0;
+    case DM_SETDEFID:
+        if (!info->ended)
+            info->defId = static_cast<WORD>(wParam);
+        return TRUE;
+    case DM_GETDEFID:
+        if (info->ended)
+            return 0;
+        return MAKELONG(info->defId, DC_HASDEFID);
+    case WM_NEXTDLGCTL: {
+        HWND dest = lParam ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(hDlg, GetFocus(), wParam != 0);
+        if (dest)
+            SetDialogFocus(dest);
+        return 0;
+    }
+    case WM_CLOSE:
+        PostMessageA(hDlg, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(GetDlgItem(hDlg, IDCANCEL)));
+        return 0;
+    case WM_GETFONT:
+        return 0;
+    default:
+        return DefWindowProcA(hDlg, msg, wParam, lParam);
+    }
+}
+
+// Messages whose result a dialog procedure returns directly (not through DWLP_MSGRESULT).
+bool ReturnsDirectly(UINT msg)
+{
+    switch (msg) {
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_INITDIALOG:
+    case WM_QUERYDRAGICON:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CreateControls(HWND hDlg, Reader &r, int count, bool ex, DWORD dlgStyle, HINSTANCE hInst)
+{
+    for (int i = 0; i < count; ++i) {
+        r.AlignDword();
+        ItemTemplate it{};
+        if (ex) {
+            r.Dword();  // help id
+            it.exStyle = r.Dword();
+            it.style = r.Dword();
+        } else {
+            it.style = r.Dword();
+            it.exStyle = r.Dword();
+        }
+        it.x = r.Short();
+        it.y = r.Short();
+        it.cx = r.Short();
+        it.cy = r.Short();
+        it.id = ex ? r.Dword() : r.Word();
+        WORD ord;
+        it.cls = r.NameOrOrdinal(&it.clsOrdinal);
+        if (it.clsOrdinal)
+            it.cls = PredefinedClass(it.clsOrdinal);
+        it.title = r.NameOrOrdinal(&ord);
+        WORD extra = r.Word();
+        it.data = extra ? r.p - 2 : nullptr;
+        r.p += extra;
+
+        DialogInfo &d = *InfoOf(hDlg);
+        HWND hCtl = CreateWindowExA(it.exStyle | WS_EX_NOPARENTNOTIFY, it.cls.c_str(), it.title.c_str(),
+                                    it.style | WS_CHILD, ToPixelsX(it.x, d), ToPixelsY(it.y, d),
+                                    ToPixelsX(it.cx, d), ToPixelsY(it.cy, d), hDlg,
+                                    reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(it.id)), hInst,
+                                    const_cast<void *>(it.data));
+        if (!GetWnd(hDlg))
+            return false;
+        if (!hCtl) {
+            if (dlgStyle & DS_NOFAILCREATE)
+                continue;
+            return false;
+        }
+        if (SendMessageA(hCtl, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
+            InfoOf(hDlg)->defId = static_cast<WORD>(it.id);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsDialog(const Window *w)
+{
+    return w && InfoOf(w->hwnd) != nullptr;
+}
+
+}  // namespace qvuser
+
+using namespace qvuser;
+
+extern "C" {
+
+HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTemplate, HWND hWndParent,
+                                       DLGPROC lpDialogFunc, LPARAM dwInitParam)
+{
+    if (!lpTemplate)
+        return nullptr;
+    if (hWndParent && !GetWnd(hWndParent)) {
+        SetLastError(1400);
+        return nullptr;
+    }
+    Reader r{reinterpret_cast<const BYTE *>(lpTemplate), reinterpret_cast<const BYTE *>(lpTemplate)};
+    bool ex = r.p[0] == 1 && r.p[1] == 0 && r.p[2] == 0xFF && r.p[3] == 0xFF;
+    DWORD style, exStyle;
+    if (ex) {
+        r.Dword();  // version and signature
+        r.Dword();  // help id
+        exStyle = r.Dword();
+        style = r.Dword();
+    } else {
+        style = r.Dword();
+        exStyle = r.Dword();
+    }
+    int count = r.Word();
+    int x = r.Short(), y = r.Short(), cx = r.Short(), cy = r.Short();
+    WORD ord;
+    r.NameOrOrdinal(&ord);  // menu: not supported
+    std::string cls = r.NameOrOrdinal(&ord);
+    std::string title = r.String();
+    DialogInfo info;
+    if (style & DS_SETFONT) {
+        int points = r.Word();
+        if (ex) {
+            r.Word();  // weight
+            r.Word();  // italic, charset
+        }
+        r.String();  // face
+        if (points <= 0)
+            points = 8;
+        info.xBase = MulDiv(6, points, 8);
+        info.yBase = MulDiv(13, points, 8);
+    }
+    if (cls.empty() || ord)
+        cls = "#32770";
+    if (style & DS_CONTROL)
+        exStyle |= WS_EX_CONTROLPARENT;
+
+    POINT pos = {ToPixelsX(x, info), ToPixelsY(y, info)};
+    if (!(style & (WS_CHILD | DS_ABSALIGN)) && hWndParent)
+        ClientToScreen(hWndParent, &pos);
+    // The dialog's procedure is attached right after creation, so it sees neither
+    // WM_NCCREATE nor WM_CREATE (as on Windows).
+    HWND hDlg = CreateWindowExA(exStyle, cls.c_str(), title.c_str(), style & ~WS_VISIBLE, pos.x, pos.y,
+                                ToPixelsX(cx, info), ToPixelsY(cy, info), hWndParent, nullptr, hInstance, nullptr);
+    if (!hDlg)
+        return nullptr;
+    Dialogs()[hDlg] = info;
+    if (GetWnd(hDlg)->extra.size() >= static_cast<size_t>(DLGWINDOWEXTRA))
+        SetWindowLongPtrA(hDlg, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(lpDialogFunc));
+    if (!CreateControls(hDlg, r, count, ex, style, hInstance)) {
+        if (GetWnd(hDlg))
+            DestroyWindow(hDlg);
+        return nullptr;
+    }
+    if (lpDialogFunc) {
+        HWND focus = GetNextDlgTabItem(hDlg, nullptr, FALSE);
+        if (!focus)
+            focus = GetNextDlgGroupItem(hDlg, nullptr, FALSE);
+        if (SendMessageA(hDlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), dwInitParam) && GetWnd(hDlg) &&
+            (!(style & DS_CONTROL) || (style & WS_VISIBLE))) {
+            // TRUE asks for the default focus: the first tab stop (WM_INITDIALOG may have
+            // changed the controls, so it is looked up again).
+            focus = GetNextDlgTabItem(hDlg, nullptr, FALSE);
+            if (!focus)
+                focus = GetNextDlgGroupItem(hDlg, nullptr, FALSE);
+            if (focus)
+                SetDialogFocus(focus);
+            else if (!(style & WS_CHILD))
+                SetFocus(hDlg);
+        }
+    }
+    if (!GetWnd(hDlg))
+        return nullptr;
+    if ((style & WS_VISIBLE) && !(GetWnd(hDlg)->style & WS_VISIBLE))
+        ShowWindow(hDlg, SW_SHOWNORMAL);
+    return GetWnd(hDlg) ? hDlg : nullptr;
+}
+
+LRESULT WINAPI DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    Window *w = GetWnd(hDlg);
+    if (!w)
+        return 0;
+    DLGPROC proc = nullptr;
+    if (w->extra.size() >= static_cast<size_t>(DLGWINDOWEXTRA)) {
+        SetWindowLongPtrA(hDlg, DWLP_MSGRESULT, 0);
+        proc = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(hDlg, DWLP_DLGPROC));
+    }
+    INT_PTR result = proc ? proc(hDlg, Msg, wParam, lParam) : 0;
+    if (!GetWnd(hDlg))
+        return ReturnsDirectly(Msg) ? result : 0;
+    DialogInfo *info = InfoOf(hDlg);
+    if (!result && info)
+        return DefaultDialogHandling(hDlg, info, Msg, wParam, lParam);
+    if (!result)
+        return DefWindowProcA(hDlg, Msg, wParam, lParam);
+    if (ReturnsDirectly(Msg))
+        return result;
+    return GetWindowLongPtrA(hDlg, DWLP_MSGRESULT);
+}
+
+// A dialog made by CreateDialogIndirectParamA is modeless: ending it hides it and keeps the
+// result; the host destroys it.
+BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult)
+{
+    DialogInfo *info = InfoOf(hDlg);
+    if (!info)
+        return FALSE;
+    info->ended = true;
+    info->result = nResult;
+    HWND f = GetFocus();
+    if (f && IsChild(hDlg, f))
+        SetFocus(hDlg);
+    SetWindowPos(hDlg, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    return TRUE;
+}
+
+// The next (or previous) visible, enabled control of hCtl's group, wrapping around inside the
+// group: a group runs from a control with WS_GROUP up to the next one. hCtl itself when the
+// group has no other; NULL when hCtl is not a control of the dialog.
+HWND WINAPI GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
+{
+    Window *d = GetWnd(hDlg);
+    if (!d || d->children.empty())
+        return nullptr;
+    const std::vector<HWND> &v = d->children;
+    if (!hCtl) {
+        if (Usable(v.front()))
+            return v.front();
+        hCtl = v.front();
+    }
+    size_t n = v.size(), idx = 0;
+    while (idx < n && v[idx] != hCtl)
+        ++idx;
+    if (idx == n)
+        return nullptr;
+    auto grouped = [&](size_t i) { Window *w = GetWnd(v[i]); return w && (w->style & WS_GROUP); };
+    size_t start = idx;
+    while (start > 0 && !grouped(start))
+        --start;
+    size_t end = idx + 1;
+    while (end < n && !grouped(end))
+        ++end;
+    size_t size = end - start;
+    for (size_t k = 1; k < size; ++k) {
+        size_t off = idx - start;
+        size_t j = start + (bPrevious ? (off + size - k) % size : (off + k) % size);
+        if (Usable(v[j]))
+            return v[j];
+    }
+    return hCtl;
+}
+
+// The next (or previous) visible, enabled control with WS_TABSTOP, wrapping around; with
+// hCtl NULL the first (or last) one.
+HWND WINAPI GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
+{
+    Window *d = GetWnd(hDlg);
+    if (!d || d->children.empty())
+        return nullptr;
+    const std::vector<HWND> &v = d->children;
+    size_t n = v.size();
+    auto stop = [&](size_t i) { Window *w = GetWnd(v[i]); return Usable(v[i]) && (w->style & WS_TABSTOP); };
+    size_t idx = n;
+    for (size_t i = 0; hCtl && i < n; ++i)
+        if (v[i] == hCtl)
+            idx = i;
+    if (idx == n) {
+        for (size_t k = 0; k < n; ++k) {
+            size_t j = bPrevious ? n - 1 - k : k;
+            if (stop(j))
+                return v[j];
+        }
+        return nullptr;
+    }
+    for (size_t k = 1; k <= n; ++k) {
+        size_t j = bPrevious ? (idx + n - k) % n : (idx + k) % n;
+        if (stop(j))
+            return v[j];
+    }
+    return nullptr;
+}
+
+// The thread's message filters see the message first (code MSGF_DIALOGBOX); a nonzero answer
+// means it has been processed. Otherwise keys move the focus as in Windows dialogs: Tab to the
+// next or previous tab stop, arrows inside the group, Escape and Return become commands;
+// everything else is translated and dispatched.
+BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg)
+{
+    if (!lpMsg)
+        return FALSE;
+    if (CallMsgFilterA(lpMsg, MSGF_DIALOGBOX))
+        return TRUE;
+    if (!GetWnd(hDlg) || (hDlg != lpMsg->hwnd && !IsChild(hDlg, lpMsg->hwnd)))
+        return FALSE;
+    if (lpMsg->message == WM_KEYDOWN) {
+        LRESULT code = SendMessageA(lpMsg->hwnd, WM_GETDLGCODE, lpMsg->wParam, reinterpret_cast<LPARAM>(lpMsg));
+        if (!(code & DLGC_WANTMESSAGE)) {
+            switch (lpMsg->wParam) {
+            case VK_TAB:
+                if (code & DLGC_WANTTAB)
+                    break;
+                SendMessageA(hDlg, WM_NEXTDLGCTL, (GetKeyState(VK_SHIFT) & 0x8000) != 0, 0);
+                return TRUE;
+            case VK_LEFT:
+            case VK_RIGHT:
+            case VK_UP:
+            case VK_DOWN:
+                if (code & DLGC_WANTARROWS)
+                    break;
+                {
+                    bool prev = lpMsg->wParam == VK_LEFT || lpMsg->wParam == VK_UP;
+                    HWND next = GetNextDlgGroupItem(hDlg, lpMsg->hwnd, prev);
+                    SendMessageA(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), 1);
+                }
+                return TRUE;
+            case VK_ESCAPE:
+            case VK_CANCEL:
+                SendMessageA(hDlg, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(GetDlgItem(hDlg, IDCANCEL)));
+                return TRUE;
+            case VK_RETURN: {
+                LRESULT def = SendMessageA(hDlg, DM_GETDEFID, 0, 0);
+                WORD id = HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK;
+                SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, id)));
+                return TRUE;
+            }
+            default:
+                break;
+            }
+        }
+    }
+    TranslateMessage(lpMsg);
+    DispatchMessageA(lpMsg);
+    return TRUE;
+}
+
+BOOL WINAPI MapDialogRect(HWND hDlg, LPRECT lpRect)
+{
+    DialogInfo *info = InfoOf(hDlg);
+    if (!info || !lpRect)
+        return FALSE;
+    lpRect->left = ToPixelsX(lpRect->left, *info);
+    lpRect->right = ToPixelsX(lpRect->right, *info);
+    lpRect->top = ToPixelsY(lpRect->top, *info);
+    lpRect->bottom = ToPixelsY(lpRect->bottom, *info);
+    return TRUE;
+}
+
+LONG WINAPI GetDialogBaseUnits(void)
+{
+    return MAKELONG(8, 16);
+}
+
+LRESULT WINAPI SendDlgItemMessageA(HWND hDlg, int nIDDlgItem, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    HWND h = GetDlgItem(hDlg, nIDDlgItem);
+    return h ? SendMessageA(h, Msg, wParam, lParam) : 0;
+}
+
+}  // extern "C"

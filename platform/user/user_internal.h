@@ -1,0 +1,115 @@
+// The window manager's internal state, shared by the files of platform/user. Everything runs
+// on the thread that owns the windows; nothing here is locked.
+#ifndef QV_USER_INTERNAL_H
+#define QV_USER_INTERNAL_H
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The GDI calls the window manager makes (declared again here so that this part of the layer
+// depends only on these few; wingdi.h declares them identically).
+extern "C" {
+BOOL WINAPI DeleteObject(HGDIOBJ ho);
+HBRUSH WINAPI CreateSolidBrush(COLORREF color);
+int WINAPI FillRect(HDC hDC, const RECT *lprc, HBRUSH hbr);
+}
+
+namespace qvuser {
+
+struct WndClass {
+    std::string name;
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    int cbClsExtra = 0;
+    int cbWndExtra = 0;
+    HINSTANCE hInstance = nullptr;
+    HICON hIcon = nullptr;
+    HCURSOR hCursor = nullptr;
+    HBRUSH hbrBackground = nullptr;
+    std::string menuName;
+    bool menuIsId = false;
+    bool global = false;
+    bool system = false;  // registered by the window manager itself
+    int windows = 0;      // live windows of the class
+};
+
+struct Window {
+    HWND hwnd = nullptr;
+    WndClass *cls = nullptr;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HWND parent = nullptr;  // nullptr for top-level windows
+    HWND owner = nullptr;
+    std::vector<HWND> children;  // z-order, top first (creation order)
+    RECT rc = {0, 0, 0, 0};      // in the parent's client coordinates (screen for top-level)
+    std::string text;
+    HINSTANCE hInstance = nullptr;
+    LONG_PTR id = 0;
+    LONG_PTR userData = 0;
+    std::vector<BYTE> extra;
+    DWORD thread = 0;
+
+    // painting
+    std::vector<RECT> update;  // client coordinates, disjoint
+    bool erase = false;
+    bool internalPaint = false;
+    HBITMAP surface = nullptr;  // top-level windows only
+
+    bool destroying = false;  // DestroyWindow has started
+    bool created = false;     // WM_NCCREATE has been answered
+};
+
+// Window handles: index in the low 16 bits, a generation in the high 16 bits.
+Window *GetWnd(HWND hwnd);
+HWND DesktopHwnd();
+Window *Desktop();
+std::vector<HWND> &TopLevels();  // children of the desktop
+bool IsDescendant(HWND ancestor, HWND hwnd);
+void ForEachWindow(void (*fn)(Window *, void *), void *ctx);
+
+// Geometry.
+POINT ClientOrigin(const Window *w);  // client (0,0) in screen coordinates
+HWND RootOf(HWND hwnd);               // the top-level ancestor (or the window itself)
+bool ReallyVisible(const Window *w);  // the window and all its ancestors are visible
+
+// Classes.
+WndClass *FindClass(LPCSTR name, HINSTANCE hInstance);
+HINSTANCE UserModule();
+void RegisterSystemClasses();
+
+// Messages.
+LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+void PurgeWindowMessages(HWND hwnd);  // posted messages of a destroyed window
+DWORD Clock();
+void SetClock(DWORD t);
+
+// Painting.
+void InvalidateWindowRect(HWND hwnd, const RECT *rc, UINT flags);
+void ReleaseWindowDCs(HWND hwnd);  // on destroy
+HWND NextWindowToPaint(HWND filter);
+void SurfaceForResize(Window *w);
+
+// Timers, focus, capture on destroy.
+void KillWindowTimers(HWND hwnd);
+bool TimerMessage(MSG *msg, HWND filter, bool remove);
+bool NextTimerDue(DWORD *due);
+bool IsTimerProc(HWND hwnd, UINT_PTR id, LPARAM proc);
+void FocusOnDestroy(HWND hwnd);
+void FocusOnHide(HWND hwnd);
+
+// Rectangles.
+void AddRect(std::vector<RECT> &rgn, const RECT &rc);
+void SubtractFromRegion(std::vector<RECT> &rgn, const RECT &rc);
+void ClipRegion(std::vector<RECT> &rgn, const RECT &rc);
+RECT RegionBounds(const std::vector<RECT> &rgn);
+
+// Dialogs.
+bool IsDialog(const Window *w);
+
+}  // namespace qvuser
+
+#endif

@@ -1,0 +1,572 @@
+// The window table, creation and destruction, and the window tree.
+//
+// A window handle is a small integer: the table index in the low 16 bits and a generation
+// count in the high 16 bits, so a handle of a destroyed window stays invalid after its slot
+// is reused. The desktop window is the parent of all top-level windows.
+#include "user_internal.h"
+
+#include <gdi/gdi_window.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace qvuser {
+
+namespace {
+
+struct Slot {
+    std::unique_ptr<Window> w;
+    WORD gen = 0;
+};
+
+std::vector<Slot> &Slots()
+{
+    static std::vector<Slot> slots(1);  // index 0 is never a handle
+    return slots;
+}
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+HWND Allocate(std::unique_ptr<Window> w)
+{
+    auto &slots = Slots();
+    size_t i = 1;
+    while (i < slots.size() && slots[i].w)
+        ++i;
+    if (i == slots.size()) {
+        if (i > 0xFFFF)
+            return nullptr;
+        slots.emplace_back();
+    }
+    Slot &s = slots[i];
+    s.gen = static_cast<WORD>(s.gen % 0x7FFF + 1);
+    HWND h = reinterpret_cast<HWND>(static_cast<uintptr_t>((static_cast<DWORD>(s.gen) << 16) | i));
+    w->hwnd = h;
+    s.w = std::move(w);
+    return h;
+}
+
+void Free(HWND hwnd)
+{
+    uintptr_t v = reinterpret_cast<uintptr_t>(hwnd);
+    Slots()[v & 0xFFFF].w.reset();
+}
+
+// WM_PARENTNOTIFY climbs the chain of child windows that do not refuse it.
+void SendParentNotify(HWND hwnd, UINT msg)
+{
+    for (;;) {
+        Window *w = GetWnd(hwnd);
+        if (!w || !(w->style & WS_CHILD) || (w->exStyle & WS_EX_NOPARENTNOTIFY) || !w->parent)
+            return;
+        HWND parent = w->parent;
+        WPARAM wp = MAKEWPARAM(msg, static_cast<WORD>(w->id));
+        SendMessageA(parent, WM_PARENTNOTIFY, wp, reinterpret_cast<LPARAM>(hwnd));
+        hwnd = parent;
+    }
+}
+
+void SendDestroyMessages(HWND hwnd)
+{
+    SendMessageA(hwnd, WM_DESTROY, 0, 0);
+    Window *w = GetWnd(hwnd);
+    if (!w)
+        return;
+    std::vector<HWND> children = w->children;
+    for (HWND c : children)
+        if (GetWnd(c))
+            SendDestroyMessages(c);
+}
+
+void Unlink(Window *w)
+{
+    Window *p = w->parent ? GetWnd(w->parent) : Desktop();
+    if (!p)
+        return;
+    auto &v = p->children;
+    v.erase(std::remove(v.begin(), v.end(), w->hwnd), v.end());
+}
+
+// Children first, then the window: WM_NCDESTROY and the release of everything it holds.
+void FinalDestroy(HWND hwnd)
+{
+    Window *w = GetWnd(hwnd);
+    if (!w)
+        return;
+    std::vector<HWND> children = w->children;
+    for (HWND c : children)
+        FinalDestroy(c);
+    w = GetWnd(hwnd);
+    if (!w)
+        return;
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    FocusOnDestroy(hwnd);
+    KillWindowTimers(hwnd);
+    ReleaseWindowDCs(hwnd);
+    w = GetWnd(hwnd);
+    if (!w)
+        return;
+    Unlink(w);
+    CallProc(hwnd, WM_NCDESTROY, 0, 0);
+    w = GetWnd(hwnd);
+    if (!w)
+        return;
+    for (HWND c : std::vector<HWND>(w->children))  // created during WM_NCDESTROY
+        FinalDestroy(c);
+    w = GetWnd(hwnd);
+    if (!w)
+        return;
+    if (w->surface)
+        DeleteObject(w->surface);
+    w->cls->windows--;
+    PurgeWindowMessages(hwnd);
+    Free(hwnd);
+}
+
+}  // namespace
+
+Window *GetWnd(HWND hwnd)
+{
+    uintptr_t v = reinterpret_cast<uintptr_t>(hwnd);
+    if (v == 0 || v > 0xFFFFFFFFu)
+        return nullptr;
+    auto &slots = Slots();
+    size_t i = v & 0xFFFF;
+    if (i == 0 || i >= slots.size() || !slots[i].w || slots[i].gen != (v >> 16))
+        return nullptr;
+    return slots[i].w.get();
+}
+
+Window *Desktop()
+{
+    static HWND desktop = [] {
+        auto w = std::make_unique<Window>();
+        static WndClass desktopClass;
+        desktopClass.name = "#32769";
+        desktopClass.atom = 0x8001;
+        desktopClass.proc = DefWindowProcA;
+        desktopClass.system = true;
+        desktopClass.global = true;
+        w->cls = &desktopClass;
+        w->proc = DefWindowProcA;
+        w->style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+        w->rc = {0, 0, kScreenWidth, kScreenHeight};
+        w->created = true;
+        return Allocate(std::move(w));
+    }();
+    return GetWnd(desktop);
+}
+
+HWND DesktopHwnd()
+{
+    return Desktop()->hwnd;
+}
+
+std::vector<HWND> &TopLevels()
+{
+    return Desktop()->children;
+}
+
+bool IsDescendant(HWND ancestor, HWND hwnd)
+{
+    Window *w = GetWnd(hwnd);
+    while (w && w->parent) {
+        if (w->parent == ancestor)
+            return true;
+        w = GetWnd(w->parent);
+    }
+    return false;
+}
+
+void ForEachWindow(void (*fn)(Window *, void *), void *ctx)
+{
+    auto &slots = Slots();
+    for (size_t i = 1; i < slots.size(); ++i)
+        if (slots[i].w && slots[i].w.get() != Desktop())
+            fn(slots[i].w.get(), ctx);
+}
+
+HWND RootOf(HWND hwnd)
+{
+    Window *w = GetWnd(hwnd);
+    while (w && w->parent) {
+        hwnd = w->parent;
+        w = GetWnd(hwnd);
+    }
+    return hwnd;
+}
+
+bool ReallyVisible(const Window *w)
+{
+    while (w) {
+        if (!(w->style & WS_VISIBLE))
+            return false;
+        if (!w->parent)
+            return true;
+        w = GetWnd(w->parent);
+    }
+    return false;
+}
+
+POINT ClientOrigin(const Window *w)
+{
+    POINT pt = {0, 0};
+    while (w && w != Desktop()) {
+        pt.x += w->rc.left;
+        pt.y += w->rc.top;
+        w = w->parent ? GetWnd(w->parent) : nullptr;
+    }
+    return pt;
+}
+
+}  // namespace qvuser
+
+using namespace qvuser;
+
+extern "C" {
+
+HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int x,
+                            int y, int cx, int cy, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
+                            LPVOID lpParam)
+{
+    Desktop();
+    WndClass *cls = FindClass(lpClassName, hInstance);
+    if (!cls) {
+        SetLastError(1407);  // ERROR_CANNOT_FIND_WND_CLASS
+        return nullptr;
+    }
+    if (hWndParent == HWND_MESSAGE || hWndParent == DesktopHwnd())
+        hWndParent = nullptr;
+    if (hWndParent && !GetWnd(hWndParent)) {
+        SetLastError(1400);  // ERROR_INVALID_WINDOW_HANDLE
+        return nullptr;
+    }
+    if ((dwStyle & WS_CHILD) && !hWndParent) {
+        SetLastError(1406);  // ERROR_TLW_WITH_WSCHILD
+        return nullptr;
+    }
+    bool child = (dwStyle & WS_CHILD) != 0;
+    if (!child) {
+        if (x == CW_USEDEFAULT) {
+            x = 0;
+            y = 0;
+        }
+        if (cx == CW_USEDEFAULT) {
+            cx = 640;
+            cy = 480;
+        }
+    } else {
+        if (x == CW_USEDEFAULT)
+            x = y = 0;
+        if (cx == CW_USEDEFAULT)
+            cx = cy = 0;
+    }
+    cx = std::max(cx, 0);
+    cy = std::max(cy, 0);
+
+    auto owned = std::make_unique<Window>();
+    Window *w = owned.get();
+    w->cls = cls;
+    w->proc = cls->proc;
+    w->style = dwStyle & ~WS_VISIBLE;  // shown after creation, as Windows does
+    if (!child && !(dwStyle & WS_POPUP))
+        w->style |= WS_CLIPSIBLINGS;
+    w->exStyle = dwExStyle;
+    w->parent = child ? hWndParent : nullptr;
+    w->owner = child ? nullptr : (hWndParent ? RootOf(hWndParent) : nullptr);
+    w->rc = {x, y, x + cx, y + cy};
+    w->hInstance = hInstance;
+    w->id = child ? reinterpret_cast<LONG_PTR>(hMenu) : 0;
+    w->extra.assign(static_cast<size_t>(cls->cbWndExtra), 0);
+    w->thread = GetCurrentThreadId();
+    HWND hwnd = Allocate(std::move(owned));
+    if (!hwnd)
+        return nullptr;
+    cls->windows++;
+    if (child)
+        GetWnd(hWndParent)->children.push_back(hwnd);
+    else {
+        TopLevels().insert(TopLevels().begin(), hwnd);
+        w->surface = QvGdiCreateSurface(std::max(cx, 1), std::max(cy, 1));
+    }
+
+    CREATESTRUCTA cs = {lpParam, hInstance, hMenu, hWndParent, cy, cx, y, x, static_cast<LONG>(dwStyle),
+                        lpWindowName, lpClassName, dwExStyle};
+    if (!child && ((dwStyle & WS_THICKFRAME) || !(dwStyle & WS_POPUP))) {
+        MINMAXINFO mmi = {};
+        mmi.ptMaxSize = {kScreenWidth, kScreenHeight};
+        mmi.ptMaxTrackSize = {kScreenWidth, kScreenHeight};
+        SendMessageA(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    }
+    if (!GetWnd(hwnd))
+        return nullptr;
+    if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
+        FinalDestroy(hwnd);
+        return nullptr;
+    }
+    if (!(w = GetWnd(hwnd)))
+        return nullptr;
+    w->created = true;
+    RECT rcCalc = w->rc;
+    SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcCalc));
+    if (!GetWnd(hwnd))
+        return nullptr;
+    // -1 from WM_CREATE fails the creation; the window gets WM_NCDESTROY only (measured under
+    // Wine, which does not send WM_DESTROY here).
+    if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        FinalDestroy(hwnd);
+        return nullptr;
+    }
+    if (!(w = GetWnd(hwnd)))
+        return nullptr;
+    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->rc.right - w->rc.left, w->rc.bottom - w->rc.top));
+    if (!(w = GetWnd(hwnd)))
+        return nullptr;
+    SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(w->rc.left, w->rc.top));
+    if (!GetWnd(hwnd))
+        return nullptr;
+    SendParentNotify(hwnd, WM_CREATE);
+    if (!GetWnd(hwnd))
+        return nullptr;
+    if (dwStyle & WS_VISIBLE)
+        ShowWindow(hwnd, SW_SHOW);
+    return GetWnd(hwnd) ? hwnd : nullptr;
+}
+
+// Order of Windows: WM_PARENTNOTIFY, hide, owned windows, WM_DESTROY to the window and then
+// its descendants (parents first), WM_NCDESTROY to the descendants and then the window.
+BOOL WINAPI DestroyWindow(HWND hWnd)
+{
+    Window *w = GetWnd(hWnd);
+    if (!w || w == Desktop()) {
+        SetLastError(w ? 5 : 1400);
+        return FALSE;
+    }
+    if (w->destroying)
+        return TRUE;
+    w->destroying = true;
+    bool child = (w->style & WS_CHILD) != 0;
+    if (child)
+        SendParentNotify(hWnd, WM_DESTROY);
+    if (!(w = GetWnd(hWnd)))
+        return TRUE;
+    if (w->style & WS_VISIBLE) {
+        if (child)
+            ShowWindow(hWnd, SW_HIDE);
+        else
+            SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    }
+    if (!GetWnd(hWnd))
+        return TRUE;
+    for (HWND top : std::vector<HWND>(TopLevels())) {
+        Window *o = GetWnd(top);
+        if (o && o->owner == hWnd)
+            DestroyWindow(top);
+    }
+    if (!GetWnd(hWnd))
+        return TRUE;
+    SendDestroyMessages(hWnd);
+    FinalDestroy(hWnd);
+    return TRUE;
+}
+
+BOOL WINAPI IsWindow(HWND hWnd)
+{
+    return GetWnd(hWnd) != nullptr;
+}
+
+BOOL WINAPI IsWindowEnabled(HWND hWnd)
+{
+    Window *w = GetWnd(hWnd);
+    return w && !(w->style & WS_DISABLED);
+}
+
+BOOL WINAPI IsWindowVisible(HWND hWnd)
+{
+    Window *w = GetWnd(hWnd);
+    return w && ReallyVisible(w);
+}
+
+BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd)
+{
+    if (!GetWnd(hWndParent))
+        return FALSE;
+    Window *w = GetWnd(hWnd);
+    while (w && (w->style & WS_CHILD) && w->parent) {
+        if (w->parent == hWndParent)
+            return TRUE;
+        w = GetWnd(w->parent);
+    }
+    return FALSE;
+}
+
+// The parent of a child window; the owner of a pop-up window; otherwise NULL.
+HWND WINAPI GetParent(HWND hWnd)
+{
+    Window *w = GetWnd(hWnd);
+    if (!w) {
+        SetLastError(1400);
+        return nullptr;
+    }
+    if (w->style & WS_CHILD)
+        return w->parent;
+    if (w->style & WS_POPUP)
+        return w->owner;
+    return nullptr;
+}
+
+HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent)
+{
+    Window *w = GetWnd(hWndChild);
+    if (!w || w == Desktop())
+        return nullptr;
+    if (hWndNewParent == DesktopHwnd())
+        hWndNewParent = nullptr;
+    if (hWndNewParent && (!GetWnd(hWndNewParent) || hWndNewParent == hWndChild ||
+                          IsDescendant(hWndChild, hWndNewParent)))
+        return nullptr;
+    if (!w->parent || !hWndNewParent)  // moving between top level and child needs a surface swap
+        return nullptr;
+    HWND old = w->parent;
+    Unlink(w);
+    w->parent = hWndNewParent;
+    GetWnd(hWndNewParent)->children.insert(GetWnd(hWndNewParent)->children.begin(), hWndChild);
+    InvalidateRect(old, nullptr, TRUE);
+    InvalidateRect(hWndChild, nullptr, TRUE);
+    return old;
+}
+
+HWND WINAPI GetDesktopWindow(void)
+{
+    return DesktopHwnd();
+}
+
+HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags)
+{
+    Window *w = GetWnd(hwnd);
+    if (!w || w == Desktop())
+        return nullptr;
+    switch (gaFlags) {
+    case GA_PARENT:
+        return w->parent ? w->parent : DesktopHwnd();
+    case GA_ROOT:
+        return RootOf(hwnd);
+    case GA_ROOTOWNER: {
+        HWND h = RootOf(hwnd);
+        for (Window *r = GetWnd(h); r && r->owner; r = GetWnd(h))
+            h = r->owner;
+        return h;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+HWND WINAPI GetWindow(HWND hWnd, UINT uCmd)
+{
+    Window *w = GetWnd(hWnd);
+    if (!w)
+        return nullptr;
+    if (uCmd == GW_CHILD)
+        return w->children.empty() ? nullptr : w->children.front();
+    if (uCmd == GW_OWNER)
+        return w->owner;
+    if (w == Desktop())
+        return nullptr;
+    Window *p = w->parent ? GetWnd(w->parent) : Desktop();
+    auto &v = p->children;
+    auto it = std::find(v.begin(), v.end(), hWnd);
+    if (it == v.end())
+        return nullptr;
+    switch (uCmd) {
+    case GW_HWNDFIRST:
+        return v.front();
+    case GW_HWNDLAST:
+        return v.back();
+    case GW_HWNDNEXT:
+        return it + 1 == v.end() ? nullptr : *(it + 1);
+    case GW_HWNDPREV:
+        return it == v.begin() ? nullptr : *(it - 1);
+    default:
+        return nullptr;
+    }
+}
+
+HWND WINAPI GetTopWindow(HWND hWnd)
+{
+    return GetWindow(hWnd ? hWnd : DesktopHwnd(), GW_CHILD);
+}
+
+// Depth first, parents before their children, as Windows enumerates.
+BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam)
+{
+    Window *w = GetWnd(hWndParent ? hWndParent : DesktopHwnd());
+    if (!w || !lpEnumFunc)
+        return FALSE;
+    std::vector<HWND> list = w->children;
+    for (HWND c : list) {
+        if (!GetWnd(c))
+            continue;
+        if (!lpEnumFunc(c, lParam))
+            return FALSE;
+        if (GetWnd(c) && !GetWnd(c)->children.empty() && !EnumChildWindows(c, lpEnumFunc, lParam))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId)
+{
+    Window *w = GetWnd(hWnd);
+    if (!w)
+        return 0;
+    if (lpdwProcessId)
+        *lpdwProcessId = 1;
+    return w->thread ? w->thread : GetCurrentThreadId();
+}
+
+int WINAPI GetDlgCtrlID(HWND hWnd)
+{
+    Window *w = GetWnd(hWnd);
+    if (!w || !(w->style & WS_CHILD))
+        return 0;
+    return static_cast<int>(w->id);
+}
+
+HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem)
+{
+    Window *w = GetWnd(hDlg);
+    if (!w) {
+        SetLastError(1400);
+        return nullptr;
+    }
+    for (HWND c : w->children) {
+        Window *cw = GetWnd(c);
+        if (cw && static_cast<int>(cw->id) == nIDDlgItem)
+            return c;
+    }
+    SetLastError(1421);  // ERROR_CONTROL_ID_NOT_FOUND
+    return nullptr;
+}
+
+HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName)
+{
+    for (HWND top : TopLevels()) {
+        Window *w = GetWnd(top);
+        if (!w)
+            continue;
+        if (lpClassName && (IS_INTRESOURCE(lpClassName)
+                                ? w->cls->atom != static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(lpClassName))
+                                : lstrcmpiA(w->cls->name.c_str(), lpClassName) != 0))
+            continue;
+        if (lpWindowName && w->text != lpWindowName)
+            continue;
+        return top;
+    }
+    return nullptr;
+}
+
+}  // extern "C"
