@@ -1,31 +1,145 @@
-// Loading the library registers both classes; freeing it unregisters them.
+// The library's life in a process: loading registers both classes (application-local to the
+// library's module), thread notifications change nothing, freeing unregisters them, and
+// freeing while a control window still exists completes quietly.
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
 
 #include "qvlib.h"
 #include "testlib.h"
 
 namespace {
 
+bool SameClass(const WNDCLASSA &a, const WNDCLASSA &b)
+{
+    return a.style == b.style && a.lpfnWndProc == b.lpfnWndProc && a.cbClsExtra == b.cbClsExtra &&
+           a.cbWndExtra == b.cbWndExtra && a.hInstance == b.hInstance && a.hIcon == b.hIcon &&
+           a.hCursor == b.hCursor && a.hbrBackground == b.hbrBackground &&
+           a.lpszMenuName == b.lpszMenuName;
+}
+
 TEST(Module, LoadRegistersAndFreeUnregistersBothClasses)
 {
-    HMODULE hLib = LoadLibraryA("qvlib.dll");
+    HMODULE hLib = LoadQvLib();
     ASSERT_NE(hLib, nullptr);
-    for (const char *name : {INKMETER_CLASS, TRACKBAR_CLASS}) {
-        WNDCLASSA wc;
+    WNDCLASSA wcs[2];
+    for (int i = 0; i < 2; i++) {
+        const char *name = i == 0 ? INKMETER_CLASS : TRACKBAR_CLASS;
+        WNDCLASSA &wc = wcs[i];
         ASSERT_TRUE(GetClassInfoA(hLib, name, &wc)) << name;
         EXPECT_EQ(wc.style, (UINT)(CS_HREDRAW | CS_VREDRAW)) << name;
         EXPECT_EQ(wc.cbWndExtra, 40) << name;
         EXPECT_EQ(wc.cbClsExtra, 0) << name;
         EXPECT_EQ(wc.hbrBackground, nullptr) << name;
+        EXPECT_EQ(wc.hIcon, nullptr) << name;
+        EXPECT_EQ(wc.lpszMenuName, nullptr) << name;
         EXPECT_EQ(wc.hCursor, LoadCursorA(NULL, IDC_ARROW)) << name;
         EXPECT_EQ(wc.hInstance, hLib) << name;
         // Application-local: unknown with the executable's handle.
-        EXPECT_FALSE(GetClassInfoA(GetModuleHandleA(NULL), name, &wc)) << name;
+        WNDCLASSA wcExe;
+        EXPECT_FALSE(GetClassInfoA(GetModuleHandleA(NULL), name, &wcExe)) << name;
     }
+    EXPECT_NE(wcs[0].lpfnWndProc, wcs[1].lpfnWndProc) << "one procedure per class";
     ASSERT_TRUE(FreeLibrary(hLib));
     WNDCLASSA wc;
     EXPECT_FALSE(GetClassInfoA(hLib, INKMETER_CLASS, &wc));
     EXPECT_FALSE(GetClassInfoA(hLib, TRACKBAR_CLASS, &wc));
+}
+
+TEST(Module, ControlsAreCreatedWithTheLibraryHandleOnly)
+{
+    HMODULE hLib = LoadQvLib();
+    ASSERT_NE(hLib, nullptr);
+    HWND hwndHost = CreateHostWindow();
+    ASSERT_NE(hwndHost, nullptr);
+    for (const char *name : {INKMETER_CLASS, TRACKBAR_CLASS}) {
+        HWND hwnd = CreateChild(name, hLib, hwndHost, 0, 0, 100, 30);
+        EXPECT_NE(hwnd, nullptr) << name << " with the library's handle";
+        EXPECT_EQ(CreateChild(name, GetModuleHandleA(NULL), hwndHost, 0, 0, 100, 30), nullptr)
+            << name << " with the executable's handle";
+        char sz[20];
+        GetClassNameA(hwnd, sz, sizeof sz);
+        EXPECT_STREQ(sz, name);
+        DestroyWindow(hwnd);
+    }
+    DestroyWindow(hwndHost);
+    PumpMessages();
+    EXPECT_TRUE(FreeLibrary(hLib));
+}
+
+TEST(Module, ThreadNotificationsChangeNothing)
+{
+    HMODULE hLib = LoadQvLib();
+    ASSERT_NE(hLib, nullptr);
+    WNDCLASSA wcInk, wcTrack;
+    ASSERT_TRUE(GetClassInfoA(hLib, INKMETER_CLASS, &wcInk));
+    ASSERT_TRUE(GetClassInfoA(hLib, TRACKBAR_CLASS, &wcTrack));
+    auto unchanged = [&](const char *pszWhen) {
+        WNDCLASSA wc;
+        EXPECT_TRUE(GetClassInfoA(hLib, INKMETER_CLASS, &wc) && SameClass(wc, wcInk)) << pszWhen;
+        EXPECT_TRUE(GetClassInfoA(hLib, TRACKBAR_CLASS, &wc) && SameClass(wc, wcTrack)) << pszWhen;
+    };
+
+    // The notifications themselves, as the loader makes them.
+    DllEntryProc pfnEntry = LibraryEntryPoint(hLib);
+    ASSERT_NE(pfnEntry, nullptr);
+    EXPECT_TRUE(pfnEntry((HINSTANCE)hLib, DLL_THREAD_ATTACH, NULL));
+    unchanged("after DLL_THREAD_ATTACH");
+    EXPECT_TRUE(pfnEntry((HINSTANCE)hLib, DLL_THREAD_DETACH, NULL));
+    unchanged("after DLL_THREAD_DETACH");
+
+    // A real thread: on Windows the loader notifies the library of its start and end (our
+    // loader on Linux does not). The classes are the process's, seen from the thread too.
+    bool bSeenFromThread = false;
+    std::thread t([&] {
+        WNDCLASSA wc;
+        bSeenFromThread = GetClassInfoA(hLib, TRACKBAR_CLASS, &wc) && SameClass(wc, wcTrack);
+    });
+    t.join();
+    EXPECT_TRUE(bSeenFromThread);
+    unchanged(LOADER_SENDS_THREAD_NOTIFICATIONS ? "after a thread's attach and detach"
+                                                : "after a thread (no notifications natively)");
+    EXPECT_TRUE(FreeLibrary(hLib));
+}
+
+LRESULT CALLBACK DetachedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+// Freeing the library while an ink meter exists: the detach cannot unregister that class
+// (a window of it is alive), fails quietly and still completes. Once the library is gone its
+// code is too, on Windows as on Linux, so the window must not reach its procedure again: it
+// is given a procedure of the test first and destroyed through that. (The ink meter's record,
+// which its WM_DESTROY would free, is left behind by design of the test; an ink meter has no
+// hook that could still be called.)
+TEST(Module, FreeWhileAControlExistsCompletesQuietly)
+{
+    HMODULE hLib = LoadQvLib();
+    ASSERT_NE(hLib, nullptr);
+    HWND hwndHost = CreateHostWindow();
+    HWND hwndInk = CreateChild(INKMETER_CLASS, hLib, hwndHost, 0, 0, 30, 60);
+    ASSERT_NE(hwndInk, nullptr);
+    PumpMessages();
+    SetWindowLongPtrA(hwndInk, GWLP_WNDPROC, (LONG_PTR)DetachedProc);
+
+    EXPECT_TRUE(FreeLibrary(hLib));
+    EXPECT_EQ(GetModuleHandleA("qvlib.dll"), nullptr) << "the library is unloaded";
+    WNDCLASSA wc;
+    EXPECT_FALSE(GetClassInfoA(hLib, TRACKBAR_CLASS, &wc)) << "no window held this class";
+    EXPECT_TRUE(IsWindow(hwndInk));
+
+    EXPECT_TRUE(DestroyWindow(hwndHost));
+    PumpMessages();
+    // The class survived the detach; with its last window gone it can be unregistered now,
+    // which also leaves the process clean for loading the library again.
+    EXPECT_TRUE(UnregisterClassA(INKMETER_CLASS, hLib)) << "the detach left the ink meter class";
+
+    HMODULE hAgain = LoadQvLib();
+    ASSERT_NE(hAgain, nullptr);
+    EXPECT_TRUE(GetClassInfoA(hAgain, INKMETER_CLASS, &wc)) << "registered afresh";
+    EXPECT_TRUE(FreeLibrary(hAgain));
 }
 
 }  // namespace

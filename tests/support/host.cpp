@@ -34,6 +34,8 @@ LRESULT CALLBACK HostWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
+}  // namespace
+
 void RegisterHostClass()
 {
     WNDCLASSA wc;
@@ -48,8 +50,6 @@ void RegisterHostClass()
     wc.lpszClassName = TEST_HOST_CLASS;
     RegisterClassA(&wc);
 }
-
-}  // namespace
 
 HWND CreateHostWindow(const HostOptions &opt)
 {

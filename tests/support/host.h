@@ -13,6 +13,7 @@ HMODULE LoadQvLib();
 // its own colour on WM_ERASEBKGND and paints nothing else. Registered in the test program's
 // module on first use.
 extern const char *const TEST_HOST_CLASS;
+void RegisterHostClass();
 
 struct HostOptions {
     int cx = 240;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -324,19 +325,11 @@ bool MsgRecorder::Matches(const std::vector<ExpectedMsg> &expected, std::string 
             s += " (optional)";
         return s;
     };
-    auto describeRec = [&](const RecordedMsg &r) {
-        std::string s = Pad(RoleName(r.nRole), 8) + " ";
-        s += r.bPosted ? "posted " : "sent   ";
-        s += Pad(MessageName(r.message), 18);
-        s += " wp=" + Hex(r.wParam) + " lp=" + Hex((unsigned long long)(ULONG_PTR)r.lParam);
-        s += " depth " + std::to_string(r.nDepth);
-        return s;
-    };
     const size_t nLeft = 72;
     std::string out = "    " + Pad("expected", nLeft) + " | recorded\n";
     for (size_t k = 0; k < rows.size(); k++) {
         std::string left = rows[k].iExp >= 0 ? describeExp(expected[rows[k].iExp]) : "";
-        std::string right = rows[k].iRec >= 0 ? describeRec(m_log[rows[k].iRec]) : "";
+        std::string right = rows[k].iRec >= 0 ? Describe(m_log[rows[k].iRec]) : "";
         if (rows[k].iExp >= 0 && rows[k].iRec < 0 && k < nFirstBad)
             right = "(skipped)";
         out += k == nFirstBad ? ">>  " : "    ";
@@ -346,12 +339,32 @@ bool MsgRecorder::Matches(const std::vector<ExpectedMsg> &expected, std::string 
     return false;
 }
 
+std::string MsgRecorder::Dump() const
+{
+    std::string out;
+    for (const RecordedMsg &r : m_log)
+        out += "    " + Describe(r) + "\n";
+    return out;
+}
+
+std::string MsgRecorder::Describe(const RecordedMsg &r) const
+{
+    std::string s = Pad(RoleName(r.nRole), 8) + " ";
+    s += r.bPosted ? "posted " : "sent   ";
+    s += Pad(MessageName(r.message), 18);
+    s += " wp=" + Hex(r.wParam) + " lp=" + Hex((unsigned long long)(ULONG_PTR)r.lParam);
+    s += " depth " + std::to_string(r.nDepth);
+    return s;
+}
+
 bool MsgRecorder::Expect(const std::vector<ExpectedMsg> &expected, const char *pszContext)
 {
     std::string report;
     bool bOk = Matches(expected, &report);
     if (!bOk)
         ADD_FAILURE() << "message sequence differs: " << pszContext << "\n" << report;
+    else if (std::getenv("QV_SEQ_DUMP"))  // show what matched, when writing a new test
+        std::printf("message sequence \"%s\":\n%s", pszContext, Dump().c_str());
     m_log.clear();
     return bOk;
 }

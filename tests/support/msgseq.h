@@ -98,6 +98,10 @@ public:
     bool Expect(const std::vector<ExpectedMsg> &expected, const char *pszContext = "");
     // The comparison alone; the side-by-side table in *pReport on a mismatch.
     bool Matches(const std::vector<ExpectedMsg> &expected, std::string *pReport) const;
+    // The record, one message a line. With QV_SEQ_DUMP set in the environment, Expect prints
+    // it for sequences that match too.
+    std::string Dump() const;
+    std::string Describe(const RecordedMsg &r) const;
 
     static MsgRecorder *Current();
 

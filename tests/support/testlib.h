@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "dialog.h"
+#include "entry.h"
 #include "host.h"
 #include "msgseq.h"
 #include "pump.h"

@@ -1,0 +1,127 @@
+// Window classes, system colours and stale handles. A class registered without
+// CS_GLOBALCLASS belongs to its module: it is found only with that module's handle.
+#include <gtest/gtest.h>
+
+#include "testlib.h"
+
+namespace {
+
+const char *const LOCAL_CLASS = "QvLocalClass";
+
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+WNDCLASSA LocalClass()
+{
+    WNDCLASSA wc;
+    ZeroMemory(&wc, sizeof wc);
+    wc.lpfnWndProc = PlainProc;
+    wc.cbWndExtra = 40;
+    wc.hInstance = GetModuleHandleA(NULL);
+    wc.lpszClassName = LOCAL_CLASS;
+    return wc;
+}
+
+LRESULT CALLBACK PassOnHook(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    return CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+TEST(Classes, RegistrationRules)
+{
+    HINSTANCE hExe = GetModuleHandleA(NULL);
+    WNDCLASSA wc = LocalClass();
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    EXPECT_EQ(RegisterClassA(&wc), 0) << "the same name twice in one module";
+
+    WNDCLASSA info;
+    ASSERT_TRUE(GetClassInfoA(hExe, LOCAL_CLASS, &info));
+    EXPECT_EQ(info.cbWndExtra, 40);
+    EXPECT_EQ(info.lpfnWndProc, PlainProc);
+    EXPECT_FALSE(GetClassInfoA(hExe, "QvNoSuchClass", &info));
+
+    HWND hwnd = CreateWindowExA(0, LOCAL_CLASS, "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, hExe, NULL);
+    ASSERT_NE(hwnd, nullptr);
+    char sz[20];
+    EXPECT_EQ(GetClassNameA(hwnd, sz, sizeof sz), lstrlenA(LOCAL_CLASS));
+    EXPECT_STREQ(sz, LOCAL_CLASS);
+    // The extra bytes start zeroed and keep what is stored.
+    EXPECT_EQ(GetWindowLongPtrA(hwnd, 0), 0);
+    SetWindowLongPtrA(hwnd, 0, (LONG_PTR)0x12345678);
+    EXPECT_EQ(GetWindowLongPtrA(hwnd, 0), (LONG_PTR)0x12345678);
+    EXPECT_FALSE(UnregisterClassA(LOCAL_CLASS, hExe)) << "a window of the class still exists";
+    DestroyWindow(hwnd);
+    EXPECT_TRUE(UnregisterClassA(LOCAL_CLASS, hExe));
+    EXPECT_FALSE(GetClassInfoA(hExe, LOCAL_CLASS, &info));
+    EXPECT_FALSE(UnregisterClassA(LOCAL_CLASS, hExe)) << "already gone";
+}
+
+TEST(Classes, NameTruncatedToTheBuffer)
+{
+    RegisterHostClass();  // "QvTestHost"
+    HWND hwnd = CreateHostWindow();
+    ASSERT_NE(hwnd, nullptr);
+    char sz[8];
+    EXPECT_EQ(GetClassNameA(hwnd, sz, sizeof sz), 7);
+    EXPECT_STREQ(sz, "QvTestH");
+    DestroyWindow(hwnd);
+}
+
+TEST(SystemColors, ClassicScheme)
+{
+    struct {
+        int nIndex;
+        COLORREF cr;
+    } const colors[] = {
+        {COLOR_BTNFACE, RGB(192, 192, 192)},   {COLOR_BTNSHADOW, RGB(128, 128, 128)},
+        {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)}, {COLOR_BTNTEXT, RGB(0, 0, 0)},
+        {COLOR_WINDOWTEXT, RGB(0, 0, 0)},      {COLOR_WINDOW, RGB(255, 255, 255)},
+        {COLOR_3DDKSHADOW, RGB(0, 0, 0)},      {COLOR_3DLIGHT, RGB(192, 192, 192)},
+        {COLOR_HIGHLIGHT, RGB(0, 0, 128)},     {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
+        {COLOR_GRAYTEXT, RGB(128, 128, 128)},
+    };
+    for (const auto &c : colors)
+        EXPECT_EQ(GetSysColor(c.nIndex), c.cr) << "index " << c.nIndex;
+}
+
+TEST(StaleHandles, FailWithoutHarm)
+{
+    HWND hwnd = CreateHostWindow();
+    ASSERT_NE(hwnd, nullptr);
+    ASSERT_TRUE(DestroyWindow(hwnd));
+    PumpMessages();
+    HBRUSH hbr = CreateSolidBrush(RGB(1, 2, 3));
+    ASSERT_TRUE(DeleteObject(hbr));
+
+    // A destroyed window and a handle that never was one.
+    for (HWND h : {hwnd, (HWND)(UINT_PTR)0x7FFF0123}) {
+        EXPECT_FALSE(IsWindow(h));
+        EXPECT_EQ(SendMessageA(h, WM_USER, 0, 0), 0);
+        EXPECT_FALSE(PostMessageA(h, WM_USER, 0, 0));
+        EXPECT_FALSE(DestroyWindow(h));
+        EXPECT_EQ(GetWindowLongPtrA(h, 0), 0);
+        EXPECT_EQ(SetWindowLongPtrA(h, 0, 5), 0);
+        char sz[20] = "unchanged";
+        EXPECT_EQ(GetClassNameA(h, sz, sizeof sz), 0);
+        RECT rc;
+        EXPECT_FALSE(GetClientRect(h, &rc));
+        EXPECT_FALSE(GetWindowRect(h, &rc));
+        EXPECT_FALSE(InvalidateRect(h, NULL, TRUE));
+        EXPECT_EQ(SetTimer(h, 1, 100, NULL), 0u);
+        EXPECT_FALSE(KillTimer(h, 1));
+        EXPECT_EQ(GetParent(h), nullptr);
+    }
+    EXPECT_FALSE(DeleteObject(hbr)) << "deleted twice";
+    HDC hdc = CreateCompatibleDC(NULL);
+    EXPECT_EQ(SelectObject(hdc, hbr), nullptr) << "selecting a deleted brush";
+    DeleteDC(hdc);
+    EXPECT_FALSE(DeleteDC(hdc)) << "deleted twice";
+    HHOOK hHook = SetWindowsHookExA(WH_MSGFILTER, PassOnHook, NULL, GetCurrentThreadId());
+    ASSERT_NE(hHook, nullptr);
+    EXPECT_TRUE(UnhookWindowsHookEx(hHook));
+    EXPECT_FALSE(UnhookWindowsHookEx(hHook)) << "unhooked twice";
+}
+
+}  // namespace
