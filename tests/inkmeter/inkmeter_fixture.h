@@ -12,6 +12,7 @@
 
 #include "inkmeter.h"
 #include "qvlib.h"
+#include "testlib.h"
 
 namespace inkmeter_test {
 

@@ -407,8 +407,12 @@ TEST_F(InkMeterCommands, ControlWithoutParentInvalidatesItself)
 
 TEST_F(InkMeterCommands, ClickNotifiesTheParentOnlyWithAControlId)
 {
+    MsgRecorder rec;
+    rec.Watch(hwndMeter);
+    rec.Watch(hwndParent, SEQ_ROLE_PARENT);
+    rec.KeepOnly({WM_LBUTTONDOWN, WM_COMMAND});
     SendMessageA(hwndMeter, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    EXPECT_TRUE(Sent().empty()) << "no control ID before codes 13 or 28";
+    EXPECT_SEQ(rec, "no control ID before codes 13 or 28", {WM_LBUTTONDOWN, SEQ_SENT});
 
     InkMeterParams b = {};
     b.anInk[0] = 3;
@@ -416,24 +420,23 @@ TEST_F(InkMeterCommands, ClickNotifiesTheParentOnlyWithAControlId)
     b.nOption2 = 42;
     Send(IMC_SLOT_SETUP, &b);
     EXPECT_EQ(SendMessageA(hwndMeter, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)), 0);
-    ASSERT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(Sent()[0].msg, (UINT)WM_COMMAND);
-    EXPECT_EQ(Sent()[0].wParam, (WPARAM)42);
-    EXPECT_EQ(Sent()[0].lParam, (LPARAM)hwndMeter);
+    EXPECT_SEQ(rec, "control ID 42",
+               {WM_LBUTTONDOWN, SEQ_SENT},
+               {WM_COMMAND, SEQ_PARENT | SEQ_SENT | SEQ_NESTED | SEQ_WP | SEQ_LP, 42, (LPARAM)hwndMeter});
 
     // Only the low 16 bits of the ID travel, with a high word of 0.
-    Sent().clear();
     b.nOption2 = 0x12345;
     Send(IMC_TANK_SETUP, &b);
     SendMessageA(hwndMeter, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    ASSERT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(Sent()[0].wParam, (WPARAM)0x2345);
+    EXPECT_SEQ(rec, "control ID 0x12345",
+               {WM_LBUTTONDOWN, SEQ_SENT},
+               {WM_COMMAND, SEQ_PARENT | SEQ_SENT | SEQ_NESTED | SEQ_WP | SEQ_LP, 0x2345, (LPARAM)hwndMeter});
 
-    Sent().clear();
     b.nOption2 = -1;
     Send(IMC_TANK_SETUP, &b);
     SendMessageA(hwndMeter, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    EXPECT_TRUE(Sent().empty());
+    EXPECT_SEQ(rec, "control ID -1 again", {WM_LBUTTONDOWN, SEQ_SENT});
+    EXPECT_EQ(Sent().size(), 2u);
 }
 
 }  // namespace

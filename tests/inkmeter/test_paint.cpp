@@ -1,0 +1,443 @@
+// The ink meter's painting frame, gauge frame and column layout, checked on painted pixels of
+// the control as it shows in its parent (whose background differs at every pixel).
+#include <cinttypes>
+
+#include "inkmeter_fixture.h"
+
+namespace inkmeter_test {
+namespace {
+
+// A pixel that the gauge leaves in the key colour: the parent's background shows there.
+constexpr COLORREF kParent = 0xFF000000;
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
+struct Px {
+    int x, y;
+    COLORREF cr;
+};
+
+void ExpectPixels(const Pixels &p, std::initializer_list<Px> list, int x0, int y0, int x1, int y1)
+{
+    for (const Px &e : list) {
+        if (e.cr == kParent)
+            EXPECT_TRUE(p.ShowsParent(e.x, e.y)) << "(" << e.x << ", " << e.y << ") parent expected";
+        else
+            EXPECT_EQ(p.at(e.x, e.y), e.cr) << "(" << e.x << ", " << e.y << ")";
+    }
+    if (::testing::Test::HasFailure())
+        ADD_FAILURE() << "\n" << Sketch(p, x0, y0, x1, y1);
+}
+
+
+class InkMeterPaint : public InkMeterTest {
+protected:
+    void InkColumn(int ink, int level, int code = IMC_INK_LEVEL)
+    {
+        InkMeterParams b = {};
+        b.anInk[0] = ink;
+        Send(IMC_INK_SETUP, &b);
+        b.anInk[ink] = level;
+        Send(code, &b);
+    }
+    void ScaledColumn(int ink, int slot, int level, int pct, int alignBottom, int code = IMC_SLOT_LEVEL)
+    {
+        InkMeterParams b = {};
+        b.anInk[0] = ink;
+        b.nSlot = slot;
+        b.nHeightPct = pct;
+        b.nOption1 = alignBottom;
+        b.nOption2 = -1;
+        Send(IMC_SLOT_SETUP, &b);
+        b.anInk[slot] = level;
+        Send(code, &b);
+    }
+    void SetBack(COLORREF cr)
+    {
+        InkMeterParams b = {};
+        b.anInk[0] = (INT)cr;
+        Send(IMC_SET_BACKCOLOR, &b);
+    }
+};
+
+// 40 x 100, code 10, level 50: u = 6, body (5, 9, 38, 97), level line 53, ticks at 9, 31, 53,
+// 75 and 98; cap lip (5, 6, 33, 10), top face (11,0) (38,0) (32,6) (5,6), cap side (32,6)
+// (38,0) (38,3) (32,9).
+TEST_F(InkMeterPaint, SlotColumnGeometry)
+{
+    Create(40, 100);
+    InkColumn(3, 50);
+    Pixels p = Paint();
+    ExpectPixels(p, {
+        // Scale: three-pixel ticks at the body top, the quarters and the row under the body.
+        {0, 9, kParent}, {1, 9, kBlack}, {3, 9, kBlack}, {4, 9, kParent},
+        {2, 31, kBlack}, {2, 53, kBlack}, {2, 75, kBlack}, {1, 98, kBlack}, {3, 98, kBlack},
+        {2, 30, kParent}, {2, 97, kParent}, {2, 99, kParent},
+        // Top face: outline from (11, 0) to (38, 0), face inside, the slant to (5, 6).
+        {10, 0, kParent}, {11, 0, kBlack}, {38, 0, kBlack}, {39, 0, kParent}, {20, 3, kFace},
+        {8, 3, kBlack}, {7, 3, kParent},
+        // Cap lip: light top edge in row 6, face inside, outline at the left.
+        {5, 6, kBlack}, {6, 6, kHilight}, {32, 6, kHilight}, {5, 7, kBlack}, {20, 7, kFace}, {20, 8, kFace},
+        // Cap side: shadow, with its light left edge at x = 32 and the outline at x = 38.
+        {35, 4, kShadow}, {34, 6, kShadow}, {37, 6, kFace}, {36, 6, kShadow}, {38, 2, kBlack}, {32, 8, kHilight},
+        // Body: top outline row 9, shadow edge row 10 and column 6, empty part white.
+        {5, 9, kBlack}, {32, 9, kBlack}, {6, 10, kShadow}, {32, 10, kShadow}, {6, 30, kShadow},
+        {5, 30, kBlack}, {7, 11, kWhite}, {31, 52, kWhite},
+        // Level line in the face colour, between the left edge and the light right edge.
+        {6, 53, kShadow}, {7, 53, kFace}, {31, 53, kFace}, {32, 53, kHilight}, {5, 53, kBlack},
+        // Ink below it; the right edge of the front face is light all the way.
+        {7, 54, kMagenta}, {31, 96, kMagenta}, {32, 54, kHilight}, {32, 96, kHilight}, {32, 11, kWhite},
+        // Side face: face colour above the ink surface line (33,51)-(38,46), shadow below.
+        {35, 30, kFace}, {33, 51, kShadow}, {34, 51, kShadow}, {36, 48, kShadow}, {36, 47, kFace}, {35, 70, kShadow},
+        {38, 30, kBlack}, {38, 91, kBlack}, {37, 92, kBlack},
+        // Bottom edge: the rounded corner shows the parent; outline and shadow rows.
+        {5, 97, kParent}, {5, 98, kParent}, {6, 98, kParent}, {5, 99, kParent}, {6, 99, kParent}, {7, 99, kParent},
+        {6, 97, kBlack}, {7, 97, kShadow}, {31, 97, kShadow}, {32, 97, kBlack}, {7, 98, kBlack}, {31, 98, kBlack},
+        // Drop shadow: column 39 from row 1, the diagonals and the row under the gauge.
+        {39, 1, kShadow}, {39, 90, kShadow}, {39, 91, kShadow}, {38, 92, kShadow}, {39, 92, kShadow},
+        {33, 97, kShadow}, {34, 97, kShadow}, {32, 98, kShadow}, {8, 99, kShadow}, {32, 99, kShadow},
+        {33, 99, kParent}, {39, 99, kParent},
+    }, 0, 0, 40, 100);
+    EXPECT_EQ(Record().yLevel, 53);
+}
+
+// Code 14 in the same window, 60 percent of the height: h = 53, cyFree = 36; the gauge moves
+// down by 36 when aligned to the bottom.
+TEST_F(InkMeterPaint, ScaledColumnTopOrBottom)
+{
+    struct {
+        int alignBottom;
+        int top, bottom;  // body rows
+    } cases[] = {{0, 9, 61}, {1, 45, 97}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.alignBottom);
+        Create(40, 100);
+        ScaledColumn(2, 3, 100, 60, c.alignBottom);
+        Pixels p = Paint();
+        int t = c.top, b = c.bottom;
+        const COLORREF kCyan = RGB(0, 255, 255);
+        ExpectPixels(p, {
+            {2, t, kBlack}, {2, b + 1, kBlack}, {2, t + 13, kBlack}, {2, t + 26, kBlack},  // ticks: 25 * 53 / 100 = 13
+            {11, t - 9, kBlack}, {10, t - 9, kParent}, {20, t - 3, kHilight},            // cap
+            // Full: the level line at T is repainted by the top outline; the shadow edge in T + 1.
+            {5, t, kBlack}, {7, t, kBlack}, {20, t + 1, kShadow}, {20, t + 2, kCyan}, {20, b - 1, kCyan},
+            {20, b, kShadow}, {6, b, kBlack}, {5, b, kParent}, {20, b + 1, kBlack}, {20, b + 2, kShadow},
+            {39, t - 8, kShadow}, {39, t - 9, kParent},
+        }, 0, 0, 40, 100);
+        EXPECT_EQ(Record().cyFree, 36);
+        EXPECT_EQ(Record().yLevel, t);
+        TearDown();
+    }
+}
+
+// The depth unit, the smaller of height / 10 + 1 and width / 7 + 1, shows as the offset of the
+// top face's upper edge from the body's left edge and as the cap's height.
+TEST_F(InkMeterPaint, DepthUnitFromTheClientSize)
+{
+    struct {
+        int cx, u;
+    } cases[] = {{70, 11}, {69, 10}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.cx);
+        Create(c.cx, 100);
+        InkColumn(2, 0);
+        Pixels p = Paint();
+        int x = 0;
+        while (x < c.cx && p.at(x, 0) != kBlack)
+            x++;
+        EXPECT_EQ(x, 5 + c.u);
+        int t = (3 * c.u) / 2;
+        EXPECT_EQ(p.at(2, t), kBlack);       // first tick on the body top
+        EXPECT_TRUE(p.ShowsParent(2, t - 1));
+        EXPECT_EQ(p.at(20, t + 2), kWhite);  // level 0: all empty
+        TearDown();
+    }
+}
+
+// The black column uses the middle half of the window, its depth unit the full width.
+TEST_F(InkMeterPaint, BlackColumnIsNarrowed)
+{
+    Create(100, 100);
+    InkMeterParams b = {};
+    b.anInk[1] = 50;
+    Send(IMC_BLACK_LEVEL, &b);
+    Pixels p = Paint();
+    // u = min(11, 15) = 11; G = 25..75; body L = 30, R = 73, front face to 62.
+    ExpectPixels(p, {
+        {25, 16, kParent}, {26, 16, kBlack}, {28, 16, kBlack}, {29, 16, kParent}, {24, 16, kParent},
+        {40, 0, kParent}, {41, 0, kBlack}, {73, 0, kBlack}, {74, 0, kParent},
+        {30, 16, kBlack}, {32, 30, kWhite}, {32, 80, kBlack}, {62, 80, kHilight}, {67, 80, kShadow},
+        {73, 60, kBlack}, {74, 20, kShadow}, {75, 20, kParent}, {20, 50, kParent}, {80, 50, kParent},
+    }, 20, 0, 80, 100);
+}
+
+// Every pixel left in the key colour shows the parent, including those inside the gauge's
+// outline (the rounded corner) and the whole background of an idle control.
+TEST_F(InkMeterPaint, TransparentCopyShowsTheParent)
+{
+    Create(40, 100, 13, 7);
+    Pixels idle = Paint();  // code 0 level 0: background, ticks, frame
+    int shown = 0;
+    for (int y = 0; y < idle.cy; y++)
+        for (int x = 0; x < idle.cx; x++)
+            if (idle.ShowsParent(x, y))
+                shown++;
+            else
+                EXPECT_NE(idle.at(x, y), CLR_KEY) << x << ", " << y;
+    EXPECT_GT(shown, 40 * 100 / 2);
+    EXPECT_TRUE(idle.ShowsParent(0, 0));
+    EXPECT_TRUE(idle.ShowsParent(39, 99));
+    EXPECT_EQ(idle.at(18, 50), kWhite);  // the black column's empty part (front face 15..22)
+
+    // The parent's pixels around the control stay as the parent painted them.
+    Pixels all = ReadClient(hwndParent, 63, 117);
+    for (int y = 0; y < all.cy; y++)
+        for (int x = 0; x < all.cx; x++)
+            if (x < 13 || x >= 53 || y < 7 || y >= 107) {
+                ASSERT_EQ(all.at(x, y), ParentBackground(x, y)) << x << ", " << y;
+            }
+}
+
+// After code 26 the picture is copied opaque: the background in the host's colour, even when
+// that colour is the key itself.
+TEST_F(InkMeterPaint, OpaqueAfterBackColor)
+{
+    for (COLORREF cr : {RGB(10, 200, 30), CLR_KEY}) {
+        SCOPED_TRACE(cr);
+        Create(40, 100);
+        SetBack(cr);
+        Pixels p = Paint();
+        for (int y = 0; y < p.cy; y++)
+            for (int x = 0; x < p.cx; x++)
+                ASSERT_EQ(p.at(x, y), cr) << x << ", " << y;  // code 26 paints the background alone
+        InkColumn(3, 50);
+        p = Paint();
+        ExpectPixels(p, {{0, 0, cr}, {5, 97, cr}, {39, 99, cr}, {2, 9, kBlack}, {20, 70, kMagenta}}, 0, 0, 40, 100);
+        TearDown();
+    }
+}
+
+// A transparent layout pixel of exactly the key colour shows the parent, not teal; the bottom
+// edge's corner is drawn in the key colour on a transparent control and in the host's colour
+// on an opaque one.
+TEST_F(InkMeterPaint, CornerInTheBackgroundColour)
+{
+    Create(40, 100);
+    SetBack(RGB(0, 0, 0));
+    InkColumn(3, 50);
+    Pixels p = Paint();
+    // On black the ticks are white so that they stay visible, the rest of the outline black.
+    ExpectPixels(p, {{5, 97, kBlack}, {6, 98, kBlack}, {0, 0, kBlack}, {2, 9, kWhite}, {2, 98, kWhite}, {5, 30, kBlack}},
+                 0, 0, 40, 100);
+}
+
+TEST_F(InkMeterPaint, GreyPalette)
+{
+    Create(40, 100);
+    PALETTEENTRY pe[64];
+    ASSERT_EQ(GetPaletteEntries(Record().hPalette, 0, 64, pe), 64u);
+    struct {
+        int i, grey;
+    } cases[] = {{0, 0}, {1, 4}, {32, 128}, {63, 251}};
+    for (auto c : cases) {
+        EXPECT_EQ(pe[c.i].peRed, c.grey) << c.i;
+        EXPECT_EQ(pe[c.i].peGreen, c.grey) << c.i;
+        EXPECT_EQ(pe[c.i].peBlue, c.grey) << c.i;
+        EXPECT_EQ(pe[c.i].peFlags, 0) << c.i;
+    }
+}
+
+// Ink 11: rows from white at the body's bottom toward grey at the level line,
+// g = 255 - MulDiv(n, 63, H) for row B - n.
+TEST_F(InkMeterPaint, GradientOfInkEleven)
+{
+    Create(40, 100);
+    InkColumn(11, 50);
+    Pixels p = Paint();
+    // Body rows 9..97, level line 53: H = 44 rows, B - n for n = 0 .. 43.
+    const int B = 97, H = B - 53;
+    for (int n = 1; n < H; n++) {  // row B itself is repainted by the bottom edge
+        int g = 255 - MulDiv(n, 63, H);
+        ASSERT_EQ(p.at(20, B - n), RGB(g, g, g)) << "row " << B - n << "\n" << Sketch(p, 0, 50, 40, 100);
+        ASSERT_EQ(p.at(7, B - n), RGB(g, g, g)) << "row " << B - n;
+    }
+    EXPECT_EQ(p.at(20, 54), RGB(193, 193, 193));  // 255 - MulDiv(43, 63, 44) = 255 - 62
+    EXPECT_EQ(p.at(20, 53), kFace);               // the level line
+    EXPECT_EQ(p.at(20, 52), kWhite);
+}
+
+// Codes 18 and 19: the ink as a checker of its colour with black (dark) or white (light), the
+// empty part as a black-and-white checker, white where x + y is even; light outline.
+TEST_F(InkMeterPaint, CheckeredStyle)
+{
+    struct {
+        int code, ink, greyBlack;
+        COLORREF even, odd;
+    } cases[] = {
+        {18, 3, 0, kMagenta, kBlack},                        // dark checker
+        {18, 1, 0, kBlack, kWhite},                          // light checker of black
+        {18, 1, 1, RGB(192, 192, 192), kWhite},              // grey black
+        {18, 11, 0, RGB(192, 192, 192), kWhite},             // ink 11 is no gradient here
+        {18, 7, 0, RGB(128, 128, 0), kWhite},
+        {18, 8, 0, RGB(128, 128, 128), kWhite},
+        {19, 1, 0, kBlack, kWhite},                          // black column: black ink
+        {19, 3, 0, kBlack, kBlack},                          // dark checker of black
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " ink " + std::to_string(c.ink) + " grey " + std::to_string(c.greyBlack));
+        Create(100, 100);
+        InkMeterParams b = {};
+        if (c.greyBlack)
+            Send(IMC_GREY_BLACK, NULL);
+        int x0;
+        if (c.code == 18) {
+            ScaledColumn(c.ink, 3, 50, 100, 0, IMC_SLOT_OVERLAY);
+            x0 = 8;
+        } else {
+            b.anInk[0] = c.ink;
+            Send(IMC_BLACK_SETUP, &b);
+            b.anInk[1] = 50;
+            Send(IMC_BLACK_OVERLAY, &b);
+            x0 = 33;
+        }
+        Pixels p = Paint();
+        for (int y = 60; y < 64; y++)
+            for (int x = x0; x < x0 + 8; x++)
+                ASSERT_EQ(p.at(x, y), (x + y) % 2 == 0 ? c.even : c.odd) << x << ", " << y << "\n" << Sketch(p, 0, 50, 100, 70);
+        for (int y = 20; y < 24; y++)
+            for (int x = x0; x < x0 + 8; x++)
+                ASSERT_EQ(p.at(x, y), (x + y) % 2 == 0 ? kWhite : kBlack) << x << ", " << y << "\n" << Sketch(p, 0, 10, 100, 30);
+        ASSERT_EQ(p.at(c.code == 18 ? 2 : 27, 16), kWhite);  // tick in the light outline pen
+        TearDown();
+    }
+}
+
+// On a white or black host background the checkered outline is light grey.
+TEST_F(InkMeterPaint, CheckeredOutlineOnWhite)
+{
+    Create(40, 100);
+    SetBack(kWhite);
+    ScaledColumn(3, 3, 50, 100, 0, IMC_SLOT_OVERLAY);
+    Pixels p = Paint();
+    ExpectPixels(p, {{2, 9, RGB(192, 192, 192)}, {5, 30, RGB(192, 192, 192)}, {0, 0, kWhite}}, 0, 0, 40, 100);
+}
+
+// Disabled: etched ticks, a face-coloured body, no ink (levels emptied).
+TEST_F(InkMeterPaint, DisabledLook)
+{
+    Create(40, 100);
+    InkColumn(3, 50);
+    SendMessageA(hwndMeter, WM_ENABLE, FALSE, 0);
+    Pixels p = Paint();
+    ExpectPixels(p, {
+        {1, 9, kBlack}, {3, 9, kBlack}, {2, 10, kHilight}, {4, 10, kHilight}, {1, 10, kParent},
+        {2, 99, kHilight}, {20, 30, kFace}, {20, 96, kFace}, {20, 97, kShadow}, {32, 60, kHilight},
+    }, 0, 0, 40, 100);
+    // Ink 11 disabled takes the gradient path, which draws nothing at level 0.
+    InkColumn(11, 50);
+    SendMessageA(hwndMeter, WM_ENABLE, FALSE, 0);
+    p = Paint();
+    EXPECT_EQ(p.at(20, 50), kFace);
+}
+
+// Codes that draw no gauge paint the background alone: transparent, the control looks empty.
+TEST_F(InkMeterPaint, CodesWithoutGaugeShowOnlyTheBackground)
+{
+    Create(40, 100);
+    for (int code : {4, 17, 21, 25, 27, 34, 40, -3}) {
+        SCOPED_TRACE(code);
+        Send((WPARAM)(INT_PTR)code, NULL);
+        Pixels p = Paint();
+        for (int y = 0; y < p.cy; y++)
+            for (int x = 0; x < p.cx; x++)
+                ASSERT_TRUE(p.ShowsParent(x, y)) << x << ", " << y;
+    }
+}
+
+// An enlarged window: the picture follows the client size, the gauge keeps its creation size.
+TEST_F(InkMeterPaint, EnlargedWindowKeepsTheGauge)
+{
+    Create(40, 100, 10, 10, 100, 160);
+    InkColumn(3, 50);
+    Pixels before = Paint();
+    MoveWindow(hwndMeter, 10, 10, 60, 130, TRUE);
+    rcMeter = {10, 10, 70, 140};
+    Pixels after = Paint();
+    for (int y = 0; y < 100; y++)
+        for (int x = 0; x < 40; x++)
+            ASSERT_EQ(after.at(x, y), before.at(x, y)) << x << ", " << y;
+    for (int y = 0; y < 130; y++)
+        for (int x = 0; x < 60; x++)
+            if (x >= 40 || y >= 100) {
+                ASSERT_TRUE(after.ShowsParent(x, y)) << x << ", " << y;
+            }
+}
+
+// Any client size paints without a crash or a read outside a bitmap.
+TEST_F(InkMeterPaint, AnyClientSize)
+{
+    struct {
+        int cx, cy;
+    } sizes[] = {{0, 0}, {1, 1}, {2, 30}, {30, 2}, {7, 9}, {2500, 40}, {40, 2500}};
+    for (auto s : sizes) {
+        SCOPED_TRACE(std::to_string(s.cx) + " x " + std::to_string(s.cy));
+        Create(s.cx, s.cy, 0, 0, s.cx + 1, s.cy + 1);
+        for (int code : {0, 2, 10, 13, 18, 19, 26}) {
+            InkMeterParams b = {};
+            b.anInk[0] = code == 10 ? 11 : 3;
+            b.anInk[1] = 40;
+            b.anInk[3] = 60;
+            b.anInk[11] = 60;
+            b.nSlot = 3;
+            b.nHeightPct = 50;
+            Send(code == 10 ? IMC_INK_SETUP : IMC_SLOT_SETUP, &b);
+            Send(code, &b);
+            Paint();
+        }
+        EXPECT_TRUE(IsWindow(hwndMeter));
+        TearDown();
+    }
+}
+
+// Whole pictures of typical column gauges, the parent showing around them: the same hash on
+// both targets.
+TEST_F(InkMeterPaint, ReferencePictures)
+{
+    struct {
+        const char *name;
+        int cx, cy, kind, ink, level;
+        uint64_t hash;
+    } cases[] = {
+        {"black 70x100 level 35", 70, 100, 0, 1, 35, 0xbcb9ba8861f1d788},
+        {"ink cyan 40x100 level 80", 40, 100, 1, 2, 80, 0x8c9e7fdfd4357a98},
+        {"ink 11 gradient 50x120 level 60", 50, 120, 1, 11, 60, 0x3c50e2bab416807e},
+        {"scaled magenta 60x90 bottom", 60, 90, 2, 3, 45, 0x431339d96c733d89},
+        {"checkered yellow 45x100", 45, 100, 3, 4, 30, 0xaf6b975f498cdcb8},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.name);
+        Create(c.cx, c.cy);
+        InkMeterParams b = {};
+        switch (c.kind) {
+        case 0:
+            b.anInk[1] = c.level;
+            Send(IMC_BLACK_LEVEL, &b);
+            break;
+        case 1:
+            InkColumn(c.ink, c.level);
+            break;
+        case 2:
+            ScaledColumn(c.ink, 5, c.level, 70, 1);
+            break;
+        case 3:
+            ScaledColumn(c.ink, 4, c.level, 100, 0, IMC_SLOT_OVERLAY);
+            break;
+        }
+        Pixels p = Paint();
+        uint64_t h = HashPixels(p);
+        EXPECT_EQ(h, c.hash) << "0x" << std::hex << h << "\n" << Sketch(p, 0, 0, c.cx, c.cy);
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace inkmeter_test
