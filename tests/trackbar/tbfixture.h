@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "testlib.h"
 #include "trackbar.h"
 
@@ -17,5 +20,18 @@ protected:
     static TrackBarData *Rec(HWND hwnd) { return GetTrackBarData(hwnd); }
     static LRESULT Cmd(HWND hwnd, UINT code, LPARAM arg) { return SendMessageA(hwnd, WM_USER, code, arg); }
 };
+
+// The colour of the host around the controls in the painting tests: nothing of the track
+// bar's picture has it.
+#define CLR_SENTINEL RGB(255, 0, 255)
+
+// A screen pixel as a character: '.' the track bar's background RGB(0, 128, 128), 'S' button
+// shadow, 'H' button highlight, 'T' window text, 'F' button face, '*' the background inverted
+// by the focus rectangle, 'x' the sentinel, '?' anything else.
+char PixelChar(COLORREF cr);
+// What the screen shows of hwnd's client rectangle (x0, y0, cx, cy), one string per row.
+std::vector<std::string> ScreenArt(HWND hwnd, int x0, int y0, int cx, int cy);
+// Compares the screen at (x0, y0) with the rows given; on a mismatch shows both.
+void ExpectArt(HWND hwnd, int x0, int y0, const std::vector<std::string> &want, const char *what);
 
 #endif
