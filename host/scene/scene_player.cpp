@@ -30,6 +30,12 @@ struct PlayState {
     std::vector<std::string> notes;
     int nTimerTicks = 0;       // WM_TIMER of the repeat timer dispatched by the pump
     HWND hwndTimer = NULL;     // whose ticks are counted
+    struct Placed {
+        HBITMAP hbm;
+        int x, y, cx, cy;
+    };
+    std::vector<Placed> bitmaps;  // drawn by the parent over its background
+    int xFlow = 4, yFlow = 4, cyFlowRow = 0;
 };
 
 PlayState *g_play = nullptr;
@@ -91,7 +97,17 @@ LRESULT CALLBACK ParentWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         if (!g_play) return 0;
         RECT rc;
         GetClientRect(hwnd, &rc);
-        FillBackground((HDC)wParam, rc);
+        HDC hdc = (HDC)wParam;
+        FillBackground(hdc, rc);
+        if (!g_play->bitmaps.empty()) {
+            HDC hdcMem = CreateCompatibleDC(hdc);
+            for (const PlayState::Placed &b : g_play->bitmaps) {
+                HGDIOBJ hOld = SelectObject(hdcMem, b.hbm);
+                BitBlt(hdc, b.x, b.y, b.cx, b.cy, hdcMem, 0, 0, SRCCOPY);
+                SelectObject(hdcMem, hOld);
+            }
+            DeleteDC(hdcMem);
+        }
         return 1;
     }
     case WM_PAINT: {
@@ -175,6 +191,7 @@ public:
     {
         if (state_.hwndParent) DestroyWindow(state_.hwndParent);
         Pump();
+        for (auto &b : state_.bitmaps) DeleteObject(b.hbm);
         g_play = nullptr;
         g_scene = nullptr;
     }
@@ -242,6 +259,40 @@ private:
         POINT pt = {(LONG)x, (LONG)y};
         ClientToScreen(h, &pt);
         SetCursorPos(pt.x, pt.y);
+    }
+
+    // Loads a bitmap resource and lets the parent draw it: at the given point, or in a flow
+    // from left to right that starts a new row where the parent's width ends.
+    bool Bitmap(const SceneCmd &c, std::string &result)
+    {
+        HMODULE h = c.args[0].kind == SVK_OVERLAY ? hOverlay_ : hLib_;
+        HBITMAP hbm = LoadBitmapA(h, MAKEINTRESOURCEA((WORD)c.Arg(1)));
+        BITMAP bm;
+        if (!hbm || GetObjectA(hbm, sizeof bm, &bm) == 0) {
+            if (hbm) DeleteObject(hbm);
+            result = "missing";
+            return true;
+        }
+        PlayState::Placed p = {hbm, (int)c.Arg(2), (int)c.Arg(3), (int)bm.bmWidth, (int)bm.bmHeight};
+        if (!c.bFlag) {
+            RECT rc;
+            GetClientRect(state_.hwndParent, &rc);
+            if (state_.xFlow > 4 && state_.xFlow + p.cx > rc.right) {
+                state_.xFlow = 4;
+                state_.yFlow += state_.cyFlowRow + 4;
+                state_.cyFlowRow = 0;
+            }
+            p.x = state_.xFlow;
+            p.y = state_.yFlow;
+            state_.xFlow += p.cx + 4;
+            if (p.cy > state_.cyFlowRow) state_.cyFlowRow = p.cy;
+        }
+        state_.bitmaps.push_back(p);
+        RECT rcBm = {p.x, p.y, p.x + p.cx, p.y + p.cy};
+        InvalidateRect(state_.hwndParent, &rcBm, TRUE);
+        result = std::to_string(p.cx) + "x" + std::to_string(p.cy) + " at " + std::to_string(p.x) + "," +
+                 std::to_string(p.y);
+        return true;
     }
 
     static std::string Num(LRESULT r) { return std::to_string((long long)(LONG)r); }
@@ -413,6 +464,8 @@ private:
             return true;
         case SOP_TEXTAREA:
             return true;  // read by the comparison of two targets' pictures from the log
+        case SOP_BITMAP:
+            return Bitmap(c, result);
         }
         return Error(c.nLine, "unknown command");
     }

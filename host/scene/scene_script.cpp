@@ -288,7 +288,27 @@ private:
             Add(SOP_TEXTAREA).args = {Num(x), Num(y), Num(cx), Num(cy)};
             return true;
         }
+        if (verb == "bitmap") return BitmapCmd();
         return Fail("unknown command '" + verb + "'");
+    }
+
+    // bitmap MODULE ID [X Y]: a bitmap resource drawn on the parent, at X Y or in a flow.
+    bool BitmapCmd()
+    {
+        if (words_.size() != 3 && words_.size() != 5)
+            return Fail("'bitmap' takes 2 or 4 arguments, got " + std::to_string(words_.size() - 1));
+        SceneValue module;
+        if (words_[1] != "lib" && words_[1] != "overlay")
+            return Fail("'bitmap' takes the module 'lib' or 'overlay', not '" + words_[1] + "'");
+        if (!Value(1, module, "module")) return false;
+        int64_t id, x = 0, y = 0;
+        if (!Ranged(2, 1, 65535, "resource id", id)) return false;
+        bool bAt = words_.size() == 5;
+        if (bAt && (!Ranged(3, 0, cxParent_ - 1, "x", x) || !Ranged(4, 0, cyParent_ - 1, "y", y))) return false;
+        SceneCmd &c = Add(SOP_BITMAP);
+        c.args = {module, Num(id), Num(x), Num(y)};
+        c.bFlag = bAt;
+        return true;
     }
 
     bool ParentCmd()

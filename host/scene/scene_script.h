@@ -45,6 +45,7 @@ enum SceneOp {
     SOP_DESTROY,     // iCtl
     SOP_PUMP,
     SOP_TEXTAREA,    // a0 x, a1 y, a2 cx, a3 cy (parent client coordinates)
+    SOP_BITMAP,      // a0 module (SceneValue lib/overlay), a1 resource id; bFlag: a2 x, a3 y given
 };
 
 // A number, or the 32-bit handle of a module that the player knows only at run time.

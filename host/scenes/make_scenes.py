@@ -414,6 +414,21 @@ tb_scene("tb-resize", "A resized track bar keeps the geometry of its creation", 
 ])
 
 
+# ---- resources: the library's 136 bitmaps and the overlay module's pictures ----
+LIBRARY_BITMAPS = [int(i) for i in (
+    "2, 3, 4, 5, 6, 10, 11, 12, 2362, 2630, 2631, 2632, 2633, 2634, 2635, 2636, 2637, 2638, 2639, 2640, 2641, 2642, 2643, 2644, 2645, 2646, 2647, 2648, 2649, 2650, 2651, 2652, 2653, 2654, 2655, 2656, 2657, 2658, 2659, 2660, 2661, 2662, 2663, 2664, 2665, 2900, 2901, 2902, 2903, 2904, 2905, 2906, 2907, 2908, 2909, 2910, 2911, 2912, 2913, 2914, 3100, 3101, 3106, 3111, 3116, 3200, 3201, 3206, 3211, 3216, 3300, 3301, 3306, 3311, 3316, 3400, 3401, 3406, 3411, 3416, 3500, 3501, 3506, 3511, 3516, 3600, 3601, 3606, 3611, 3616, 3700, 3701, 5040, 5280, 5281, 5282, 5283, 5284, 5285, 5286, 5287, 5288, 5289, 5290, 5291, 5292, 5293, 5294, 5295, 5297, 5298, 5725, 5726, 5910, 5911, 5912, 5913, 5914, 5915, 5916, 5917, 5918, 5919, 5920, 5921, 5922, 5923, 5924, 5925, 6000, 6001, 6002, 6003, 6100, 6101, 6102").split(", ")]
+SMALL = [i for i in LIBRARY_BITMAPS if not (2654 <= i <= 2665 or 3100 <= i <= 3716 or 5281 <= i <= 5286
+                                            or i in (2362, 5293, 5294, 5297, 6000, 6001, 6002, 6003))]
+LARGE_ = [i for i in LIBRARY_BITMAPS if i not in SMALL]
+scene("res-bitmaps-small", "The library's small bitmaps (%d of 136), in identifier order" % len(SMALL),
+      ["parent 1000 420", "background 255 255 255"] + ["bitmap lib %d" % i for i in SMALL])
+scene("res-bitmaps-large", "The library's large bitmaps (%d of 136), in identifier order" % len(LARGE_),
+      ["parent 1024 1000", "background 255 255 255"] + ["bitmap lib %d" % i for i in LARGE_])
+scene("res-overlay-bitmaps", "The overlay module's pictures and masks 15000 to 15015",
+      ["parent 400 200", "background 192 192 192", "overlay qvoverlay.dll"] +
+      ["bitmap overlay %d" % i for i in range(15000, 15016)])
+
+
 def main():
     for old in os.listdir(HERE):
         if old.endswith(".qvs") and old[:-4] not in scenes:

@@ -75,6 +75,18 @@ TEST(SceneScript, GoodLinesBecomeCommands)
     EXPECT_EQ(s.cmds[14].Arg(0), 0x0400);
 }
 
+TEST(SceneScript, BitmapsGoToAPointOrIntoTheFlow)
+{
+    Scene s = Parse("parent 100 50\nbitmap lib 2362\nbitmap lib 5 10 20\n");
+    ASSERT_TRUE(s.errors.empty()) << s.errors[0];
+    EXPECT_EQ(s.cmds[1].args[0].kind, SVK_LIBRARY);
+    EXPECT_EQ(s.cmds[1].Arg(1), 2362);
+    EXPECT_FALSE(s.cmds[1].bFlag);
+    EXPECT_TRUE(s.cmds[2].bFlag);
+    EXPECT_EQ(s.cmds[2].Arg(2), 10);
+    EXPECT_EQ(s.cmds[2].Arg(3), 20);
+}
+
 TEST(SceneScript, DragStepsAndTimerTicksDefaultToOne)
 {
     Scene s = Parse("parent 10 10\ntrackbar t 0 0 10 10\ndrag t 0 0 5 0\ntimer t\n");
@@ -132,6 +144,11 @@ TEST(SceneScript, BadLinesAreRefusedWithTheirLineNumber)
         {"parent 5 5", 4, "only once"},
         {"inkmeter lib 0 0 5 5", 4, "must start with a letter"},
         {"focus", 4, "takes 1 argument(s), got 0"},
+        {"bitmap lib 2 5", 4, "takes 2 or 4 arguments, got 3"},
+        {"bitmap self 2", 4, "module 'lib' or 'overlay'"},
+        {"bitmap overlay 15000", 4, "no 'overlay' line loads one"},
+        {"bitmap lib 70000", 4, "resource id 70000 is outside 1..65535"},
+        {"bitmap lib 2 100 0", 4, "x 100 is outside 0..99"},
     };
     const std::string head = "parent 100 100\ninkmeter m 0 0 50 50\ntrackbar t 0 50 50 30\n";
     for (const BadCase &c : cases) {
