@@ -47,7 +47,7 @@ TEST(Module, LoadRegistersAndFreeUnregistersBothClasses)
     EXPECT_FALSE(GetClassInfoA(hLib, TRACKBAR_CLASS, &wc));
 }
 
-TEST(Module, ControlsAreCreatedWithTheLibraryHandleOnly)
+TEST(Module, ControlsAreCreatedWithTheLibraryHandleOrNull)
 {
     HMODULE hLib = LoadQvLib();
     ASSERT_NE(hLib, nullptr);
@@ -58,6 +58,9 @@ TEST(Module, ControlsAreCreatedWithTheLibraryHandleOnly)
         EXPECT_NE(hwnd, nullptr) << name << " with the library's handle";
         EXPECT_EQ(CreateChild(name, GetModuleHandleA(NULL), hwndHost, 0, 0, 100, 30), nullptr)
             << name << " with the executable's handle";
+        HWND hwndNull = CreateChild(name, NULL, hwndHost, 0, 0, 100, 30);
+        EXPECT_NE(hwndNull, nullptr) << name << " with a NULL handle";
+        DestroyWindow(hwndNull);
         char sz[20];
         GetClassNameA(hwnd, sz, sizeof sz);
         EXPECT_STREQ(sz, name);

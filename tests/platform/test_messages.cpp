@@ -105,6 +105,21 @@ TEST_F(Messages, FocusChangeNotifiesBothWindowsSynchronously)
     EXPECT_TRUE(hwndFocus == NULL || IsWindow(hwndFocus));
 }
 
+TEST_F(Messages, EnableWindowSendsWmEnableOnChangesOnly)
+{
+    MsgRecorder rec;
+    rec.KeepOnly({WM_ENABLE});
+    rec.Watch(m_hwndA);
+    EXPECT_FALSE(EnableWindow(m_hwndA, FALSE)) << "was enabled";
+    EXPECT_FALSE(IsWindowEnabled(m_hwndA));
+    EXPECT_TRUE(EnableWindow(m_hwndA, FALSE)) << "was disabled";
+    EXPECT_TRUE(EnableWindow(m_hwndA, TRUE));
+    EXPECT_TRUE(IsWindowEnabled(m_hwndA));
+    EXPECT_SEQ(rec, "disable, disable again, enable",
+               {WM_ENABLE, SEQ_SENT | SEQ_WP, FALSE},
+               {WM_ENABLE, SEQ_SENT | SEQ_WP, TRUE});
+}
+
 TEST_F(Messages, TimerFiresAtItsIntervalUntilKilled)
 {
     MsgRecorder rec;

@@ -58,6 +58,67 @@ TEST(Classes, RegistrationRules)
     EXPECT_FALSE(UnregisterClassA(LOCAL_CLASS, hExe)) << "already gone";
 }
 
+// The same name in two modules is two classes; each is found only with its own module's
+// handle (the library is just another module here).
+TEST(Classes, LocalClassBelongsToItsModule)
+{
+    HMODULE hLib = LoadQvLib();
+    ASSERT_NE(hLib, nullptr);
+    HINSTANCE hExe = GetModuleHandleA(NULL);
+    WNDCLASSA wc = LocalClass();
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    WNDCLASSA info;
+    EXPECT_FALSE(GetClassInfoA(hLib, LOCAL_CLASS, &info));
+    EXPECT_EQ(CreateWindowExA(0, LOCAL_CLASS, "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, hLib, NULL), nullptr);
+
+    wc.hInstance = hLib;
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.cbWndExtra = 8;
+    ASSERT_NE(RegisterClassA(&wc), 0) << "the same name for another module";
+    ASSERT_TRUE(GetClassInfoA(hLib, LOCAL_CLASS, &info));
+    EXPECT_EQ(info.cbWndExtra, 8);
+    ASSERT_TRUE(GetClassInfoA(hExe, LOCAL_CLASS, &info));
+    EXPECT_EQ(info.cbWndExtra, 40);
+    EXPECT_TRUE(UnregisterClassA(LOCAL_CLASS, hLib));
+    EXPECT_TRUE(GetClassInfoA(hExe, LOCAL_CLASS, &info)) << "the other module's class stays";
+    EXPECT_TRUE(UnregisterClassA(LOCAL_CLASS, hExe));
+    FreeLibrary(hLib);
+}
+
+LRESULT CALLBACK RefuseCreateProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return message == WM_CREATE ? -1 : DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+// WM_CREATE returning -1 fails the creation; destroying a window destroys its children,
+// WM_DESTROY going to the parent first (the controls free their records there).
+TEST(Windows, CreationFailureAndDestructionOrder)
+{
+    WNDCLASSA wc = LocalClass();
+    wc.lpszClassName = "QvRefuseCreate";
+    wc.lpfnWndProc = RefuseCreateProc;
+    RegisterClassA(&wc);
+    HWND hwndHost = CreateHostWindow();
+    ASSERT_NE(hwndHost, nullptr);
+    EXPECT_EQ(CreateChild("QvRefuseCreate", wc.hInstance, hwndHost, 0, 0, 10, 10), nullptr);
+
+    HWND hwndChild = CreateChild(TEST_HOST_CLASS, wc.hInstance, hwndHost, 0, 0, 10, 10);
+    ASSERT_NE(hwndChild, nullptr);
+    EXPECT_EQ(GetParent(hwndChild), hwndHost);
+    MsgRecorder rec;
+    rec.KeepOnly({WM_DESTROY, WM_NCDESTROY});
+    rec.Watch(hwndChild);
+    rec.Watch(hwndHost, SEQ_ROLE_PARENT);
+    EXPECT_TRUE(DestroyWindow(hwndHost));
+    EXPECT_SEQ(rec, "parent destroyed with its child",
+               {WM_DESTROY, SEQ_PARENT | SEQ_SENT},
+               {WM_DESTROY, SEQ_SENT},
+               {WM_NCDESTROY, SEQ_SENT},
+               {WM_NCDESTROY, SEQ_PARENT | SEQ_SENT});
+    EXPECT_FALSE(IsWindow(hwndChild));
+    UnregisterClassA("QvRefuseCreate", wc.hInstance);
+}
+
 TEST(Classes, NameTruncatedToTheBuffer)
 {
     RegisterHostClass();  // "QvTestHost"
