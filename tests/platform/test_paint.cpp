@@ -202,4 +202,37 @@ TEST_F(Paint, BeginPaintDCIsClippedToTheUpdateArea)
         EXPECT_EQ(WindowPixel(m_hwnd1, p.x, p.y), p.cr) << p.x << "," << p.y;
 }
 
+// CS_HREDRAW | CS_VREDRAW, the style of both control classes: a change of size repaints the
+// whole client area, not only the part that was uncovered.
+TEST_F(Paint, ResizeRepaintsTheWholeWindowWithRedrawStyles)
+{
+    Build(false);
+    WNDCLASSA wc;
+    ZeroMemory(&wc, sizeof wc);
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = PaintWndProc;
+    wc.cbWndExtra = sizeof(LONG_PTR);
+    wc.hInstance = GetModuleHandleA(NULL);
+    wc.lpszClassName = "QvTestRedrawStyles";
+    RegisterClassA(&wc);
+    HWND hwnd = CreateChild(wc.lpszClassName, wc.hInstance, m_hwndHost, 20, 60, 40, 20);
+    ASSERT_NE(hwnd, nullptr);
+    SetWindowLongPtrA(hwnd, 0, (LONG_PTR)RGB(255, 255, 255));
+    PumpMessages();
+    g_paints.clear();
+    MoveWindow(hwnd, 20, 60, 50, 30, TRUE);  // wider and taller
+    PumpMessages();
+    ASSERT_GE(PaintsOf(hwnd), 1);
+    const PaintEvent *last = nullptr;
+    for (const PaintEvent &e : g_paints)
+        if (e.hwnd == hwnd)
+            last = &e;
+    EXPECT_EQ(last->rcPaint.left, 0);
+    EXPECT_EQ(last->rcPaint.top, 0);
+    EXPECT_EQ(last->rcPaint.right, 50);
+    EXPECT_EQ(last->rcPaint.bottom, 30);
+    DestroyWindow(hwnd);
+    UnregisterClassA(wc.lpszClassName, wc.hInstance);
+}
+
 }  // namespace

@@ -119,6 +119,83 @@ TEST(Windows, CreationFailureAndDestructionOrder)
     UnregisterClassA("QvRefuseCreate", wc.hInstance);
 }
 
+// Where the controls find themselves: the client rectangle starts at 0,0; window rectangles
+// and the pointer are in screen coordinates; ScreenToClient converts to a window's client
+// coordinates; PtInRect is half-open.
+TEST(Windows, Geometry)
+{
+    HostOptions opt;
+    opt.x = 40;
+    opt.y = 30;
+    HWND hwndHost = CreateHostWindow(opt);
+    ASSERT_NE(hwndHost, nullptr);
+    HWND hwndChild = CreateChild(TEST_HOST_CLASS, GetModuleHandleA(NULL), hwndHost, 20, 10, 60, 40);
+    ASSERT_NE(hwndChild, nullptr);
+    RECT rc;
+    ASSERT_TRUE(GetClientRect(hwndChild, &rc));
+    EXPECT_EQ(rc.left, 0);
+    EXPECT_EQ(rc.top, 0);
+    EXPECT_EQ(rc.right, 60);
+    EXPECT_EQ(rc.bottom, 40);
+    ASSERT_TRUE(GetWindowRect(hwndChild, &rc));
+    EXPECT_EQ(rc.left, 60);
+    EXPECT_EQ(rc.top, 40);
+    EXPECT_EQ(rc.right, 120);
+    EXPECT_EQ(rc.bottom, 80);
+    POINT pt = {rc.left, rc.top};
+    ASSERT_TRUE(ScreenToClient(hwndHost, &pt));
+    EXPECT_EQ(pt.x, 20);
+    EXPECT_EQ(pt.y, 10);
+    pt = {100, 50};
+    ASSERT_TRUE(ScreenToClient(hwndChild, &pt));
+    EXPECT_EQ(pt.x, 40);
+    EXPECT_EQ(pt.y, 10);
+
+    ASSERT_TRUE(SetCursorPos(100, 50));
+    ASSERT_TRUE(GetCursorPos(&pt));
+    EXPECT_EQ(pt.x, 100);
+    EXPECT_EQ(pt.y, 50);
+
+    ASSERT_TRUE(MoveWindow(hwndChild, 5, 6, 30, 20, TRUE));
+    ASSERT_TRUE(GetWindowRect(hwndChild, &rc));
+    EXPECT_EQ(rc.left, 45);
+    EXPECT_EQ(rc.top, 36);
+    EXPECT_EQ(rc.right, 75);
+    EXPECT_EQ(rc.bottom, 56);
+
+    RECT rcTest = {0, 0, 10, 10};
+    EXPECT_TRUE(PtInRect(&rcTest, POINT{0, 0}));
+    EXPECT_TRUE(PtInRect(&rcTest, POINT{9, 9}));
+    EXPECT_FALSE(PtInRect(&rcTest, POINT{10, 5}));
+    EXPECT_FALSE(PtInRect(&rcTest, POINT{5, 10}));
+    EXPECT_FALSE(PtInRect(&rcTest, POINT{-1, 5}));
+    DestroyWindow(hwndHost);
+    PumpMessages();
+}
+
+// What the controls leave to DefWindowProcA: no background erase without a class brush, and
+// no keys asked of a dialog.
+TEST(Windows, DefaultHandlingOfEraseAndDialogCode)
+{
+    HWND hwndHost = CreateHostWindow();
+    ASSERT_NE(hwndHost, nullptr);
+    WNDCLASSA wc = LocalClass();
+    wc.lpszClassName = "QvNoBrush";
+    RegisterClassA(&wc);
+    HWND hwnd = CreateChild("QvNoBrush", wc.hInstance, hwndHost, 10, 10, 20, 20);
+    ASSERT_NE(hwnd, nullptr);
+    PumpMessages();
+    COLORREF crBefore = WindowPixel(hwnd, 5, 5);
+    HDC hdc = GetDC(hwnd);
+    EXPECT_EQ(DefWindowProcA(hwnd, WM_ERASEBKGND, (WPARAM)hdc, 0), 0);
+    ReleaseDC(hwnd, hdc);
+    EXPECT_EQ(WindowPixel(hwnd, 5, 5), crBefore);
+    EXPECT_EQ(DefWindowProcA(hwnd, WM_GETDLGCODE, 0, 0), 0);
+    DestroyWindow(hwndHost);
+    UnregisterClassA("QvNoBrush", wc.hInstance);
+    PumpMessages();
+}
+
 TEST(Classes, NameTruncatedToTheBuffer)
 {
     RegisterHostClass();  // "QvTestHost"
