@@ -1,11 +1,115 @@
-// The multi-bar layout: one bar per ink of an ink set in the 3-D box.
+// The multi-bar layout: the 3-D box split into one bar per ink of an ink set, every bar filled
+// to the lowest level of the set; code 20 in the checkered style.
 #include "inkmeter.h"
+
+struct InkSet {
+    int nBars;
+    int nShare;  // percent of the front face per bar
+    int nSeparators;
+    COLORREF acr[6];
+};
+
+#define CR_CYAN RGB(0, 255, 255)
+#define CR_LIGHT_CYAN RGB(128, 255, 255)
+#define CR_MAGENTA RGB(255, 0, 255)
+#define CR_LIGHT_MAGENTA RGB(255, 128, 255)
+#define CR_YELLOW RGB(255, 255, 0)
+#define CR_DARK_YELLOW RGB(128, 128, 0)
+#define CR_BLACK RGB(0, 0, 0)
+#define CR_WHITE RGB(255, 255, 255)
+
+// By ink-set code 2 to 8.
+static const InkSet aInkSets[7] = {
+    {2, 50, 1, {CR_CYAN, CR_LIGHT_CYAN}},
+    {2, 50, 1, {CR_MAGENTA, CR_LIGHT_MAGENTA}},
+    {3, 34, 2, {CR_CYAN, CR_MAGENTA, CR_YELLOW}},
+    {4, 25, 3, {CR_CYAN, CR_YELLOW, CR_BLACK, CR_MAGENTA}},
+    {5, 20, 4, {CR_CYAN, CR_LIGHT_CYAN, CR_MAGENTA, CR_LIGHT_MAGENTA, CR_YELLOW}},
+    {6, 17, 5, {CR_CYAN, CR_LIGHT_CYAN, CR_MAGENTA, CR_LIGHT_MAGENTA, CR_DARK_YELLOW, CR_YELLOW}},
+    {4, 25, 3, {CR_BLACK, CR_MAGENTA, CR_CYAN, CR_YELLOW}},
+};
+
+static const InkSet *FindInkSet(int nSet)
+{
+    if (nSet < 2 || nSet > 8)
+        return NULL;
+    return &aInkSets[nSet - 2];
+}
 
 COLORREF GetBarColor(const InkMeterData &data, int i)
 {
-    return RGB(255, 255, 255);
+    const InkSet *pSet = FindInkSet(data.anInk[0]);
+    if (pSet == NULL || i < 0 || i >= pSet->nBars)
+        return CR_WHITE;
+    return pSet->acr[i];
+}
+
+static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
+{
+    if (data.bEnabled == 0)
+        return CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    if (data.nDispCode != 20)
+        return CreateSolidBrush(cr);
+    if (cr == CR_DARK_YELLOW || cr == CR_BLACK)
+        return CreateLightCheckerBrush(hdc, cr);
+    return CreateDarkCheckerBrush(hdc, cr);
+}
+
+static HBRUSH CreateBarEmptyBrush(const InkMeterData &data)
+{
+    if (data.bEnabled == 0)
+        return CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    if (data.nDispCode == 20)
+        return CreateHalftoneBrush();
+    return CreateSolidBrush(CR_WHITE);
+}
+
+// Bar i from x0 to xr: ink below the level line, empty part above, the level line in the face
+// colour, a light inner edge on the right and a dark one on the left.
+static void DrawBar(HDC hdc, const InkMeterData &data, const RECT &body, int x0, int xr, COLORREF cr)
+{
+    int t = body.top, b = body.bottom, y = data.yLevel;
+    DrawRectInColors(hdc, NULL, CreateBarInkBrush(hdc, data, cr), x0, y, xr + 1, b + 1);
+    DrawRectInColors(hdc, NULL, CreateBarEmptyBrush(data), x0, t, xr + 1, y + 1);
+    DrawLineInColor(hdc, GetSysColor(COLOR_BTNFACE), x0 + 1, y, xr + 1, y);
+    DrawLineInColor(hdc, GetSysColor(COLOR_BTNHIGHLIGHT), xr - 1, t + 2, xr - 1, b);
+    DrawLineInColor(hdc, GetSysColor(COLOR_BTNSHADOW), x0 + 1, t + 2, x0 + 1, b);
 }
 
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
+    HPEN hOutline = CreateOutlinePen(data, data.nDispCode == 20);
+    HGDIOBJ hOldPen = SelectObject(hdc, hOutline);
+    RECT body;
+    int u;
+    DrawGaugeFrame(hdc, data, body, u);
+    int l = body.left;
+    int w = body.right - l - u + 1;  // the front face, columns L .. R - u
+
+    int nSet = data.anInk[0];
+    const InkSet *pSet = FindInkSet(nSet);
+    int s = pSet ? pSet->nShare : 0;
+    DisplayFamily family = GetDisplayFamily(data);
+    int n = family == FAMILY_PAIR_BAR ? 2 : family == FAMILY_QUAD_BAR ? 4 : nSet - 1;
+    // Outside the table every bar has share 0 and colour white, so all of them are the same
+    // one-column bar at L: drawing it once paints what drawing all of them would.
+    if (pSet == NULL && n > 1)
+        n = 1;
+    for (int i = 0; i < n; i++) {
+        int x0 = l + s * w * i / 100;
+        int xr = l + (i + 1) * s * w / 100;
+        if ((nSet == 4 || nSet == 7) && i == nSet - 2)  // shares of 34 and 17 overshoot
+            xr = l + w;
+        DrawBar(hdc, data, body, x0, xr, GetBarColor(data, i));
+    }
+    FinishGauge(hwnd, hdc, body, u, data);
+
+    // The bottom edge painted over the boundaries between the bars: one pixel each again.
+    int nSeparators = pSet ? pSet->nSeparators : 0;
+    for (int k = 1; k <= nSeparators; k++) {
+        int x = l + k * s * w / 100;
+        DrawLine(hdc, x, body.bottom, x, body.bottom + 1);
+    }
+    SelectObject(hdc, hOldPen);
+    DeleteObject(hOutline);
 }
