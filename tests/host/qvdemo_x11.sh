@@ -17,6 +17,7 @@ work="$top/build/qvdemo-x11"
 rm -rf "$work"
 mkdir -p "$work"
 prefix="$top/build/x11prefix"
+report="$work/report.txt"
 "$top/scripts/x11prefix" "$prefix" || { echo "qvdemo_x11: the X11 prefix could not be made"; exit 1; }
 
 display=
@@ -39,6 +40,7 @@ trap cleanup EXIT
 fail() {
   import -window root "$work/screen.png" 2>/dev/null
   echo "qvdemo_x11: FAILED: $* (screen: $work/screen.png)"
+  [ -f "$report" ] && tr -d '\r' <"$report"
   exit 1
 }
 
@@ -51,12 +53,12 @@ wait_for() {
 }
 wait_for 100 xdpyinfo || fail "Xvfb did not start on $display"
 
-report="$work/report.txt"
 wine "$exe" --report "$(winepath -w "$report")" >"$work/wine.log" 2>&1 &
 wine_pid=$!
 wait_for 300 test -s "$report" || fail "the demo wrote no report (see $work/wine.log)"
-wid=$(xdotool search --name "QV ink status" | head -n 1)
-[ -n "$wid" ] || fail "no window named 'QV ink status'"
+# Input reaches the dialog only once X shows its window.
+wait_for 300 xdotool search --onlyvisible --name "QV ink status" || fail "no visible window named 'QV ink status'"
+wid=$(xdotool search --onlyvisible --name "QV ink status" | head -n 1)
 
 # The report is a Windows text file (CR LF).
 rect() { tr -d '\r' <"$report" | awk -v k="$1" '$1 == k && $2 == 0 { print $3, $4, $5, $6 }'; }
