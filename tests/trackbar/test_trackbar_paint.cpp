@@ -206,7 +206,9 @@ TEST_F(TrackBarPaintTest, PaintsAllOfItsClientAndNothingElse)
 }
 
 // The dotted focus rectangle inverts every other pixel of the creation-time client's edge,
-// starting at its top-left corner; losing the focus takes it away. Widened after creation,
+// starting at its top-left corner; losing the focus takes it away. The width is odd: Windows
+// frames the rectangle with a checker brush aligned to the DC's origin, Wine with an
+// alternate pen whose dots start at the right end of the top edge; they agree for odd widths. Widened after creation,
 // the control keeps the rectangle, the channel and the track of its first size.
 TEST_F(TrackBarPaintTest, FocusRectangleAlongCreationClient)
 {

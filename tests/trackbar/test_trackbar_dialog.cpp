@@ -1,0 +1,136 @@
+// Inside a dialog box: the message-filter hooks hand the arrow keys to the focused track bar
+// before the dialog manager uses them to move the focus, and the key guard takes the focus
+// back when it does.
+#include "tbfixture.h"
+
+namespace {
+
+// The focus rectangle's dots: every other pixel of the row inverted. Windows frames the
+// rectangle with a checker brush aligned to the DC's origin; Wine draws it with an alternate
+// pen whose phase depends on the rectangle's width, so the phase is left open here (the
+// painting tests fix it for an odd width, where both agree).
+bool Dotted(const std::string &row)
+{
+    for (size_t i = 0; i < row.size(); i++) {
+        if ((row[i] != '*' && row[i] != '.') || (i > 0 && row[i] == row[i - 1]))
+            return false;
+    }
+    return true;
+}
+
+class TrackBarDialogTest : public TrackBarTest {
+protected:
+    // Two track bars and a button in one group; the first track bar has the focus, on 0..10
+    // at 5, painted.
+    void SetUp() override
+    {
+        TrackBarTest::SetUp();
+        DialogTemplate dt(WS_POPUP | WS_VISIBLE, 0, 0, 200, 90);
+        dt.AddItem(TRACKBAR_CLASS, 101, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP, 4, 4, 90, 20);
+        dt.AddItem(TRACKBAR_CLASS, 102, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 30, 90, 20);
+        dt.AddItem("BUTTON", 103, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 60, 40, 14);
+        hDlg = dt.Create(m_hLib, m_hwndHost);
+        ASSERT_NE(hDlg, nullptr);
+        hTrack = GetDlgItem(hDlg, 101);
+        hTrack2 = GetDlgItem(hDlg, 102);
+        hButton = GetDlgItem(hDlg, 103);
+        ASSERT_NE(hTrack, nullptr);
+        ASSERT_NE(hTrack2, nullptr);
+        Cmd(hTrack, TBC_SETRANGE, MAKELPARAM(0, 10));
+        Cmd(hTrack, TBC_SETPOS, 5);
+        SetFocus(hTrack);
+        PumpDialogMessages(hDlg);
+        rec.Watch(hTrack);
+        rec.Watch(hDlg, SEQ_ROLE_PARENT, "dialog");
+        rec.KeepOnly({WM_KEYDOWN, WM_KEYUP, WM_HSCROLL, WM_SETFOCUS, WM_KILLFOCUS});
+    }
+    void TearDown() override
+    {
+        rec.Unwatch(hTrack);
+        rec.Unwatch(hDlg);
+        DestroyWindow(hDlg);
+        TrackBarTest::TearDown();
+    }
+    void Key(UINT message, UINT vk, LPARAM lParam) { PostAndPump(hTrack, message, vk, lParam, hDlg); }
+
+    HWND hDlg = nullptr, hTrack = nullptr, hTrack2 = nullptr, hButton = nullptr;
+    MsgRecorder rec;
+};
+
+// The right arrow passes every track bar's hook (two here) and reaches the control once per
+// hook; the repeat machine makes one step of it. The dialog manager then moves the focus to
+// the next control of the group, and the guard takes it straight back.
+TEST_F(TrackBarDialogTest, RightArrowReachesTrackBarThroughEachHook)
+{
+    // The hooks send the key-downs from inside the dispatch of the posted one, which the
+    // dialog manager then keeps from the control.
+    Key(WM_KEYDOWN, VK_RIGHT, 1);
+    EXPECT_SEQ(rec, "right arrow in the dialog",
+               {WM_KEYDOWN, SEQ_TOPLEVEL | SEQ_WP, VK_RIGHT},
+               {WM_HSCROLL, SEQ_PARENT | SEQ_SENT | SEQ_NESTED | SEQ_WP, 0},
+               {WM_KEYDOWN, SEQ_TOPLEVEL | SEQ_WP, VK_RIGHT},
+               {WM_KILLFOCUS, SEQ_SENT | SEQ_WP, (WPARAM)hTrack2},
+               {WM_SETFOCUS, SEQ_SENT | SEQ_NESTED});
+    EXPECT_EQ(Cmd(hTrack, TBC_GETPOS, 0), 6);
+    EXPECT_EQ(GetFocus(), hTrack);
+    EXPECT_EQ(Rec(hTrack)->bKeyGuard, 0);
+    EXPECT_EQ(Rec(hTrack)->bFocus, 1);
+    Key(WM_KEYUP, VK_RIGHT, (LPARAM)0xC0000001u);
+    EXPECT_EQ(Rec(hTrack)->nRepeatState, RS_IDLE);
+    EXPECT_EQ(GetFocus(), hTrack);
+}
+
+// The left arrow is forwarded by the first hook only: the code it passes on stops the others.
+TEST_F(TrackBarDialogTest, LeftArrowReachesTrackBarOnce)
+{
+    Key(WM_KEYDOWN, VK_LEFT, 1);
+    EXPECT_EQ(rec.Count(WM_KEYDOWN), 1);
+    EXPECT_EQ(rec.Count(WM_HSCROLL, SEQ_ROLE_PARENT), 1);
+    EXPECT_EQ(Cmd(hTrack, TBC_GETPOS, 0), 4);
+    EXPECT_EQ(GetFocus(), hTrack);
+    Key(WM_KEYUP, VK_LEFT, (LPARAM)0xC0000001u);
+    Key(WM_KEYDOWN, VK_UP, 1);
+    EXPECT_EQ(Cmd(hTrack, TBC_GETPOS, 0), 3);
+    Key(WM_KEYDOWN, VK_DOWN, 1);  // still pressed: another key changes nothing
+    EXPECT_EQ(Cmd(hTrack, TBC_GETPOS, 0), 3);
+    EXPECT_EQ(GetFocus(), hTrack);
+}
+
+// A held key repeats through the dialog as well; losing the focus while no key is being
+// handled (the guard cleared by the last bounce) stops the repeat and removes the focus
+// rectangle.
+TEST_F(TrackBarDialogTest, FocusLossStopsRepeatAndRemovesFocusRectangle)
+{
+    EXPECT_TRUE(Dotted(ScreenArt(hTrack, 0, 0, 40, 1)[0]));
+    Key(WM_KEYDOWN, VK_RIGHT, 1);
+    Key(WM_KEYDOWN, VK_RIGHT, 0x40000001);
+    EXPECT_EQ(Rec(hTrack)->nRepeatState, RS_REPEAT);
+    DeliverTimer(hTrack, IDT_REPEAT);
+    EXPECT_EQ(Cmd(hTrack, TBC_GETPOS, 0), 7);
+    EXPECT_EQ(GetFocus(), hTrack);
+    ASSERT_EQ(Rec(hTrack)->bKeyGuard, 0);
+
+    SetFocus(hButton);
+    EXPECT_EQ(GetFocus(), hButton);
+    EXPECT_EQ(Rec(hTrack)->nRepeatState, RS_IDLE);
+    EXPECT_EQ(Rec(hTrack)->bFocus, 0);
+    DeliverTimer(hTrack, IDT_REPEAT);
+    EXPECT_EQ(Cmd(hTrack, TBC_GETPOS, 0), 7);
+    PumpDialogMessages(hDlg);
+    EXPECT_EQ(ScreenArt(hTrack, 0, 0, 40, 1)[0], std::string(40, '.'));
+}
+
+// Page keys are not arrow keys: the hooks leave them alone and the dialog manager hands them
+// on to the control.
+TEST_F(TrackBarDialogTest, PageKeysReachTrackBarByDispatch)
+{
+    Cmd(hTrack, TBC_SETPAGESIZE, 3);
+    Key(WM_KEYDOWN, VK_NEXT, 1);
+    EXPECT_EQ(rec.Count(WM_KEYDOWN), 1);
+    EXPECT_EQ(Cmd(hTrack, TBC_GETPOS, 0), 8);
+    Key(WM_KEYDOWN, VK_HOME, 1);
+    EXPECT_EQ(Cmd(hTrack, TBC_GETPOS, 0), 0);
+    EXPECT_EQ(GetFocus(), hTrack);
+}
+
+}  // namespace
