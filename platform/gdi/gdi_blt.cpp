@@ -1,0 +1,248 @@
+// Block transfers and rectangle fills: PatBlt, BitBlt, StretchBlt, FillRect and its relatives,
+// regions painted with brushes, and single pixels.
+#include "gdi_internal.h"
+
+#include <algorithm>
+
+using namespace gdi;
+
+// USER's system colour brushes, for FillRect's (HBRUSH)(COLOR_xxx + 1) convention.
+extern "C" HBRUSH WINAPI GetSysColorBrush(int nIndex) __attribute__((weak));
+
+namespace {
+
+// A logical rectangle of the DC in surface coordinates, ordered.
+RECT SurfaceRect(Dc *dc, int l, int t, int r, int b)
+{
+    POINT p1 = LogToDev(dc, POINT{l, t}), p2 = LogToDev(dc, POINT{r, b});
+    RECT rc{std::min(p1.x, p2.x), std::min(p1.y, p2.y), std::max(p1.x, p2.x), std::max(p1.y, p2.y)};
+    rc.left += dc->origin.x;
+    rc.right += dc->origin.x;
+    rc.top += dc->origin.y;
+    rc.bottom += dc->origin.y;
+    return rc;
+}
+
+HBRUSH UserBrush(HBRUSH hbr)
+{
+    uintptr_t v = (uintptr_t)hbr;
+    if (v >= 1 && v <= 31 && GetSysColorBrush) return GetSysColorBrush((int)v - 1);
+    return hbr;
+}
+
+BOOL FillSurfaceRect(Dc *dc, const RECT &rc, HBRUSH hbr, uint8_t rop)
+{
+    Bitmap *dst = DcBitmap(dc);
+    if (!dst) return FALSE;
+    Pattern pat = RealizeBrush(dc, hbr, dst);
+    if (pat.none && rop != 0x55 && rop != 0x00 && rop != 0xFF && rop != 0xAA) return pat.none ? TRUE : FALSE;
+    RasterRect(dc, dst, rc, DcClip(dc), rop, pat, nullptr);
+    return TRUE;
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc) return FALSE;
+    uint8_t r3 = (uint8_t)(rop >> 16);
+    // PatBlt takes only operations without a source.
+    if (((r3 >> 2) & 0x33) != (r3 & 0x33)) return FALSE;
+    RECT rc = SurfaceRect(dc, x, y, x + w, y + h);
+    Bitmap *dst = DcBitmap(dc);
+    if (!dst) return FALSE;
+    Pattern pat = RealizeBrush(dc, (HBRUSH)dc->st.hBrush, dst);
+    RasterRect(dc, dst, rc, DcClip(dc), r3, pat, nullptr);
+    return TRUE;
+}
+
+BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc) return FALSE;
+    uint8_t r3 = (uint8_t)(rop >> 16);
+    bool useS = ((r3 >> 2) & 0x33) != (r3 & 0x33);
+    if (!useS) return PatBlt(hdc, x, y, cx, cy, rop);
+    Dc *sdc = GetDc(hdcSrc);
+    Bitmap *dst = DcBitmap(dc);
+    Bitmap *src = sdc ? DcBitmap(sdc) : nullptr;
+    if (!dst || !src) return FALSE;
+    RECT rd = SurfaceRect(dc, x, y, x + cx, y + cy);
+    RECT rs = SurfaceRect(sdc, x1, y1, x1 + cx, y1 + cy);
+    Source s{sdc, src, rs.left - rd.left, rs.top - rd.top};
+    // Only the part of the source inside its bitmap is transferred.
+    RECT inSrc = RectAnd(RECT{rs.left, rs.top, rs.left + (rd.right - rd.left), rs.top + (rd.bottom - rd.top)},
+                         RECT{0, 0, src->cx, src->cy});
+    if (RectEmpty(inSrc)) return TRUE;
+    RECT area{inSrc.left - s.dx, inSrc.top - s.dy, inSrc.right - s.dx, inSrc.bottom - s.dy};
+    Pattern pat = RealizeBrush(dc, (HBRUSH)dc->st.hBrush, dst);
+    RasterRect(dc, dst, area, DcClip(dc), r3, pat, &s);
+    return TRUE;
+}
+
+BOOL WINAPI StretchBlt(HDC hdc, int xd, int yd, int wd, int hd, HDC hdcSrc, int xs, int ys, int ws,
+                       int hs, DWORD rop)
+{
+    if (wd == ws && hd == hs) return BitBlt(hdc, xd, yd, wd, hd, hdcSrc, xs, ys, rop);
+    // Scaled copies: through a temporary bitmap sampled at the nearest source pixel.
+    Dc *dc = GetDc(hdc), *sdc = GetDc(hdcSrc);
+    if (!dc || !sdc || wd == 0 || hd == 0 || ws == 0 || hs == 0) return FALSE;
+    Bitmap *src = DcBitmap(sdc);
+    if (!src) return FALSE;
+    int aw = wd < 0 ? -wd : wd, ah = hd < 0 ? -hd : hd;
+    HDC tmp = CreateCompatibleDC(hdcSrc);
+    HBITMAP hbm = CreateBitmap(aw, ah, 1, (UINT)src->bpp == 1 ? 1 : 32, nullptr);
+    HGDIOBJ old = SelectObject(tmp, hbm);
+    Bitmap *t = GetBitmap((HGDIOBJ)hbm);
+    RECT rs = SurfaceRect(sdc, xs, ys, xs + ws, ys + hs);
+    std::vector<uint32_t> row((size_t)aw);
+    uint32_t one;
+    for (int y = 0; y < ah && t; y++) {
+        int sy0 = (hd < 0) != (hs < 0) ? ah - 1 - y : y;
+        int sy = rs.top + (int)((long long)sy0 * (rs.bottom - rs.top) / ah);
+        for (int x = 0; x < aw; x++) {
+            int sx0 = (wd < 0) != (ws < 0) ? aw - 1 - x : x;
+            int sx = rs.left + (int)((long long)sx0 * (rs.right - rs.left) / aw);
+            one = 0;
+            if (sx >= 0 && sy >= 0 && sx < src->cx && sy < src->cy) ReadRow(src, sx, sy, 1, &one);
+            row[x] = (src->bpp == 1) ? one : DeviceToRgb(src, one);
+        }
+        WriteRow(t, 0, y, aw, row.data());
+    }
+    Dc *tdc = GetDc(tmp);
+    tdc->st.crBk = sdc->st.crBk;
+    BOOL ok = BitBlt(hdc, std::min(xd, xd + wd), std::min(yd, yd + hd), aw, ah, tmp, 0, 0, rop);
+    SelectObject(tmp, old);
+    DeleteObject(hbm);
+    DeleteDC(tmp);
+    return ok;
+}
+
+int WINAPI FillRect(HDC hdc, const RECT *rc, HBRUSH hbr)
+{
+    Dc *dc = GetDc(hdc);
+    hbr = UserBrush(hbr);
+    if (!dc || !rc || !Get<Brush>((HGDIOBJ)hbr, Kind::Brush)) return FALSE;
+    // FillRect does not order its rectangle: an inverted one is empty.
+    if (rc->right <= rc->left || rc->bottom <= rc->top) return TRUE;
+    return FillSurfaceRect(dc, SurfaceRect(dc, rc->left, rc->top, rc->right, rc->bottom), hbr, 0xF0);
+}
+
+int WINAPI FrameRect(HDC hdc, const RECT *rc, HBRUSH hbr)
+{
+    Dc *dc = GetDc(hdc);
+    hbr = UserBrush(hbr);
+    if (!dc || !rc || !Get<Brush>((HGDIOBJ)hbr, Kind::Brush)) return FALSE;
+    if (rc->right <= rc->left || rc->bottom <= rc->top) return TRUE;
+    RECT r = SurfaceRect(dc, rc->left, rc->top, rc->right, rc->bottom);
+    FillSurfaceRect(dc, RECT{r.left, r.top, r.right, r.top + 1}, hbr, 0xF0);
+    FillSurfaceRect(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, hbr, 0xF0);
+    FillSurfaceRect(dc, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, hbr, 0xF0);
+    FillSurfaceRect(dc, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, hbr, 0xF0);
+    return TRUE;
+}
+
+BOOL WINAPI InvertRect(HDC hdc, const RECT *rc)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc || !rc) return FALSE;
+    if (rc->right <= rc->left || rc->bottom <= rc->top) return TRUE;
+    Bitmap *dst = DcBitmap(dc);
+    if (!dst) return FALSE;
+    RasterRect(dc, dst, SurfaceRect(dc, rc->left, rc->top, rc->right, rc->bottom), DcClip(dc), 0x55,
+               Pattern(), nullptr);
+    return TRUE;
+}
+
+BOOL WINAPI DrawFocusRect(HDC hdc, const RECT *rc)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc || !rc) return FALSE;
+    Bitmap *dst = DcBitmap(dc);
+    if (!dst) return FALSE;
+    if (rc->right <= rc->left || rc->bottom <= rc->top) return TRUE;
+    // A one-pixel frame inverted through a checkerboard: the pixels where x + y is even in
+    // device coordinates flip, the others stay (PATINVERT with a black and white pattern).
+    Pattern pat;
+    pat.none = false;
+    pat.solid = false;
+    pat.cx = pat.cy = 2;
+    pat.px = {0xFFFFFF, 0, 0, 0xFFFFFF};
+    if (IsMono(dst)) pat.px = {0xFFFFFF, 0, 0, 0xFFFFFF};
+    pat.org = dc->origin;
+    RECT r = SurfaceRect(dc, rc->left, rc->top, rc->right, rc->bottom);
+    RectList clip = DcClip(dc);
+    RasterRect(dc, dst, RECT{r.left, r.top, r.right, r.top + 1}, clip, 0x5A, pat, nullptr);
+    if (r.bottom - 1 > r.top)
+        RasterRect(dc, dst, RECT{r.left, r.bottom - 1, r.right, r.bottom}, clip, 0x5A, pat, nullptr);
+    RasterRect(dc, dst, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, clip, 0x5A, pat, nullptr);
+    if (r.right - 1 > r.left)
+        RasterRect(dc, dst, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, clip, 0x5A, pat, nullptr);
+    return TRUE;
+}
+
+BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr)
+{
+    Dc *dc = GetDc(hdc);
+    RegionObj *rg = Get<RegionObj>((HGDIOBJ)hrgn, Kind::Region);
+    if (!dc || !rg || !Get<Brush>((HGDIOBJ)hbr, Kind::Brush)) return FALSE;
+    for (const RECT &r : rg->rects) FillSurfaceRect(dc, SurfaceRect(dc, r.left, r.top, r.right, r.bottom), hbr, 0xF0);
+    return TRUE;
+}
+
+BOOL WINAPI PaintRgn(HDC hdc, HRGN hrgn)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc) return FALSE;
+    return FillRgn(hdc, hrgn, (HBRUSH)dc->st.hBrush);
+}
+
+COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc) return CLR_INVALID;
+    Bitmap *b = DcBitmap(dc);
+    if (!b) return CLR_INVALID;
+    POINT p = LogToDev(dc, POINT{x, y});
+    p.x += dc->origin.x;
+    p.y += dc->origin.y;
+    bool in = false;
+    for (const RECT &r : DcClip(dc))
+        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) in = true;
+    if (!in) return CLR_INVALID;
+    uint32_t v;
+    ReadRow(b, p.x, p.y, 1, &v);
+    uint32_t rgb = DeviceToRgb(b, v);
+    return RGB(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
+}
+
+COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc) return CLR_INVALID;
+    Bitmap *b = DcBitmap(dc);
+    if (!b) return CLR_INVALID;
+    POINT p = LogToDev(dc, POINT{x, y});
+    p.x += dc->origin.x;
+    p.y += dc->origin.y;
+    for (const RECT &r : DcClip(dc)) {
+        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) {
+            uint32_t v = ColorToDevice(b, ResolveColor(dc, color));
+            WriteRow(b, p.x, p.y, 1, &v);
+            ReadRow(b, p.x, p.y, 1, &v);
+            uint32_t rgb = DeviceToRgb(b, v);
+            return RGB(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
+        }
+    }
+    return CLR_INVALID;
+}
+
+BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color)
+{
+    return SetPixel(hdc, x, y, color) != CLR_INVALID;
+}
+
+}  // extern "C"

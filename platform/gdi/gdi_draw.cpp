@@ -1,0 +1,237 @@
+// Pens and brushes drawing shapes: lines without their end point, rectangles with exclusive
+// right and bottom edges, and polygons filled by scan lines and outlined with the pen.
+#include "gdi_internal.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace gdi {
+namespace {
+
+bool MakePainter(Dc *dc, HBRUSH hbr, SpanPainter &sp)
+{
+    Bitmap *dst = DcBitmap(dc);
+    if (!dst) return false;
+    sp.dc = dc;
+    sp.dst = dst;
+    sp.clip = DcClip(dc);
+    sp.rop3 = Rop2ToRop3(dc->st.rop2);
+    sp.pat = RealizeBrush(dc, hbr, dst);
+    return !sp.pat.none && !sp.clip.empty();
+}
+
+bool PenPainter(Dc *dc, SpanPainter &sp)
+{
+    Pen *pen = Get<Pen>(dc->st.hPen, Kind::Pen);
+    if (!pen || pen->style == PS_NULL) return false;
+    Bitmap *dst = DcBitmap(dc);
+    if (!dst) return false;
+    sp.dc = dc;
+    sp.dst = dst;
+    sp.clip = DcClip(dc);
+    sp.rop3 = Rop2ToRop3(dc->st.rop2);
+    sp.pat = SolidPattern(ColorToDevice(dst, ResolveColor(dc, pen->color)));
+    return !sp.clip.empty();
+}
+
+// Octants, counted counter-clockwise from +x with y growing downward as on the screen:
+// the ties of a Bresenham line round toward the start in octants 3, 5, 6 and 8.
+int Octant(int dx, int dy)
+{
+    if (dy > 0) {
+        if (dx > 0) return dx > dy ? 1 : 2;
+        return -dx > dy ? 4 : 3;
+    }
+    if (dx < 0) return -dx > -dy ? 5 : 6;
+    return dx > -dy ? 8 : 7;
+}
+
+// The pixels of the line from a to b (surface coordinates), b itself excluded.
+void DrawLine(SpanPainter &sp, POINT a, POINT b)
+{
+    int dx = b.x - a.x, dy = b.y - a.y;
+    if (dx == 0 && dy == 0) return;
+    if (dy == 0) {
+        if (dx > 0) sp.Span(a.y, a.x, b.x);
+        else sp.Span(a.y, b.x + 1, a.x + 1);
+        return;
+    }
+    int adx = std::abs(dx), ady = std::abs(dy);
+    int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
+    int oct = Octant(dx, dy);
+    bool bias = oct == 3 || oct == 5 || oct == 6 || oct == 8;
+    bool xMajor = adx > ady;
+    int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+    // Minor offset of step k: k·minor/major rounded to nearest; ties away from the start
+    // unless the octant takes the bias.
+    for (int k = 0; k < major; k++) {
+        long long num = 2LL * k * minor + major;  // offset = floor(num / (2·major)) rounds half up
+        long long off = num / (2LL * major);
+        if (bias && num % (2LL * major) == 0) off--;
+        int x = xMajor ? a.x + sx * k : a.x + sx * (int)off;
+        int y = xMajor ? a.y + sy * (int)off : a.y + sy * k;
+        sp.Pixel(x, y);
+    }
+}
+
+POINT ToSurface(Dc *dc, int x, int y)
+{
+    POINT p = LogToDev(dc, POINT{x, y});
+    return POINT{p.x + dc->origin.x, p.y + dc->origin.y};
+}
+
+// Alternate or winding fill of a polygon by scan lines: a pixel is filled when its centre
+// (integer coordinates) lies inside; points on a left or top edge are inside, on a right or
+// bottom edge outside. Calls span(y, x0, x1) for each run [x0, x1) of rows [yLo, yHi).
+template <class F>
+void PolygonSpans(const std::vector<POINT> &pts, int mode, int yLo, int yHi, F span)
+{
+    int n = (int)pts.size();
+    if (n < 3) return;
+    int ymin = pts[0].y, ymax = pts[0].y;
+    for (const POINT &p : pts) {
+        ymin = std::min<int>(ymin, p.y);
+        ymax = std::max<int>(ymax, p.y);
+    }
+    ymin = std::max(ymin, yLo);
+    ymax = std::min(ymax, yHi);
+    std::vector<std::pair<long long, int>> xs;  // crossing (rounded up), edge direction
+    for (int y = ymin; y < ymax; y++) {
+        xs.clear();
+        for (int i = 0; i < n; i++) {
+            POINT p = pts[i], q = pts[(i + 1) % n];
+            if (p.y == q.y) continue;
+            int dir = q.y > p.y ? 1 : -1;
+            if (p.y > q.y) std::swap(p, q);
+            if (y < p.y || y >= q.y) continue;
+            long long num = (long long)(y - p.y) * (q.x - p.x), den = q.y - p.y;
+            long long fl = num >= 0 ? num / den : -((-num + den - 1) / den);
+            xs.push_back({p.x + (fl * den == num ? fl : fl + 1), dir});
+        }
+        std::sort(xs.begin(), xs.end());
+        int wind = 0;
+        for (size_t i = 0; i + 1 < xs.size(); i++) {
+            wind += xs[i].second;
+            bool in = mode == WINDING ? wind != 0 : (i % 2 == 0);
+            if (in && xs[i].first < xs[i + 1].first) span(y, (int)xs[i].first, (int)xs[i + 1].first);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gdi
+
+using namespace gdi;
+
+extern "C" {
+
+BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc) return FALSE;
+    if (lppt) *lppt = dc->st.ptCur;
+    dc->st.ptCur = POINT{x, y};
+    return TRUE;
+}
+
+BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc || !lppt) return FALSE;
+    *lppt = dc->st.ptCur;
+    return TRUE;
+}
+
+BOOL WINAPI LineTo(HDC hdc, int x, int y)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc) return FALSE;
+    SpanPainter sp;
+    if (PenPainter(dc, sp))
+        DrawLine(sp, ToSurface(dc, dc->st.ptCur.x, dc->st.ptCur.y), ToSurface(dc, x, y));
+    dc->st.ptCur = POINT{x, y};
+    return TRUE;
+}
+
+BOOL WINAPI Polyline(HDC hdc, const POINT *apt, int cpt)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc || !apt || cpt < 2) return FALSE;
+    SpanPainter sp;
+    if (PenPainter(dc, sp))
+        for (int i = 0; i + 1 < cpt; i++)
+            DrawLine(sp, ToSurface(dc, apt[i].x, apt[i].y), ToSurface(dc, apt[i + 1].x, apt[i + 1].y));
+    return TRUE;
+}
+
+BOOL WINAPI PolylineTo(HDC hdc, const POINT *apt, DWORD cpt)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc || !apt) return FALSE;
+    for (DWORD i = 0; i < cpt; i++) LineTo(hdc, apt[i].x, apt[i].y);
+    return TRUE;
+}
+
+BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc) return FALSE;
+    POINT a = ToSurface(dc, left, top), b = ToSurface(dc, right, bottom);
+    int l = std::min(a.x, b.x), r = std::max(a.x, b.x), t = std::min(a.y, b.y), bo = std::max(a.y, b.y);
+    if (l == r || t == bo) return TRUE;
+    Pen *pen = Get<Pen>(dc->st.hPen, Kind::Pen);
+    bool outline = pen && pen->style != PS_NULL;
+    SpanPainter fill;
+    if (outline) {
+        // Interior inside the outline; the outline along the edges, each pixel once.
+        if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill))
+            for (int y = t + 1; y < bo - 1; y++) fill.Span(y, l + 1, r - 1);
+        SpanPainter sp;
+        if (PenPainter(dc, sp)) {
+            sp.Span(t, l, r);
+            if (bo - 1 > t) sp.Span(bo - 1, l, r);
+            for (int y = t + 1; y < bo - 1; y++) {
+                sp.Pixel(l, y);
+                if (r - 1 > l) sp.Pixel(r - 1, y);
+            }
+        }
+    } else if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill)) {
+        // Without a pen the interior is one pixel narrower and lower.
+        for (int y = t; y < bo - 1; y++) fill.Span(y, l, r - 1);
+    }
+    return TRUE;
+}
+
+BOOL WINAPI Polygon(HDC hdc, const POINT *apt, int cpt)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc || !apt || cpt < 2) return FALSE;
+    std::vector<POINT> pts;
+    for (int i = 0; i < cpt; i++) pts.push_back(ToSurface(dc, apt[i].x, apt[i].y));
+    SpanPainter fill;
+    if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill)) {
+        RECT box = RegionBox(fill.clip);
+        PolygonSpans(pts, dc->st.fillMode, box.top, box.bottom,
+                     [&](int y, int x0, int x1) { fill.Span(y, x0, x1); });
+    }
+    SpanPainter sp;
+    if (PenPainter(dc, sp)) {
+        for (int i = 0; i < cpt; i++) DrawLine(sp, pts[i], pts[(i + 1) % cpt]);
+    }
+    return TRUE;
+}
+
+HRGN WINAPI CreatePolygonRgn(const POINT *apt, int cpt, int mode)
+{
+    if (!apt || cpt < 0) return nullptr;
+    HRGN h = CreateRectRgn(0, 0, 0, 0);
+    RegionObj *rg = Get<RegionObj>((HGDIOBJ)h, Kind::Region);
+    std::vector<POINT> pts(apt, apt + cpt);
+    RectList rows;
+    PolygonSpans(pts, mode, -0x8000000, 0x8000000,
+                 [&](int y, int x0, int x1) { rows.push_back(RECT{x0, y, x1, y + 1}); });
+    rg->rects.swap(rows);
+    return h;
+}
+
+}  // extern "C"

@@ -1,0 +1,172 @@
+// Internal structures of the GDI: the object table, bitmaps, brushes, pens, DCs and the
+// raster core that every drawing operation ends in.
+#ifndef QV_GDI_INTERNAL_H
+#define QV_GDI_INTERNAL_H
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gdi {
+
+// ---- Regions: sets of disjoint half-open rectangles ----
+using RectList = std::vector<RECT>;
+bool RectEmpty(const RECT &r);
+RECT RectAnd(const RECT &a, const RECT &b);
+RectList RegionAnd(const RectList &a, const RectList &b);
+RectList RegionDiff(const RectList &a, const RectList &b);
+RectList RegionOr(const RectList &a, const RectList &b);
+RECT RegionBox(const RectList &a);
+
+// ---- Objects ----
+enum class Kind : uint8_t { None = 0, Pen = 1, Brush = 2, Dc = 3, Palette = 5, Font = 6, Bitmap = 7, Region = 8 };
+
+struct Object {
+    Kind kind = Kind::None;
+    bool stock = false;
+    int selections = 0;  // how many DCs have it selected (bitmaps: at most one)
+    bool deletePending = false;
+    virtual ~Object() = default;
+};
+
+// A bitmap's pixels. 32-bit pixels are 0x00RRGGBB words; 1-bit rows pack the leftmost pixel in
+// bit 7. Other depths (DIB sections of 4, 8 and 24 bits) read and write through the colour table.
+struct Bitmap : Object {
+    int cx = 0, cy = 0, bpp = 32;
+    int stride = 0;           // bytes per row in memory
+    bool topDown = true;      // row 0 at the lowest address
+    bool dib = false;         // a DIB section: bits owned by the caller's view
+    uint8_t *bits = nullptr;
+    std::vector<uint8_t> store;
+    std::vector<RGBQUAD> colors;  // colour table of 1/4/8-bit bitmaps
+    BITMAPINFOHEADER bih{};       // for DIB sections (GetObjectA with DIBSECTION)
+    uint8_t *Row(int y) const { return bits + (size_t)(topDown ? y : cy - 1 - y) * stride; }
+};
+
+struct Brush : Object {
+    UINT style = BS_SOLID;
+    COLORREF color = 0;
+    ULONG_PTR hatch = 0;
+    // Pattern brushes keep their own copy of the bitmap's pixels.
+    int pcx = 0, pcy = 0;
+    bool mono = false;
+    std::vector<uint32_t> pattern;  // colour: 0x00RRGGBB; mono: 0 or 1 per pixel
+};
+
+struct Pen : Object {
+    UINT style = PS_SOLID;
+    int width = 1;
+    COLORREF color = 0;
+};
+
+struct Palette : Object {
+    std::vector<PALETTEENTRY> entries;
+};
+
+struct RegionObj : Object {
+    RectList rects;
+};
+
+struct FontFace;  // gdi_text.cpp
+struct Font : Object {
+    LOGFONTA lf{};
+};
+
+// DC state that SaveDC keeps.
+struct DcState {
+    HGDIOBJ hBitmap = nullptr, hPen = nullptr, hBrush = nullptr, hFont = nullptr, hPalette = nullptr;
+    COLORREF crBk = 0xFFFFFF, crText = 0;
+    int bkMode = OPAQUE, rop2 = R2_COPYPEN, fillMode = ALTERNATE, graphicsMode = GM_COMPATIBLE;
+    int mapMode = MM_TEXT;
+    UINT textAlign = 0;
+    POINT ptCur{0, 0}, ptBrushOrg{0, 0};
+    POINT vpOrg{0, 0}, winOrg{0, 0};
+    SIZE vpExt{1, 1}, winExt{1, 1};
+    XFORM xform{1, 0, 0, 1, 0, 0};
+    bool hasClip = false;
+    RectList clip;  // application clip region, device coordinates
+};
+
+struct Dc : Object {
+    bool window = false;       // a window DC over a surface
+    HBITMAP hSurface = nullptr;  // window DCs: the surface they draw into
+    POINT origin{0, 0};        // surface position of device (0,0)
+    RectList sysClip;          // window DCs: surface coordinates
+    DcState st;
+    std::vector<DcState> saved;
+};
+
+// Handle table.
+HGDIOBJ Register(Object *o);     // takes ownership
+Object *Lookup(HGDIOBJ h, Kind k);
+Object *LookupAny(HGDIOBJ h);
+void Release(HGDIOBJ h);         // frees the slot and the object
+template <class T> T *Get(HGDIOBJ h, Kind k) { return static_cast<T *>(Lookup(h, k)); }
+inline Dc *GetDc(HDC h) { return Get<Dc>((HGDIOBJ)h, Kind::Dc); }
+inline Bitmap *GetBitmap(HGDIOBJ h) { return Get<Bitmap>(h, Kind::Bitmap); }
+HGDIOBJ Stock(int i);
+void EnsureStock();
+
+// Bitmaps.
+Bitmap *NewBitmap(int cx, int cy, int bpp, int strideAlign);
+Bitmap *DcBitmap(Dc *dc);        // what the DC draws into, or null
+// The visible region of a DC in surface coordinates (bitmap bounds, window clip, app clip).
+RectList DcClip(Dc *dc);
+
+// ---- Pixel core (gdi_raster.cpp) ----
+// Row values in the destination's domain: 0x00RRGGBB for colour bitmaps, 0 or 0xFFFFFF for
+// monochrome ones (bit clear / set).
+bool IsMono(const Bitmap *b);
+void ReadRow(const Bitmap *b, int x, int y, int n, uint32_t *out);
+void WriteRow(Bitmap *b, int x, int y, int n, const uint32_t *in);
+uint32_t ResolveColor(Dc *dc, COLORREF cr);           // device RGB of a COLORREF in this DC
+uint32_t ColorToDevice(const Bitmap *dst, uint32_t rgb);  // RGB to the destination's domain
+uint32_t DeviceToRgb(const Bitmap *b, uint32_t v);
+
+// A realized brush: the pattern in the destination's domain.
+struct Pattern {
+    bool none = true;
+    bool solid = true;
+    uint32_t color = 0;
+    int cx = 0, cy = 0;
+    std::vector<uint32_t> px;
+    POINT org{0, 0};  // surface coordinates of pattern pixel (0,0)
+};
+Pattern RealizeBrush(Dc *dc, HBRUSH hbr, const Bitmap *dst);
+Pattern SolidPattern(uint32_t deviceColor);
+
+// A source of a transfer, read into the destination's domain.
+struct Source {
+    Dc *dc = nullptr;
+    Bitmap *bmp = nullptr;
+    int dx = 0, dy = 0;  // source surface point = destination surface point + (dx, dy)
+};
+
+// Applies the ternary raster operation rop3 (truth-table byte) to the rectangle r (surface
+// coordinates of dc's bitmap), clipped to clip. src may be null when rop3 does not use it.
+void RasterRect(Dc *dc, Bitmap *dst, const RECT &r, const RectList &clip, uint8_t rop3,
+                const Pattern &pat, const Source *src);
+uint8_t Rop2ToRop3(int rop2);
+
+// Spans in surface coordinates painted with a pattern and a ROP2: the building block of lines,
+// rectangles and polygons.
+struct SpanPainter {
+    Dc *dc;
+    Bitmap *dst;
+    RectList clip;
+    Pattern pat;
+    uint8_t rop3;
+    void Span(int y, int x0, int x1);  // [x0, x1)
+    void Pixel(int x, int y) { Span(y, x, x + 1); }
+};
+
+// Coordinates: logical to device (integer, default mapping unless transforms are set).
+POINT LogToDev(Dc *dc, POINT p);
+POINT DevToLog(Dc *dc, POINT p);
+
+}  // namespace gdi
+
+#endif
