@@ -113,10 +113,10 @@ LRESULT CALLBACK DetachedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 // Freeing the library while an ink meter exists: the detach cannot unregister that class
 // (a window of it is alive), fails quietly and still completes. Once the library is gone its
-// code is too, on Windows as on Linux, so the window must not reach its procedure again: it
-// is given a procedure of the test first and destroyed through that. (The ink meter's record,
-// which its WM_DESTROY would free, is left behind by design of the test; an ink meter has no
-// hook that could still be called.)
+// code is too, on Windows as on Linux, so the window must not reach its procedure again. The
+// test lets the control release what it holds first (its own WM_DESTROY handler, called
+// directly: record and palette freed, the window still there), then gives the window a
+// procedure of the test's, frees the library and destroys the window through that procedure.
 TEST(Module, FreeWhileAControlExistsCompletesQuietly)
 {
     HMODULE hLib = LoadQvLib();
@@ -125,6 +125,8 @@ TEST(Module, FreeWhileAControlExistsCompletesQuietly)
     HWND hwndInk = CreateChild(INKMETER_CLASS, hLib, hwndHost, 0, 0, 30, 60);
     ASSERT_NE(hwndInk, nullptr);
     PumpMessages();
+    WNDPROC pfnInk = (WNDPROC)GetWindowLongPtrA(hwndInk, GWLP_WNDPROC);
+    CallWindowProcA(pfnInk, hwndInk, WM_DESTROY, 0, 0);
     SetWindowLongPtrA(hwndInk, GWLP_WNDPROC, (LONG_PTR)DetachedProc);
 
     EXPECT_TRUE(FreeLibrary(hLib));
