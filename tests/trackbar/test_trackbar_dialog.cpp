@@ -20,20 +20,18 @@ bool Dotted(const std::string &row)
 
 class TrackBarDialogTest : public TrackBarTest {
 protected:
-    // Two track bars and a button in one group; the first track bar has the focus, on 0..10
-    // at 5, painted.
+    // Two track bars in one group (nothing but the library's classes: the dialog is created
+    // with its module); the first has the focus, on 0..10 at 5, painted.
     void SetUp() override
     {
         TrackBarTest::SetUp();
         DialogTemplate dt(WS_POPUP | WS_VISIBLE, 0, 0, 200, 90);
         dt.AddItem(TRACKBAR_CLASS, 101, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP, 4, 4, 90, 20);
         dt.AddItem(TRACKBAR_CLASS, 102, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 30, 90, 20);
-        dt.AddItem("BUTTON", 103, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 60, 40, 14);
         hDlg = dt.Create(m_hLib, m_hwndHost);
         ASSERT_NE(hDlg, nullptr);
         hTrack = GetDlgItem(hDlg, 101);
         hTrack2 = GetDlgItem(hDlg, 102);
-        hButton = GetDlgItem(hDlg, 103);
         ASSERT_NE(hTrack, nullptr);
         ASSERT_NE(hTrack2, nullptr);
         Cmd(hTrack, TBC_SETRANGE, MAKELPARAM(0, 10));
@@ -53,7 +51,7 @@ protected:
     }
     void Key(UINT message, UINT vk, LPARAM lParam) { PostAndPump(hTrack, message, vk, lParam, hDlg); }
 
-    HWND hDlg = nullptr, hTrack = nullptr, hTrack2 = nullptr, hButton = nullptr;
+    HWND hDlg = nullptr, hTrack = nullptr, hTrack2 = nullptr;
     MsgRecorder rec;
 };
 
@@ -110,8 +108,8 @@ TEST_F(TrackBarDialogTest, FocusLossStopsRepeatAndRemovesFocusRectangle)
     EXPECT_EQ(GetFocus(), hTrack);
     ASSERT_EQ(Rec(hTrack)->bKeyGuard, 0);
 
-    SetFocus(hButton);
-    EXPECT_EQ(GetFocus(), hButton);
+    SetFocus(hTrack2);
+    EXPECT_EQ(GetFocus(), hTrack2);
     EXPECT_EQ(Rec(hTrack)->nRepeatState, RS_IDLE);
     EXPECT_EQ(Rec(hTrack)->bFocus, 0);
     DeliverTimer(hTrack, IDT_REPEAT);
