@@ -115,6 +115,7 @@ void RegisterSystemClasses()
         return;
     done = true;
     AddSystemClass("#32770", kDialogAtom, DefDlgProcA, DLGWINDOWEXTRA, CS_DBLCLKS | CS_SAVEBITS);
+    RegisterControlClasses();
 }
 
 }  // namespace qvuser

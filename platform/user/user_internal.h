@@ -8,14 +8,6 @@
 #include <string>
 #include <vector>
 
-// The GDI calls the window manager makes (declared again here so that this part of the layer
-// depends only on these few; wingdi.h declares them identically).
-extern "C" {
-BOOL WINAPI DeleteObject(HGDIOBJ ho);
-HBRUSH WINAPI CreateSolidBrush(COLORREF color);
-int WINAPI FillRect(HDC hDC, const RECT *lprc, HBRUSH hbr);
-}
-
 namespace qvuser {
 
 struct WndClass {
@@ -80,6 +72,8 @@ bool ReallyVisible(const Window *w);  // the window and all its ancestors are vi
 WndClass *FindClass(LPCSTR name, HINSTANCE hInstance);
 HINSTANCE UserModule();
 void RegisterSystemClasses();
+ATOM AddSystemClass(LPCSTR name, ATOM atom, WNDPROC proc, int cbWndExtra, UINT style);
+void RegisterControlClasses();
 
 // Messages.
 LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -146,9 +146,11 @@ TEST_F(UserPaint, ClipChildrenKeepsTheParentsDrawingOffItsChildren)
         // A child's DC covers the child only, even asked to fill far beyond it.
         RECT huge = {-50, -50, 500, 500};
         Fill(m_hwndChild, BLUE, &huge);
+        // (Pixels under the child are read through the child's DC: GetPixel outside a DC's
+        // clip region gives CLR_INVALID, as documented.)
         EXPECT_EQ(Pixel(m_hwndTop, 19, 19), RED);
         EXPECT_EQ(Pixel(m_hwndTop, 50, 25), RED);
-        EXPECT_EQ(Pixel(m_hwndTop, 49, 39), BLUE);
+        EXPECT_EQ(Pixel(m_hwndChild, 29, 19), BLUE);
         DestroyWindow(m_hwndTop);
     }
 }
