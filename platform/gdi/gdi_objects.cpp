@@ -2,6 +2,7 @@
 // A handle holds a slot index, a generation and the object type, so a stale handle or one of
 // another type is recognised and fails as it does on Windows.
 #include "gdi_internal.h"
+#include "qvplat.h"
 
 #include <cstring>
 
@@ -79,6 +80,20 @@ void Release(HGDIOBJ h)
     if (++slots[i].gen == 0) slots[i].gen = 1;
     FreeSlots().push_back(i);
 }
+
+}  // namespace gdi
+
+// Every object the table holds: stock objects, DCs, and objects deleted while still selected
+// (they live until deselected). Tests compare it before and after a stretch of drawing.
+UINT QvGdiObjectCount(void)
+{
+    UINT n = 0;
+    for (const auto &slot : gdi::Slots())
+        n += slot.obj != nullptr;
+    return n;
+}
+
+namespace gdi {
 
 static HGDIOBJ MakeStock(Object *o)
 {

@@ -21,6 +21,10 @@ void *QvModuleDlHandle(HMODULE h);
 void QvAdvanceClock(DWORD ms);
 DWORD QvGetClock(void);
 
+// Number of live GDI objects of every kind, stock objects included; a leak shows as a count
+// that grows across drawing that should leave nothing behind.
+UINT QvGdiObjectCount(void);
+
 #ifdef __cplusplus
 }
 #endif
