@@ -1,7 +1,311 @@
-// The overlay step that ends every gauge layout: the low or empty picture from the host's
-// module and the percent label.
-#include "inkmeter.h"
+// The overlay step that ends every gauge layout: for the low, empty and flagged display codes
+// the host's low or empty picture is placed over the gauge (above the level line, under the
+// gauge, above a gauge moved to the bottom, or wherever it fits) and drawn through its mask;
+// the label codes then add the percent label. Nothing is kept between paints: every
+// candidate picture is loaded, measured and released again.
+#include "inkmeter_overlay.h"
+
+BOOL IsLowOverlayCode(const InkMeterData &data)
+{
+    switch (data.nDispCode) {
+    case IMC_BLACK_LOW: case IMC_COLOR_LOW: case IMC_INK_LOW: case IMC_SLOT_LOW: case IMC_TANK_LOW:
+        return TRUE;
+    case IMC_TANK_FLAT:
+        return data.bOverlayOn == 1 && data.bOverlayEmpty == 0;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL IsEmptyOverlayCode(const InkMeterData &data)
+{
+    switch (data.nDispCode) {
+    case IMC_BLACK_EMPTY: case IMC_COLOR_EMPTY: case IMC_INK_EMPTY: case IMC_SLOT_EMPTY:
+    case IMC_TANK_EMPTY:
+        return TRUE;
+    case IMC_TANK_FLAT:
+        return data.bOverlayOn == 1 && data.bOverlayEmpty != 0;
+    default:
+        return FALSE;
+    }
+}
+
+// The codes whose overlay the host switches on with bOverlayOn.
+BOOL IsFlaggedOverlayCode(const InkMeterData &data)
+{
+    switch (data.nDispCode) {
+    case IMC_SLOT_OVERLAY: case IMC_BLACK_OVERLAY: case IMC_COLOR_OVERLAY: case IMC_TANK_OVERLAY:
+    case IMC_TANK_FLAT:
+        return data.bOverlayOn != 0;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL OverlayWanted(const InkMeterData &data)
+{
+    return data.bEnabled != 0 &&
+           (IsLowOverlayCode(data) || IsEmptyOverlayCode(data) || IsFlaggedOverlayCode(data));
+}
+
+// The first candidate of the overlay that the display code asks for.
+int GetOverlayBase(const InkMeterData &data)
+{
+    if (IsLowOverlayCode(data))
+        return IDB_OVERLAY_LOW;
+    if (IsEmptyOverlayCode(data))
+        return IDB_OVERLAY_EMPTY;
+    return data.bOverlayEmpty == 0 ? IDB_OVERLAY_LOW : IDB_OVERLAY_EMPTY;
+}
+
+static HBITMAP LoadOverlayBitmap(const InkMeterData &data, int nId)
+{
+    return LoadBitmapA(data.hInstRes, MAKEINTRESOURCEA(nId));
+}
+
+// Whether the chosen picture exists in the host's module; loaded and released at once.
+static BOOL OverlayLoadable(const InkMeterData &data)
+{
+    if (data.nOverlayId == 0)
+        return FALSE;
+    HBITMAP hbm = LoadOverlayBitmap(data, data.nOverlayId);
+    if (!hbm)
+        return FALSE;
+    DeleteObject(hbm);
+    return TRUE;
+}
+
+// Takes the first candidate that fits the gauge: its width within P.right and, measuring
+// width and height, its height within the room below P's top. When none fits, the smallest
+// candidate is used with the side of an earlier selection.
+void SelectOverlayImage(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int nMode)
+{
+    int nBase = GetOverlayBase(data);
+    for (int i = 0; i < IDB_OVERLAY_CANDIDATES; i++) {
+        int nId = nBase + i * IDB_OVERLAY_STEP;
+        HBITMAP hbm = LoadOverlayBitmap(data, nId);
+        if (!hbm)
+            continue;
+        BITMAP bm;
+        ZeroMemory(&bm, sizeof bm);
+        GetObjectA(hbm, sizeof bm, &bm);
+        DeleteObject(hbm);
+        if (rcPlace.right < bm.bmWidth)
+            continue;
+        if (nMode == SEL_WIDTH_HEIGHT && rcAvail.bottom - rcPlace.top - 17 < bm.bmHeight)
+            continue;
+        data.nOverlayId = nId;
+        data.cxOverlay = nMode == SEL_WIDTH ? bm.bmWidth : bm.bmHeight;
+        return;
+    }
+    data.nOverlayId = nBase + (IDB_OVERLAY_CANDIDATES - 1) * IDB_OVERLAY_STEP;
+}
+
+BOOL TryPlacement(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit,
+                  int nMode)
+{
+    SelectOverlayImage(data, rcPlace, rcAvail, nMode);
+    if (!OverlayLoadable(data))
+        return FALSE;
+    return PlaceAboveLevel(data, rcPlace, rcAvail) || PlaceBelowGauge(data, rcPlace, rcAvail) ||
+           PlaceAboveGauge(data, rcPlace, rcAvail, depthUnit);
+}
+
+// Case 0: label and picture in the empty part of the gauge, above the level line; the low
+// picture stands below the label.
+BOOL PlaceAboveLevel(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail)
+{
+    int y0 = rcPlace.top + 2, s = data.cxOverlay;
+    if (data.yLevel - y0 < LABEL_CY)
+        return FALSE;
+    data.yLabel = y0;
+    int y = IsLowOverlayCode(data) ? y0 + LABEL_CY : y0;
+    if (rcAvail.bottom - y < s)
+        return FALSE;
+    data.nPlacement = 0;
+    data.yOverlay = data.bAlignBottom == 1 ? rcAvail.bottom - s : y;
+    return TRUE;
+}
+
+// Cases 11 to 16: the label goes under the gauge (or under the picture), the picture at the
+// top of the gauge, or both at the bottom of the window when the gauge is too short.
+BOOL PlaceBelowGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail)
+{
+    int y0 = rcPlace.top + 2, s = data.cxOverlay;
+    if (data.bAlignBottom == 1)
+        return FALSE;
+    if (rcAvail.bottom - rcPlace.bottom < LABEL_CY)
+        return FALSE;
+    data.yLabel = rcAvail.bottom - LABEL_CY;
+    if (rcAvail.bottom - y0 < s + LABEL_CY) {
+        if (rcAvail.bottom - rcAvail.top - LABEL_CY < s)
+            return FALSE;
+        // Written whether or not the gauge leaves room under it.
+        data.yOverlay = rcAvail.bottom - LABEL_CY - s;
+        data.nPlacement = 11;
+        return rcPlace.bottom <= rcAvail.bottom - 17;
+    }
+    data.yOverlay = y0;
+    int yEnd = y0 + s;
+    BOOL bRoomForLow = rcAvail.bottom >= yEnd + 2 * LABEL_CY && IsLowOverlayCode(data);
+    if (rcPlace.bottom < yEnd) {
+        data.yLabel = yEnd;
+        data.nPlacement = 12;
+        if (bRoomForLow) {
+            data.yLabel = yEnd + LABEL_CY;
+            data.yOverlay = y0 + LABEL_CY;
+            data.nPlacement = 14;
+        }
+    } else {
+        data.yLabel = rcPlace.bottom + 3;
+        data.nPlacement = 13;
+        if (bRoomForLow) {
+            data.yOverlay = y0 + LABEL_CY;
+            if (rcPlace.bottom + 3 < yEnd + LABEL_CY) {
+                data.yLabel = yEnd + LABEL_CY;
+                data.nPlacement = 16;
+            } else {
+                data.nPlacement = 15;
+            }
+        }
+    }
+    return TRUE;
+}
+
+// Cases 21 to 25: a gauge moved to the bottom leaves its free height above it; the picture
+// goes to the bottom of the window and the label into the free height.
+BOOL PlaceAboveGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit)
+{
+    int d = (3 * depthUnit) / 2, s = data.cxOverlay;
+    if (data.bAlignBottom == 0)
+        return FALSE;
+    if (data.cyFree < LABEL_CY)
+        return FALSE;
+    data.yLabel = 0;
+    if (rcAvail.bottom - rcAvail.top - LABEL_CY < s)
+        return FALSE;
+    data.nPlacement = 21;
+    if (rcAvail.bottom > d + s + 17) {
+        if (d + 17 < data.cyFree) {
+            data.yLabel = d + 2;
+            data.nPlacement = 23;
+        } else if (rcAvail.bottom - s > rcPlace.top - d) {
+            data.yLabel = rcPlace.top - d - LABEL_CY;
+            data.nPlacement = 24;
+        } else {
+            data.yLabel = rcAvail.bottom - s - LABEL_CY;
+            data.nPlacement = 25;
+        }
+    }
+    data.yOverlay = rcAvail.bottom - s;
+    return TRUE;
+}
+
+// Cases 31 to 34: the picture alone wherever the window has room for it; no label strip.
+BOOL PlaceFallback(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit)
+{
+    int y0 = rcPlace.top + 2, d = (3 * depthUnit) / 2, s = data.cxOverlay;
+    if (!OverlayLoadable(data))
+        return FALSE;
+    if (rcAvail.bottom - rcAvail.top < s)
+        return FALSE;
+    data.yOverlay = 0;
+    data.nPlacement = 31;
+    if (rcAvail.bottom - y0 >= s) {
+        data.yOverlay = y0;
+        data.nPlacement = 32;
+        if (data.bAlignBottom == 0 && (rcAvail.bottom - rcAvail.top) - y0 - LABEL_CY >= s) {
+            data.yOverlay = y0 + LABEL_CY;
+            data.nPlacement = 33;
+            if (IsFlaggedOverlayCode(data) || data.bShowLabel == 0)
+                data.yOverlay = y0;
+        } else if (rcAvail.bottom - depthUnit - LABEL_CY > s) {
+            data.yOverlay = d + rcAvail.top + LABEL_CY;
+            data.nPlacement = 34;
+        }
+    }
+    if (data.bAlignBottom == 1)
+        data.yOverlay = rcAvail.bottom - s;
+    return TRUE;
+}
+
+int PlaceOverlay(HWND hwnd, InkMeterData &data, const RECT &rcPlace, int depthUnit)
+{
+    RECT rcAvail;
+    GetClientRect(hwnd, &rcAvail);
+    rcAvail.bottom -= 2;
+    data.yLabel = 0;
+    data.yOverlay = 0;
+    if (data.bShowLabel == 0) {
+        // No room for a label is needed: the picture alone, where the fallback puts it.
+        SelectOverlayImage(data, rcPlace, rcAvail, SEL_WIDTH);
+        if (PlaceFallback(data, rcPlace, rcAvail, depthUnit))
+            return PLACE_DONE;
+    }
+    if (TryPlacement(data, rcPlace, rcAvail, depthUnit, SEL_WIDTH))
+        return PLACE_DONE;
+    if (TryPlacement(data, rcPlace, rcAvail, depthUnit, SEL_WIDTH_HEIGHT))
+        return PLACE_DONE;
+    SelectOverlayImage(data, rcPlace, rcAvail, SEL_WIDTH);
+    return PlaceFallback(data, rcPlace, rcAvail, depthUnit) ? PLACE_FALLBACK : PLACE_NONE;
+}
+
+// The label codes: a low single ink, a low slot or tank, and the low pair of bars.
+BOOL LabelWanted(const InkMeterData &data, int nResult)
+{
+    if (data.bEnabled == 0 || nResult != PLACE_DONE || data.bShowLabel == 0)
+        return FALSE;
+    switch (data.nDispCode) {
+    case IMC_INK_LOW: case IMC_SLOT_LOW: case IMC_TANK_LOW:
+        return TRUE;
+    case IMC_COLOR_LOW:
+        return GetDisplayFamily(data) == FAMILY_PAIR_BAR;
+    default:
+        return FALSE;
+    }
+}
+
+// One pass of the masked copy: the S x S top-left block of bitmap nId, at the right edge of
+// P. Only the shortened column and the tank place the picture freely; the other gauges keep
+// it under the cap, one label strip lower when a label is shown there.
+void DrawOverlayPass(HDC hdc, const InkMeterData &data, const RECT &rcPlace, int depthUnit,
+                     int nId, DWORD dwRop)
+{
+    int s = data.cxOverlay, d = (3 * depthUnit) / 2;
+    int x = rcPlace.right - s, y;
+    DisplayFamily family = GetDisplayFamily(data);
+    if (family == FAMILY_SCALED_COLUMN || family == FAMILY_TANK)
+        y = data.yOverlay;
+    else if (data.bShowLabel != 0 &&
+             (data.nDispCode == IMC_INK_LOW ||
+              (data.nDispCode == IMC_COLOR_LOW && family == FAMILY_PAIR_BAR)))
+        y = d + 2 + LABEL_CY;
+    else
+        y = d + 2;
+
+    HBITMAP hbm = LoadOverlayBitmap(data, nId);
+    HDC hdcMem = CreateCompatibleDC(hdc);
+    HGDIOBJ hOld = hbm ? SelectObject(hdcMem, hbm) : NULL;
+    if (hOld) {
+        BitBlt(hdc, x, y, s, s, hdcMem, 0, 0, dwRop);
+        SelectObject(hdcMem, hOld);
+    }
+    DeleteDC(hdcMem);
+    if (hbm)
+        DeleteObject(hbm);
+}
 
 void DrawOverlay(HWND hwnd, HDC hdc, RECT rcPlace, int depthUnit, InkMeterData &data)
 {
+    if (!OverlayWanted(data))
+        return;
+    int nResult = PlaceOverlay(hwnd, data, rcPlace, depthUnit);
+    if (nResult == PLACE_NONE)
+        return;
+    // The mask whitens where the picture is opaque, then the picture is ANDed in; where it is
+    // transparent both leave the gauge as it is.
+    DrawOverlayPass(hdc, data, rcPlace, depthUnit, data.nOverlayId + IDB_OVERLAY_MASK, MERGEPAINT);
+    DrawOverlayPass(hdc, data, rcPlace, depthUnit, data.nOverlayId, SRCAND);
+    if (LabelWanted(data, nResult))
+        DrawPercentLabel(hwnd, hdc, data, depthUnit, rcPlace);
 }

@@ -1,0 +1,59 @@
+// The overlay pictures laid over the ink meter's gauge and the percent label beside them:
+// what the overlay and label files share. The pictures come from the host's module hInstRes.
+#ifndef QV_INKMETER_OVERLAY_H
+#define QV_INKMETER_OVERLAY_H
+
+#include "inkmeter.h"
+
+// Bitmap identifiers in the host's module: four candidates per overlay, four apart, tried
+// largest first; each picture's mask is two above it.
+#define IDB_OVERLAY_LOW 15000
+#define IDB_OVERLAY_EMPTY 15001
+#define IDB_OVERLAY_STEP 4
+#define IDB_OVERLAY_CANDIDATES 4
+#define IDB_OVERLAY_MASK 2
+
+// Height of the percent-label strip, and the room a strategy keeps for it.
+#define LABEL_CY 15
+
+// How SelectOverlayImage measures a candidate.
+#define SEL_WIDTH 0         // the width must fit P; the side is the width
+#define SEL_WIDTH_HEIGHT 1  // the height must fit below P's top too; the side is the height
+
+// Results of PlaceOverlay.
+#define PLACE_DONE 0      // placed; the label may follow
+#define PLACE_FALLBACK 1  // placed by the last fallback only: picture, never a label
+#define PLACE_NONE 2      // nothing fits: neither picture nor label
+
+// The two forms of the label strip, and the dimension FitLabelFont fits.
+#define LABEL_NARROW 0  // white strip inside the gauge, beside the picture
+#define LABEL_WIDE 1    // strip across the window in the button face colour
+#define FIT_WIDTH 0
+#define FIT_HEIGHT 1
+
+// Overlay placement (inkmeter_overlay.cpp)
+BOOL IsLowOverlayCode(const InkMeterData &data);
+BOOL IsEmptyOverlayCode(const InkMeterData &data);
+BOOL IsFlaggedOverlayCode(const InkMeterData &data);
+BOOL OverlayWanted(const InkMeterData &data);
+int GetOverlayBase(const InkMeterData &data);
+void SelectOverlayImage(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int nMode);
+BOOL TryPlacement(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit,
+                  int nMode);
+BOOL PlaceAboveLevel(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail);
+BOOL PlaceBelowGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail);
+BOOL PlaceAboveGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit);
+BOOL PlaceFallback(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit);
+int PlaceOverlay(HWND hwnd, InkMeterData &data, const RECT &rcPlace, int depthUnit);
+BOOL LabelWanted(const InkMeterData &data, int nResult);
+void DrawOverlayPass(HDC hdc, const InkMeterData &data, const RECT &rcPlace, int depthUnit,
+                     int nId, DWORD dwRop);
+
+// Percent label (inkmeter_label.cpp)
+void DrawPercentLabel(HWND hwnd, HDC hdc, InkMeterData &data, int depthUnit, RECT rcPlace);
+void FillLabelStrip(HDC hdc, const RECT &rcStrip, int nForm);
+void DrawLabelText(HDC hdc, LPCSTR pszText, InkMeterData &data, RECT &rcStrip, int nForm);
+void FitLabelFont(HDC hdc, const RECT &rcStrip, InkMeterData &data, LPCSTR pszText, int nDim);
+HFONT CreateLabelFont(HDC hdc, LPCSTR pszFace, int nPoints, int nStyle);
+
+#endif

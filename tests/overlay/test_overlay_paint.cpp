@@ -1,0 +1,287 @@
+// The overlay and label as the control paints them, in a 70 x 100 control whose module holds
+// 32 x 32 first candidates (u = 11, A = 0, 0, 70, 98). Each expected picture is the same
+// gauge painted by a code without overlay, with the host's picture copied through its mask
+// and the label strip laid over it. Also: no GDI object outlives a paint.
+#include <vector>
+
+#include "overlay_fixture.h"
+#ifndef _WIN32
+#include "qvplat.h"
+#endif
+
+namespace overlay_test {
+namespace {
+
+const int kInk = 2;   // cyan
+const int kSlot = 3;  // the slot the slot and tank codes show
+
+class OverlayPaint : public inkmeter_test::InkMeterTest {
+protected:
+    InkMeterParams Block() const
+    {
+        InkMeterParams b;
+        memset(&b, 0, sizeof b);
+        return b;
+    }
+    // A single ink (codes 9 to 12) with the level in its slot.
+    void InkSetup(HMODULE hRes)
+    {
+        InkMeterParams b = Block();
+        b.anInk[0] = kInk;
+        b.anInk[1] = (INT)Word(hRes);
+        Send(IMC_INK_SETUP, &b);
+    }
+    void InkCode(int code, int level)
+    {
+        InkMeterParams b = Block();
+        b.anInk[kInk] = level;
+        Send(code, &b);
+    }
+    // A slot column (code 13) or tank (28) of nHeightPct percent.
+    void SlotSetup(int code, HMODULE hRes, int heightPct, int alignBottom)
+    {
+        InkMeterParams b = Block();
+        b.anInk[0] = kInk;
+        b.hInstRes = Word(hRes);
+        b.nSlot = kSlot;
+        b.nHeightPct = heightPct;
+        b.nOption1 = alignBottom;
+        b.nOption2 = -1;
+        Send(code, &b);
+    }
+    void SlotCode(int code, int level, int option1 = 1)
+    {
+        InkMeterParams b = Block();
+        b.anInk[kSlot] = level;
+        b.nOption1 = option1;
+        Send(code, &b);
+    }
+    // The masked copy of picture nId at (x, y) over `gauge`.
+    static Pixels WithPicture(Pixels gauge, int nId, int x, int y)
+    {
+        Compose(gauge, LoadPicture(OverlayModule(), nId),
+                LoadPicture(OverlayModule(), nId + IDB_OVERLAY_MASK), x, y, 32);
+        return gauge;
+    }
+};
+
+const int L = IDB_OVERLAY_LOW, E = IDB_OVERLAY_EMPTY;
+
+// Code 11 at level 10 (yLevel 89): case 0; the picture under the label at (36, 33), the
+// narrow strip, 51 pixels wide, at (7, 18).
+TEST_F(OverlayPaint, LowInkAboveTheLevel)
+{
+    Create(70, 100);
+    InkSetup(OverlayModule());
+    InkCode(IMC_INK_LEVEL, 10);
+    Pixels gauge = Paint();
+    InkCode(IMC_INK_LOW, 10);
+    Pixels p = Paint();
+    EXPECT_EQ(Record().yLevel, 89);
+    EXPECT_EQ(Record().nPlacement, 0);
+    EXPECT_EQ(Record().yLabel, 18);
+    Pixels expected = WithPicture(gauge, L, 36, 33);
+    Paste(expected, RenderLabel("10%", 51, 9, LABEL_NARROW), 7, 18);
+    EXPECT_TRUE(SamePixels(expected, p));
+}
+
+// The same at level 100 (yLevel 16): no strategy finds room, the fallback puts the picture
+// at (36, 33) (case 33, result 1) and no label is drawn.
+TEST_F(OverlayPaint, FullGaugeFallsBackWithoutLabel)
+{
+    Create(70, 100);
+    InkSetup(OverlayModule());
+    InkCode(IMC_INK_LEVEL, 100);
+    Pixels gauge = Paint();
+    InkCode(IMC_INK_LOW, 100);
+    Pixels p = Paint();
+    EXPECT_EQ(Record().yLevel, 16);
+    EXPECT_EQ(Record().nPlacement, 33);
+    EXPECT_TRUE(SamePixels(WithPicture(gauge, L, 36, 33), p));
+}
+
+// Code 15, half height, full (P = 5, 16, 68, 56): case 16; the picture at (36, 33) and the
+// wide strip under it at (0, 65).
+TEST_F(OverlayPaint, ShortSlotLabelUnderThePicture)
+{
+    Create(70, 100);
+    SlotSetup(IMC_SLOT_SETUP, OverlayModule(), 50, 0);
+    SlotCode(IMC_SLOT_LEVEL, 100);
+    Pixels gauge = Paint();
+    SlotCode(IMC_SLOT_LOW, 100);
+    Pixels p = Paint();
+    EXPECT_EQ(Record().cyFree, 41);
+    EXPECT_EQ(Record().nPlacement, 16);
+    EXPECT_EQ(Record().yOverlay, 33);
+    EXPECT_EQ(Record().yLabel, 65);
+    Pixels expected = WithPicture(gauge, L, 36, 33);
+    Paste(expected, RenderLabel("100%", 70, 9, LABEL_WIDE), 0, 65);
+    EXPECT_TRUE(SamePixels(expected, p));
+}
+
+// Code 16 in the same gauge: picture 15001 at (36, 18), no label. Code 16 empties the slot,
+// so the level line lies at 57 and case 0 places it (with the level line at 16, as a
+// record can have it, it is case 13 at the same point; see the placement cases).
+TEST_F(OverlayPaint, ShortSlotEmpty)
+{
+    Create(70, 100);
+    SlotSetup(IMC_SLOT_SETUP, OverlayModule(), 50, 0);
+    SlotCode(IMC_SLOT_LEVEL, 0);
+    Pixels gauge = Paint();
+    SlotCode(IMC_SLOT_EMPTY, 0);
+    Pixels p = Paint();
+    EXPECT_EQ(Record().yLevel, 57);
+    EXPECT_EQ(Record().yOverlay, 18);
+    EXPECT_TRUE(SamePixels(WithPicture(gauge, E, 36, 18), p));
+}
+
+// Code 15 with the half-height gauge at the bottom (cyFree 41, P = 5, 57, 68, 97): case 23;
+// the picture at the window's bottom (36, 66) and the wide strip in the free height at (0, 18).
+TEST_F(OverlayPaint, BottomSlotLabelAbove)
+{
+    Create(70, 100);
+    SlotSetup(IMC_SLOT_SETUP, OverlayModule(), 50, 1);
+    SlotCode(IMC_SLOT_LEVEL, 100);
+    Pixels gauge = Paint();
+    SlotCode(IMC_SLOT_LOW, 100);
+    Pixels p = Paint();
+    EXPECT_EQ(Record().yLevel, 57);
+    EXPECT_EQ(Record().nPlacement, 23);
+    Pixels expected = WithPicture(gauge, L, 36, 66);
+    Paste(expected, RenderLabel("100%", 70, 9, LABEL_WIDE), 0, 18);
+    EXPECT_TRUE(SamePixels(expected, p));
+}
+
+// A full tank of 70 x 50 (u = 0, P = the client rectangle): only the fallback has room, with
+// the picture at A.top + 15 (case 34) at the right edge.
+TEST_F(OverlayPaint, TankFallbackBelowTheTop)
+{
+    Create(70, 50);
+    SlotSetup(IMC_TANK_SETUP, OverlayModule(), 100, 0);
+    SlotCode(IMC_TANK_LEVEL, 100);
+    Pixels gauge = Paint();
+    SlotCode(IMC_TANK_LOW, 100);
+    Pixels p = Paint();
+    EXPECT_EQ(Record().nPlacement, 34);
+    EXPECT_TRUE(SamePixels(WithPicture(gauge, L, 38, 15), p));
+}
+
+// A module without the pictures, or a disabled control: the low code paints exactly what the
+// same gauge without overlay paints: no picture, no label.
+TEST_F(OverlayPaint, NothingWithoutPicturesOrWhenDisabled)
+{
+    {
+        SCOPED_TRACE("no pictures");
+        Create(70, 100);
+        InkSetup(NoPicturesModule());
+        InkCode(IMC_INK_LEVEL, 10);
+        Pixels gauge = Paint();
+        InkCode(IMC_INK_LOW, 10);
+        EXPECT_TRUE(SamePixels(gauge, Paint()));
+        TearDown();
+    }
+    // Disabling zeroes the levels; each control is disabled after its command, since every
+    // command enables it again.
+    Pixels disabled[2];
+    for (int k = 0; k < 2; k++) {
+        SCOPED_TRACE(k == 0 ? "disabled low ink" : "disabled ink level");
+        Create(70, 100);
+        InkSetup(OverlayModule());
+        InkCode(k == 0 ? IMC_INK_LOW : IMC_INK_LEVEL, 10);
+        EnableWindow(hwndMeter, FALSE);
+        disabled[k] = Paint();
+        EXPECT_EQ(Record().bEnabled, 0);
+        EXPECT_EQ(Record().nOverlayId, 0);
+        TearDown();
+    }
+    EXPECT_TRUE(SamePixels(disabled[1], disabled[0]));
+}
+
+// How many GDI objects a stretch of painting leaves behind. Our layer counts its live
+// objects. Wine keeps no count per process (GetGuiResources gives 0), but its handle table is
+// finite (16,384 entries): the table is filled with brushes but for a margin before the
+// painting and filled again after it, so every object left behind is one brush fewer. With
+// the margin small, a leak of one object per paint also runs out within `kMargin` paints,
+// which then lose their picture or label.
+class GdiObjects {
+public:
+#ifdef _WIN32
+    static const int kMargin = 300;
+    GdiObjects()
+    {
+        Fill();
+        EXPECT_GT(held_.size(), 1000u) << "the handle table has no end";
+        for (int i = 0; i < kMargin && !held_.empty(); i++) {
+            DeleteObject(held_.back());
+            held_.pop_back();
+        }
+    }
+    ~GdiObjects() { Release(); }
+    int Leaked()
+    {
+        size_t n = held_.size();
+        Fill();
+        int nLeft = (int)(held_.size() - n);
+        Release();
+        return kMargin - nLeft;
+    }
+
+private:
+    void Fill()
+    {
+        for (int i = 0; i < 100000; i++) {
+            HBRUSH h = CreateSolidBrush(RGB(1, 2, 3));
+            if (!h)
+                break;
+            held_.push_back(h);
+        }
+    }
+    void Release()
+    {
+        for (HGDIOBJ h : held_)
+            DeleteObject(h);
+        held_.clear();
+    }
+    std::vector<HGDIOBJ> held_;
+#else
+    GdiObjects() : nBefore_(QvGdiObjectCount()) {}
+    int Leaked() { return (int)QvGdiObjectCount() - (int)nBefore_; }
+
+private:
+    UINT nBefore_;
+#endif
+};
+
+// 1,000 paints each of two controls, one with the picture and the narrow label, one with the
+// wide label, leave no GDI object behind, and the last pictures equal the first.
+TEST_F(OverlayPaint, NoGdiObjectOutlivesAPaint)
+{
+    Create(70, 100, 10, 10, 180, 120);
+    HWND hwndNarrow = hwndMeter;
+    InkSetup(OverlayModule());
+    InkCode(IMC_INK_LOW, 10);
+    hwndMeter = CreateWindowExA(0, INKMETER_CLASS, "", WS_CHILD | WS_VISIBLE, 90, 10, 70, 100,
+                                hwndParent, (HMENU)8, hLib, NULL);
+    HWND hwndWide = hwndMeter;
+    SlotSetup(IMC_SLOT_SETUP, OverlayModule(), 50, 0);
+    SlotCode(IMC_SLOT_LOW, 100);
+    UpdateWindow(hwndParent);
+    Pixels first[2] = {inkmeter_test::ReadClient(hwndNarrow, 70, 100),
+                       inkmeter_test::ReadClient(hwndWide, 70, 100)};
+    ASSERT_EQ(Record().nPlacement, 16);
+    {
+        GdiObjects objects;
+        for (int i = 0; i < 1000; i++) {
+            for (HWND h : {hwndNarrow, hwndWide}) {
+                InvalidateRect(h, NULL, FALSE);
+                UpdateWindow(h);
+            }
+        }
+        EXPECT_EQ(objects.Leaked(), 0);
+    }
+    EXPECT_TRUE(SamePixels(first[0], inkmeter_test::ReadClient(hwndNarrow, 70, 100)));
+    EXPECT_TRUE(SamePixels(first[1], inkmeter_test::ReadClient(hwndWide, 70, 100)));
+}
+
+}  // namespace
+}  // namespace overlay_test
