@@ -14,16 +14,19 @@ struct Slot {
     uint8_t gen = 1;
 };
 
+// Never destroyed: objects still alive at exit (stock objects, system colour brushes, surfaces
+// of windows the process did not destroy) stay reachable, as they are on Windows until the
+// process ends.
 std::vector<Slot> &Slots()
 {
-    static std::vector<Slot> slots(1);  // slot 0 is never used
-    return slots;
+    static std::vector<Slot> *slots = new std::vector<Slot>(1);  // slot 0 is never used
+    return *slots;
 }
 
 std::vector<uint32_t> &FreeSlots()
 {
-    static std::vector<uint32_t> free;
-    return free;
+    static std::vector<uint32_t> *free = new std::vector<uint32_t>;
+    return *free;
 }
 
 uint32_t Encode(uint32_t index, uint8_t gen, Kind k)
