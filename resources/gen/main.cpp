@@ -35,7 +35,7 @@ bool WriteFile(const std::string &path, const std::vector<uint8_t> &data)
     FILE *f = fopen(path.c_str(), "wb");
     if (!f)
         return false;
-    bool ok = fwrite(data.data(), 1, data.size(), f) == data.size();
+    bool ok = data.empty() || fwrite(data.data(), 1, data.size(), f) == data.size();  // no null buffer to fwrite
     return fclose(f) == 0 && ok;
 }
 
