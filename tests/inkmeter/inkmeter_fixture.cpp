@@ -37,7 +37,8 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-HBITMAP MakeBackground(int cx, int cy)
+// A top-down 32-bit DIB section; its pixels are 0x00RRGGBB.
+HBITMAP CreateDib(HDC hdc, int cx, int cy, DWORD **ppdwBits)
 {
     BITMAPINFO bmi;
     memset(&bmi, 0, sizeof bmi);
@@ -48,11 +49,18 @@ HBITMAP MakeBackground(int cx, int cy)
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
     void *pvBits = NULL;
-    HBITMAP hbm = CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
-    DWORD *pdw = (DWORD *)pvBits;
+    HBITMAP hbm = CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
+    *ppdwBits = (DWORD *)pvBits;
+    return hbm;
+}
+
+HBITMAP MakeBackground(int cx, int cy)
+{
+    DWORD *pdw = NULL;
+    HBITMAP hbm = CreateDib(NULL, cx, cy, &pdw);
     for (int y = 0; y < cy; y++)
         for (int x = 0; x < cx; x++) {
-            COLORREF cr = ParentBackground(x, y);  // DIB pixels are 0x00RRGGBB
+            COLORREF cr = ParentBackground(x, y);
             pdw[(size_t)y * cx + x] = (GetRValue(cr) << 16) | (GetGValue(cr) << 8) | GetBValue(cr);
         }
     return hbm;
@@ -73,22 +81,13 @@ Pixels ReadClient(HWND hwnd, int cx, int cy)
     p.cx = cx;
     p.cy = cy;
     p.v.resize((size_t)cx * cy);
-    BITMAPINFO bmi;
-    memset(&bmi, 0, sizeof bmi);
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void *pvBits = NULL;
     HDC hdc = GetDC(hwnd);
-    HBITMAP hbm = CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
+    DWORD *pdw = NULL;
+    HBITMAP hbm = CreateDib(hdc, cx, cy, &pdw);
     HDC hdcMem = CreateCompatibleDC(hdc);
     HGDIOBJ hOld = SelectObject(hdcMem, hbm);
     BitBlt(hdcMem, 0, 0, cx, cy, hdc, 0, 0, SRCCOPY);
     GdiFlush();
-    const DWORD *pdw = (const DWORD *)pvBits;
     for (size_t i = 0; i < p.v.size(); i++)
         p.v[i] = RGB((pdw[i] >> 16) & 0xFF, (pdw[i] >> 8) & 0xFF, pdw[i] & 0xFF);
     SelectObject(hdcMem, hOld);
@@ -139,6 +138,12 @@ std::string Sketch(const Pixels &p, int x0, int y0, int x1, int y1)
         s += '\n';
     }
     return s;
+}
+
+void ExpectPicture(const Pixels &p, uint64_t hash, const char *pszName)
+{
+    uint64_t h = HashPixels(p);
+    EXPECT_EQ(h, hash) << pszName << ": 0x" << std::hex << h << "\n" << Sketch(p, 0, 0, p.cx, p.cy);
 }
 
 void InkMeterTest::SetUpTestSuite()

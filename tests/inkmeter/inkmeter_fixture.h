@@ -44,6 +44,8 @@ struct Pixels {
 
 Pixels ReadClient(HWND hwnd, int cx, int cy);
 uint64_t HashPixels(const Pixels &p);
+// The whole picture has the recorded hash; on a mismatch the actual hash and a sketch.
+void ExpectPicture(const Pixels &p, uint64_t hash, const char *pszName);
 // Character picture of a region, one letter per colour (for failure messages).
 std::string Sketch(const Pixels &p, int x0, int y0, int x1, int y1);
 

@@ -440,9 +440,7 @@ TEST_F(InkMeterLayouts, ReferencePictures)
             InkSet(c.arg, c.level, c.code);
         else
             Tank(c.arg, c.level, c.code);
-        Pixels p = Paint();
-        uint64_t h = HashPixels(p);
-        EXPECT_EQ(h, c.hash) << "0x" << std::hex << h << "\n" << Sketch(p, 0, 0, c.cx, c.cy);
+        ExpectPicture(Paint(), c.hash, c.name);
         TearDown();
     }
 }

@@ -432,9 +432,7 @@ TEST_F(InkMeterPaint, ReferencePictures)
             ScaledColumn(c.ink, 4, c.level, 100, 0, IMC_SLOT_OVERLAY);
             break;
         }
-        Pixels p = Paint();
-        uint64_t h = HashPixels(p);
-        EXPECT_EQ(h, c.hash) << "0x" << std::hex << h << "\n" << Sketch(p, 0, 0, c.cx, c.cy);
+        ExpectPicture(Paint(), c.hash, c.name);
         TearDown();
     }
 }
