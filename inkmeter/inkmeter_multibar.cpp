@@ -90,7 +90,7 @@ void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
     const InkSet *pSet = FindInkSet(nSet);
     int s = pSet ? pSet->nShare : 0;
     DisplayFamily family = GetDisplayFamily(data);
-    int n = family == FAMILY_PAIR_BAR ? 2 : family == FAMILY_QUAD_BAR ? 4 : nSet - 1;
+    int n = family == FAMILY_PAIR_BAR ? 2 : family == FAMILY_QUAD_BAR ? 4 : nSet < 2 ? 0 : nSet - 1;
     // Outside the table every bar has share 0 and colour white, so all of them are the same
     // one-column bar at L: drawing it once paints what drawing all of them would.
     if (pSet == NULL && n > 1)
