@@ -2,10 +2,12 @@
 // the default dialog procedure, keyboard navigation (IsDialogMessageA) and group and tab
 // order.
 //
-// Dialog units become pixels with fixed base units: 8 × 16 (Windows's system font) for a
-// template without DS_SETFONT, and 6 × 13 per 8 points of the template's font otherwise
-// (Windows derives them from the font's average character size). MapDialogRect gives the
-// conversion of a dialog. The template's font is not created, so no WM_SETFONT is sent.
+// Dialog units become pixels with the base units that Wine measures for its fonts (Windows
+// derives them from the dialog font's average character width and height): 7 x 16 for the
+// system font of a template without DS_SETFONT; for DS_SETFONT, by point size, 6 x 12 at 8,
+// 7 x 14 at 9, 8 x 15 at 10 points, which (3p + 2) / 4 by (3p + 1) / 2 gives. Both targets
+// so place and size a template's controls alike. MapDialogRect gives the conversion of a
+// dialog. The template's font is not created, so no WM_SETFONT is sent.
 #include "user_internal.h"
 
 #include <map>
@@ -20,7 +22,7 @@ struct DialogInfo {
     WORD defId = IDOK;
     bool ended = false;
     INT_PTR result = 0;
-    int xBase = 8;
+    int xBase = 7;
     int yBase = 16;
 };
 
@@ -326,8 +328,8 @@ HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTe
         r.String();  // face
         if (points <= 0)
             points = 8;
-        info.xBase = MulDiv(6, points, 8);
-        info.yBase = MulDiv(13, points, 8);
+        info.xBase = (3 * points + 2) / 4;
+        info.yBase = (3 * points + 1) / 2;
     }
     if (cls.empty() || ord)
         cls = "#32770";
@@ -547,7 +549,7 @@ BOOL WINAPI MapDialogRect(HWND hDlg, LPRECT lpRect)
 
 LONG WINAPI GetDialogBaseUnits(void)
 {
-    return MAKELONG(8, 16);
+    return MAKELONG(7, 16);  // the system font's, as measured under Wine
 }
 
 LRESULT WINAPI SendDlgItemMessageA(HWND hDlg, int nIDDlgItem, UINT Msg, WPARAM wParam, LPARAM lParam)

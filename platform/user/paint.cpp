@@ -282,12 +282,16 @@ using namespace qvuser;
 
 extern "C" {
 
-// A region argument is not supported (our regions live in the GDI); it repaints the whole
-// window instead, which is never less than asked for.
+// A region argument stands for its bounding box (our update regions are lists of rectangles
+// kept here, the GDI's regions are opaque): never less than asked for.
 BOOL WINAPI RedrawWindow(HWND hWnd, const RECT *lprcUpdate, HRGN hrgnUpdate, UINT flags)
 {
-    if (hrgnUpdate)
-        lprcUpdate = nullptr;
+    RECT rcRgn;
+    if (hrgnUpdate) {
+        if (GetRgnBox(hrgnUpdate, &rcRgn) == 0)  // not a region
+            return FALSE;
+        lprcUpdate = &rcRgn;
+    }
     if (!hWnd || hWnd == DesktopHwnd()) {
         for (HWND top : std::vector<HWND>(TopLevels())) {
             Window *t = GetWnd(top);
@@ -315,6 +319,20 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT *lpRect, BOOL bErase)
         return RedrawWindow(nullptr, nullptr, nullptr,
                             RDW_ALLCHILDREN | RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ERASENOW);
     return RedrawWindow(hWnd, lpRect, nullptr, RDW_INVALIDATE | (bErase ? RDW_ERASE : 0));
+}
+
+BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase)
+{
+    if (!hWnd || !hRgn)
+        return InvalidateRect(hWnd, nullptr, bErase);
+    return RedrawWindow(hWnd, nullptr, hRgn, RDW_INVALIDATE | (bErase ? RDW_ERASE : 0));
+}
+
+BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn)
+{
+    if (!hWnd || !hRgn)
+        return ValidateRect(hWnd, nullptr);
+    return RedrawWindow(hWnd, nullptr, hRgn, RDW_VALIDATE);
 }
 
 BOOL WINAPI ValidateRect(HWND hWnd, const RECT *lpRect)

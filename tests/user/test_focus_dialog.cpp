@@ -185,6 +185,29 @@ TEST_F(UserDialog, ArrowsMoveInsideTheGroupAndTabBetweenStops)
     EXPECT_EQ(Key(VK_DOWN), 12) << "alone in its group now";
 }
 
+// Dialog units with the system font (no DS_SETFONT): Wine's base units are 7 x 16 (Windows
+// derives them from the font, 8 x 16 with its own system font); our layer uses Wine's so that
+// both targets lay a template out alike.
+TEST_F(UserDialog, DialogUnitsBecomePixelsWithTheFontsBaseUnits)
+{
+    Make();
+    RECT rc = {0, 0, 400, 800};
+    ASSERT_TRUE(MapDialogRect(m_hwndDlg, &rc));
+    EXPECT_EQ(rc.right, 700);
+    EXPECT_EQ(rc.bottom, 1600);
+    GetClientRect(m_hwndDlg, &rc);
+    EXPECT_EQ(rc.right, 350) << "200 dialog units wide";
+    EXPECT_EQ(rc.bottom, 200);
+    GetWindowRect(GetDlgItem(m_hwndDlg, 11), &rc);
+    POINT pt = {rc.left, rc.top};
+    ScreenToClient(m_hwndDlg, &pt);
+    EXPECT_EQ(pt.x, 53) << "30 * 7 / 4, rounded";
+    EXPECT_EQ(pt.y, 10);
+    EXPECT_EQ(rc.right - rc.left, 35);
+    EXPECT_EQ(rc.bottom - rc.top, 20);
+    EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(7, 16));
+}
+
 TEST_F(UserDialog, MessageFilterHooksSeeTheKeyFirst)
 {
     Make();
