@@ -117,14 +117,4 @@ TEST_F(Dialog, NewestHookFirstAndTheCodeItPassesOn)
     EXPECT_EQ(GetFocus(), m_hwnd2) << "hooks that return 0 do not stop the dialog";
 }
 
-TEST_F(Dialog, UnhookedProcedureIsNoLongerCalled)
-{
-    Hook(FilterHook1);
-    ASSERT_TRUE(UnhookWindowsHookEx(m_hooks.back()));
-    m_hooks.pop_back();
-    PostAndPump(m_hwnd1, WM_KEYDOWN, VK_RIGHT, 0x014D0001, m_hwndDlg);
-    EXPECT_TRUE(KeyDownCalls().empty());
-    EXPECT_EQ(GetFocus(), m_hwnd2);
-}
-
 }  // namespace

@@ -1,7 +1,7 @@
-// Messages, focus, timers and capture as the controls rely on them: a sent message is handled
-// before SendMessageA returns (also from inside another handler), posted messages arrive in
-// order when the queue is read, WM_PAINT and WM_TIMER only when it is empty, and focus and
-// capture changes notify both windows synchronously.
+// Messages and timers as the controls rely on them: a sent message is handled before
+// SendMessageA returns (also from inside another handler), posted messages arrive in order
+// when the queue is read, WM_PAINT and WM_TIMER only when it is empty. (Focus, capture and
+// WM_ENABLE are checked in tests/user.)
 #include <gtest/gtest.h>
 
 #include "testlib.h"
@@ -74,52 +74,6 @@ TEST_F(Messages, PostedMessagesArriveInOrderAndPaintAfterThem)
     EXPECT_SEQ(rec, "BeginPaint validated the window");
 }
 
-TEST_F(Messages, FocusChangeNotifiesBothWindowsSynchronously)
-{
-    SetFocus(m_hwndA);
-    PumpMessages();
-    ASSERT_EQ(GetFocus(), m_hwndA);
-
-    MsgRecorder rec;
-    rec.Watch(m_hwndA, SEQ_ROLE_CONTROL, "A");
-    rec.Watch(m_hwndB, ROLE_B, "B");
-    rec.Watch(m_hwndHost, SEQ_ROLE_PARENT);
-    HWND hwndFocusInSetFocus = NULL;
-    rec.On(ROLE_B, WM_SETFOCUS, [&](HWND, WPARAM, LPARAM) { hwndFocusInSetFocus = GetFocus(); });
-    EXPECT_EQ(SetFocus(m_hwndB), m_hwndA) << "SetFocus returns the previous focus";
-    EXPECT_SEQ(rec, "focus from A to B",
-               {WM_KILLFOCUS, SEQ_SENT | SEQ_TOPLEVEL | SEQ_WP, (WPARAM)m_hwndB},
-               {WM_SETFOCUS, SEQ_ROLE(ROLE_B) | SEQ_SENT | SEQ_TOPLEVEL | SEQ_WP, (WPARAM)m_hwndA});
-    EXPECT_EQ(GetFocus(), m_hwndB);
-    EXPECT_EQ(hwndFocusInSetFocus, m_hwndB) << "the focus has moved when WM_SETFOCUS arrives";
-
-    SetFocus(m_hwndB);
-    EXPECT_SEQ(rec, "focus to the window that has it: no messages");
-
-    // Destroying the focused window leaves no focus on a dead handle.
-    HWND hwndOld = m_hwndB;
-    DestroyWindow(m_hwndB);
-    m_hwndB = NULL;
-    HWND hwndFocus = GetFocus();
-    EXPECT_NE(hwndFocus, hwndOld);
-    EXPECT_TRUE(hwndFocus == NULL || IsWindow(hwndFocus));
-}
-
-TEST_F(Messages, EnableWindowSendsWmEnableOnChangesOnly)
-{
-    MsgRecorder rec;
-    rec.KeepOnly({WM_ENABLE});
-    rec.Watch(m_hwndA);
-    EXPECT_FALSE(EnableWindow(m_hwndA, FALSE)) << "was enabled";
-    EXPECT_FALSE(IsWindowEnabled(m_hwndA));
-    EXPECT_TRUE(EnableWindow(m_hwndA, FALSE)) << "was disabled";
-    EXPECT_TRUE(EnableWindow(m_hwndA, TRUE));
-    EXPECT_TRUE(IsWindowEnabled(m_hwndA));
-    EXPECT_SEQ(rec, "disable, disable again, enable",
-               {WM_ENABLE, SEQ_SENT | SEQ_WP, FALSE},
-               {WM_ENABLE, SEQ_SENT | SEQ_WP, TRUE});
-}
-
 TEST_F(Messages, TimerFiresAtItsIntervalUntilKilled)
 {
     MsgRecorder rec;
@@ -146,24 +100,6 @@ TEST_F(Messages, TimerFiresAtItsIntervalUntilKilled)
     RunTimers(300);
     EXPECT_EQ(rec.Count(WM_TIMER), 0) << "no WM_TIMER after KillTimer";
     EXPECT_FALSE(KillTimer(m_hwndA, 99)) << "the timer is gone";
-}
-
-TEST_F(Messages, CaptureMovesWithWmCaptureChanged)
-{
-    MsgRecorder rec;
-    rec.Watch(m_hwndA, SEQ_ROLE_CONTROL, "A");
-    rec.Watch(m_hwndB, ROLE_B, "B");
-    EXPECT_EQ(SetCapture(m_hwndA), nullptr);
-    EXPECT_EQ(GetCapture(), m_hwndA);
-    EXPECT_EQ(SetCapture(m_hwndB), m_hwndA);
-    EXPECT_EQ(GetCapture(), m_hwndB);
-    EXPECT_TRUE(ReleaseCapture());
-    EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_SEQ(rec, "capture A, then B, then released",
-               {WM_CAPTURECHANGED, SEQ_SENT | SEQ_LP, 0, (LPARAM)m_hwndB},
-               {WM_CAPTURECHANGED, SEQ_ROLE(ROLE_B) | SEQ_SENT | SEQ_LP, 0, 0});
-    ReleaseCapture();
-    EXPECT_SEQ(rec, "releasing no capture sends nothing");
 }
 
 }  // namespace

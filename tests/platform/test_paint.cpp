@@ -1,8 +1,10 @@
 // Painting as the controls rely on it: a parent without WS_CLIPCHILDREN repaints the children
-// in an area invalidated in it, after painting itself, so a child's paint DC reads what the
+// in an area invalidated in it after painting itself, so a child's paint DC reads what the
 // parent painted (the ink meter's transparent copy depends on this); RedrawWindow with
-// RDW_INVALIDATE | RDW_UPDATENOW paints before it returns; BeginPaint's DC is clipped to the
-// update area; and what was painted can be read back with GetDC + GetPixel.
+// RDW_INVALIDATE | RDW_UPDATENOW paints a band before it returns (the track bar's moving
+// thumb); and what was painted can be read back with GetDC + GetPixel. (Update regions,
+// which children an invalidation reaches, paint order and DC clipping are checked in
+// tests/user.)
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -112,46 +114,6 @@ TEST_F(Paint, FillRectPaintReadsBackThroughWindowDCs)
         EXPECT_EQ(WindowPixel(p.hwnd, p.x, p.y), p.cr) << p.x << "," << p.y;
 }
 
-TEST_F(Paint, ParentInvalidationRepaintsTheChildrenInTheAreaAfterTheParent)
-{
-    Build(false);
-    MsgRecorder rec;
-    rec.KeepOnly({WM_PAINT, WM_ERASEBKGND});
-    rec.Watch(m_hwnd1, SEQ_ROLE_CONTROL, "child1");
-    rec.Watch(m_hwnd2, 2, "child2");
-    rec.Watch(m_hwndHost, SEQ_ROLE_PARENT);
-    RECT rc = {10, 5, 60, 30};  // overlaps child 1 only
-    InvalidateRect(m_hwndHost, &rc, TRUE);
-    PumpMessages();
-    EXPECT_SEQ(rec, "parent first, then the child it covers",
-               {WM_PAINT, SEQ_PARENT | SEQ_POSTED},
-               {WM_ERASEBKGND, SEQ_PARENT | SEQ_SENT | SEQ_NESTED},
-               {WM_PAINT, SEQ_POSTED},
-               {WM_ERASEBKGND, SEQ_SENT | SEQ_NESTED});  // the erase reaches the child too
-    ASSERT_EQ(PaintsOf(m_hwnd1), 1);
-    // The child's update area is the invalidated part of it, in its own coordinates.
-    EXPECT_EQ(g_paints[0].rcPaint.left, 0);
-    EXPECT_EQ(g_paints[0].rcPaint.top, 0);
-    EXPECT_EQ(g_paints[0].rcPaint.right, 40);
-    EXPECT_EQ(g_paints[0].rcPaint.bottom, 20);
-    EXPECT_EQ(WindowPixel(m_hwnd1, 1, 1), RGB(255, 0, 0)) << "the child painted over the parent";
-}
-
-TEST_F(Paint, ParentWithClipChildrenDoesNotRepaintThem)
-{
-    Build(true);
-    MsgRecorder rec;
-    rec.KeepOnly({WM_PAINT});
-    rec.Watch(m_hwnd1, SEQ_ROLE_CONTROL, "child1");
-    rec.Watch(m_hwndHost, SEQ_ROLE_PARENT);
-    RECT rc = {10, 5, 60, 30};
-    InvalidateRect(m_hwndHost, &rc, TRUE);
-    PumpMessages();
-    EXPECT_SEQ(rec, "only the parent paints", {WM_PAINT, SEQ_PARENT | SEQ_POSTED});
-    EXPECT_EQ(WindowPixel(m_hwnd1, 1, 1), RGB(255, 0, 0)) << "the parent did not paint over the child";
-    EXPECT_EQ(WindowPixel(m_hwndHost, 15, 8), m_crHost);
-}
-
 TEST_F(Paint, ChildPaintDCReadsWhatTheParentPainted)
 {
     m_crHost = RGB(0, 128, 128);
@@ -177,62 +139,6 @@ TEST_F(Paint, RedrawWindowUpdateNowPaintsBeforeItReturns)
     EXPECT_EQ(WindowPixel(m_hwnd1, 30, 10), RGB(255, 0, 0)) << "outside the redrawn band";
     PumpMessages();
     EXPECT_SEQ(rec, "nothing left to paint");
-}
-
-TEST_F(Paint, BeginPaintDCIsClippedToTheUpdateArea)
-{
-    Build(false);
-    SetWindowLongPtrA(m_hwnd1, 0, (LONG_PTR)RGB(0, 0, 0));
-    RECT rc = {10, 10, 20, 20};
-    InvalidateRect(m_hwnd1, &rc, FALSE);
-    PumpMessages();
-    ASSERT_EQ(PaintsOf(m_hwnd1), 1);
-    EXPECT_EQ(g_paints[0].rcPaint.left, 10);
-    EXPECT_EQ(g_paints[0].rcPaint.top, 10);
-    EXPECT_EQ(g_paints[0].rcPaint.right, 20);
-    EXPECT_EQ(g_paints[0].rcPaint.bottom, 20);
-    struct {
-        int x, y;
-        COLORREF cr;
-    } const pixels[] = {
-        {10, 10, RGB(0, 0, 0)}, {19, 19, RGB(0, 0, 0)}, {9, 10, RGB(255, 0, 0)},
-        {20, 19, RGB(255, 0, 0)}, {19, 20, RGB(255, 0, 0)}, {1, 1, RGB(255, 0, 0)},
-    };
-    for (const auto &p : pixels)
-        EXPECT_EQ(WindowPixel(m_hwnd1, p.x, p.y), p.cr) << p.x << "," << p.y;
-}
-
-// CS_HREDRAW | CS_VREDRAW, the style of both control classes: a change of size repaints the
-// whole client area, not only the part that was uncovered.
-TEST_F(Paint, ResizeRepaintsTheWholeWindowWithRedrawStyles)
-{
-    Build(false);
-    WNDCLASSA wc;
-    ZeroMemory(&wc, sizeof wc);
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = PaintWndProc;
-    wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.hInstance = GetModuleHandleA(NULL);
-    wc.lpszClassName = "QvTestRedrawStyles";
-    RegisterClassA(&wc);
-    HWND hwnd = CreateChild(wc.lpszClassName, wc.hInstance, m_hwndHost, 20, 60, 40, 20);
-    ASSERT_NE(hwnd, nullptr);
-    SetWindowLongPtrA(hwnd, 0, (LONG_PTR)RGB(255, 255, 255));
-    PumpMessages();
-    g_paints.clear();
-    MoveWindow(hwnd, 20, 60, 50, 30, TRUE);  // wider and taller
-    PumpMessages();
-    ASSERT_GE(PaintsOf(hwnd), 1);
-    const PaintEvent *last = nullptr;
-    for (const PaintEvent &e : g_paints)
-        if (e.hwnd == hwnd)
-            last = &e;
-    EXPECT_EQ(last->rcPaint.left, 0);
-    EXPECT_EQ(last->rcPaint.top, 0);
-    EXPECT_EQ(last->rcPaint.right, 50);
-    EXPECT_EQ(last->rcPaint.bottom, 30);
-    DestroyWindow(hwnd);
-    UnregisterClassA(wc.lpszClassName, wc.hInstance);
 }
 
 }  // namespace
