@@ -49,6 +49,23 @@ void ExpectPicture(const Pixels &p, uint64_t hash, const char *pszName);
 // Character picture of a region, one letter per colour (for failure messages).
 std::string Sketch(const Pixels &p, int x0, int y0, int x1, int y1);
 
+// How many GDI objects a stretch of painting leaves behind. Our layer counts its live
+// objects (QvGdiObjectCount). Wine keeps no count per process (GetGuiResources gives 0), but
+// its handle table is finite: it is filled with brushes but for a margin before the painting
+// and filled again after it, so every object left behind is one brush fewer.
+class GdiObjectCounter {
+public:
+    GdiObjectCounter();
+    ~GdiObjectCounter();
+    int Leaked();
+
+private:
+    void Fill();
+    void Release();
+    std::vector<HGDIOBJ> held_;
+    UINT nBefore_ = 0;
+};
+
 class InkMeterTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

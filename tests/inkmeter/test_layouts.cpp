@@ -418,6 +418,50 @@ TEST_F(InkMeterLayouts, AnyClientSize)
     }
 }
 
+// Every layout creates and deletes its pens, brushes, bitmaps and DCs within one paint (the
+// tank alone makes 64 ramp objects per paint), and the pictures stay the same.
+TEST_F(InkMeterLayouts, NoGdiObjectOutlivesAPaint)
+{
+    struct {
+        int kind, arg, level, code;
+    } cases[] = {
+        {0, 7, 40, IMC_COLOR_LEVELS}, {0, 5, 40, IMC_COLOR_OVERLAY}, {1, 2, 60, IMC_TANK_LEVEL},
+        {1, 3, 60, IMC_TANK_OVERLAY}, {1, 4, 60, IMC_TANK_FLAT}, {2, 11, 50, IMC_INK_LEVEL},
+        {2, 3, 50, IMC_SLOT_OVERLAY}, {2, 1, 50, IMC_BLACK_OVERLAY},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.code);
+        Create(60, 90);
+        if (c.kind == 0) {
+            InkSet(c.arg, c.level, c.code);
+        } else if (c.kind == 1) {
+            Tank(c.arg, c.level, c.code);
+        } else {
+            InkMeterParams b = {};
+            b.anInk[0] = c.arg;
+            b.nSlot = c.arg;
+            b.nHeightPct = 100;
+            b.nOption2 = -1;
+            Send(IMC_SLOT_SETUP, &b);
+            b.anInk[1] = c.level;
+            b.anInk[c.arg] = c.level;
+            b.nOption2 = 0;
+            Send(c.code, &b);
+        }
+        Pixels first = Paint();
+        {
+            GdiObjectCounter objects;
+            for (int i = 0; i < 100; i++) {
+                InvalidateRect(hwndMeter, NULL, FALSE);
+                UpdateWindow(hwndMeter);
+            }
+            EXPECT_EQ(objects.Leaked(), 0);
+        }
+        EXPECT_EQ(HashPixels(Paint()), HashPixels(first));
+        TearDown();
+    }
+}
+
 // Whole pictures of typical multi-bar and tank gauges: the same hash on both targets.
 TEST_F(InkMeterLayouts, ReferencePictures)
 {
