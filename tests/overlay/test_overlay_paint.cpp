@@ -67,103 +67,74 @@ protected:
 
 const int L = IDB_OVERLAY_LOW, E = IDB_OVERLAY_EMPTY;
 
-// Code 11 at level 10 (yLevel 89): case 0; the picture under the label at (36, 33), the
-// narrow strip, 51 pixels wide, at (7, 18).
-TEST_F(OverlayPaint, LowInkAboveTheLevel)
-{
-    Create(70, 100);
-    InkSetup(OverlayModule());
-    InkCode(IMC_INK_LEVEL, 10);
-    Pixels gauge = Paint();
-    InkCode(IMC_INK_LOW, 10);
-    Pixels p = Paint();
-    EXPECT_EQ(Record().yLevel, 89);
-    EXPECT_EQ(Record().nPlacement, 0);
-    EXPECT_EQ(Record().yLabel, 18);
-    Pixels expected = WithPicture(gauge, L, 36, 33);
-    Paste(expected, RenderLabel("10%", 51, 9, LABEL_NARROW), 7, 18);
-    EXPECT_TRUE(SamePixels(expected, p));
-}
+// One example: the setup, the code without overlay that paints the gauge alone, the overlay
+// code at the same level, and where picture and label must land.
+struct Example {
+    const char *name;
+    int cx, cy;
+    int setup;  // IMC_INK_SETUP, IMC_SLOT_SETUP or IMC_TANK_SETUP
+    int heightPct, alignBottom;
+    int gaugeCode, code, level;
+    int yLevel, placement;
+    int id, x, y;           // the picture
+    const char *label;      // NULL: no label
+    int form, xLabel, yLabel, cxLabel;
+};
 
-// The same at level 100 (yLevel 16): no strategy finds room, the fallback puts the picture
-// at (36, 33) (case 33, result 1) and no label is drawn.
-TEST_F(OverlayPaint, FullGaugeFallsBackWithoutLabel)
-{
-    Create(70, 100);
-    InkSetup(OverlayModule());
-    InkCode(IMC_INK_LEVEL, 100);
-    Pixels gauge = Paint();
-    InkCode(IMC_INK_LOW, 100);
-    Pixels p = Paint();
-    EXPECT_EQ(Record().yLevel, 16);
-    EXPECT_EQ(Record().nPlacement, 33);
-    EXPECT_TRUE(SamePixels(WithPicture(gauge, L, 36, 33), p));
-}
+const Example kExamples[] = {
+    // Code 11 at level 10 (yLevel 89): case 0; the picture under the label at (36, 33), the
+    // narrow strip, 51 pixels wide, at (7, 18).
+    {"low ink above the level", 70, 100, IMC_INK_SETUP, 0, 0, IMC_INK_LEVEL, IMC_INK_LOW, 10,
+     89, 0, L, 36, 33, "10%", LABEL_NARROW, 7, 18, 51},
+    // Level 100 (yLevel 16): no strategy finds room; the fallback puts the picture at (36, 33)
+    // (case 33, result 1) and no label is drawn.
+    {"full gauge falls back", 70, 100, IMC_INK_SETUP, 0, 0, IMC_INK_LEVEL, IMC_INK_LOW, 100,
+     16, 33, L, 36, 33, NULL, 0, 0, 0, 0},
+    // Code 15, half height, full (P = 5, 16, 68, 56): case 16; the picture at (36, 33) and the
+    // wide strip under it at (0, 65).
+    {"short slot, label under the picture", 70, 100, IMC_SLOT_SETUP, 50, 0, IMC_SLOT_LEVEL,
+     IMC_SLOT_LOW, 100, 16, 16, L, 36, 33, "100%", LABEL_WIDE, 0, 65, 70},
+    // Code 16 in the same gauge: picture 15001 at (36, 18), no label. Code 16 empties the
+    // slot, so the level line lies at 57 and case 0 places it (with the level line at 16, as
+    // a record can have it, it is case 13 at the same point; see the placement cases).
+    {"short slot, empty", 70, 100, IMC_SLOT_SETUP, 50, 0, IMC_SLOT_LEVEL, IMC_SLOT_EMPTY, 0,
+     57, 0, E, 36, 18, NULL, 0, 0, 0, 0},
+    // Code 15 with the half-height gauge at the bottom (cyFree 41, P = 5, 57, 68, 97): case
+    // 23; the picture at the window's bottom (36, 66), the wide strip in the free height at
+    // (0, 18).
+    {"bottom slot, label above", 70, 100, IMC_SLOT_SETUP, 50, 1, IMC_SLOT_LEVEL, IMC_SLOT_LOW,
+     100, 57, 23, L, 36, 66, "100%", LABEL_WIDE, 0, 18, 70},
+    // A full tank of 70 x 50 (u = 0, P = the client rectangle): only the fallback has room,
+    // with the picture at A.top + 15 (case 34) at the right edge.
+    {"tank falls back below the top", 70, 50, IMC_TANK_SETUP, 100, 0, IMC_TANK_LEVEL,
+     IMC_TANK_LOW, 100, 0, 34, L, 38, 15, NULL, 0, 0, 0, 0},
+};
 
-// Code 15, half height, full (P = 5, 16, 68, 56): case 16; the picture at (36, 33) and the
-// wide strip under it at (0, 65).
-TEST_F(OverlayPaint, ShortSlotLabelUnderThePicture)
+TEST_F(OverlayPaint, Examples)
 {
-    Create(70, 100);
-    SlotSetup(IMC_SLOT_SETUP, OverlayModule(), 50, 0);
-    SlotCode(IMC_SLOT_LEVEL, 100);
-    Pixels gauge = Paint();
-    SlotCode(IMC_SLOT_LOW, 100);
-    Pixels p = Paint();
-    EXPECT_EQ(Record().cyFree, 41);
-    EXPECT_EQ(Record().nPlacement, 16);
-    EXPECT_EQ(Record().yOverlay, 33);
-    EXPECT_EQ(Record().yLabel, 65);
-    Pixels expected = WithPicture(gauge, L, 36, 33);
-    Paste(expected, RenderLabel("100%", 70, 9, LABEL_WIDE), 0, 65);
-    EXPECT_TRUE(SamePixels(expected, p));
-}
-
-// Code 16 in the same gauge: picture 15001 at (36, 18), no label. Code 16 empties the slot,
-// so the level line lies at 57 and case 0 places it (with the level line at 16, as a
-// record can have it, it is case 13 at the same point; see the placement cases).
-TEST_F(OverlayPaint, ShortSlotEmpty)
-{
-    Create(70, 100);
-    SlotSetup(IMC_SLOT_SETUP, OverlayModule(), 50, 0);
-    SlotCode(IMC_SLOT_LEVEL, 0);
-    Pixels gauge = Paint();
-    SlotCode(IMC_SLOT_EMPTY, 0);
-    Pixels p = Paint();
-    EXPECT_EQ(Record().yLevel, 57);
-    EXPECT_EQ(Record().yOverlay, 18);
-    EXPECT_TRUE(SamePixels(WithPicture(gauge, E, 36, 18), p));
-}
-
-// Code 15 with the half-height gauge at the bottom (cyFree 41, P = 5, 57, 68, 97): case 23;
-// the picture at the window's bottom (36, 66) and the wide strip in the free height at (0, 18).
-TEST_F(OverlayPaint, BottomSlotLabelAbove)
-{
-    Create(70, 100);
-    SlotSetup(IMC_SLOT_SETUP, OverlayModule(), 50, 1);
-    SlotCode(IMC_SLOT_LEVEL, 100);
-    Pixels gauge = Paint();
-    SlotCode(IMC_SLOT_LOW, 100);
-    Pixels p = Paint();
-    EXPECT_EQ(Record().yLevel, 57);
-    EXPECT_EQ(Record().nPlacement, 23);
-    Pixels expected = WithPicture(gauge, L, 36, 66);
-    Paste(expected, RenderLabel("100%", 70, 9, LABEL_WIDE), 0, 18);
-    EXPECT_TRUE(SamePixels(expected, p));
-}
-
-// A full tank of 70 x 50 (u = 0, P = the client rectangle): only the fallback has room, with
-// the picture at A.top + 15 (case 34) at the right edge.
-TEST_F(OverlayPaint, TankFallbackBelowTheTop)
-{
-    Create(70, 50);
-    SlotSetup(IMC_TANK_SETUP, OverlayModule(), 100, 0);
-    SlotCode(IMC_TANK_LEVEL, 100);
-    Pixels gauge = Paint();
-    SlotCode(IMC_TANK_LOW, 100);
-    Pixels p = Paint();
-    EXPECT_EQ(Record().nPlacement, 34);
-    EXPECT_TRUE(SamePixels(WithPicture(gauge, L, 38, 15), p));
+    for (const Example &c : kExamples) {
+        SCOPED_TRACE(c.name);
+        Create(c.cx, c.cy);
+        bool bInk = c.setup == IMC_INK_SETUP;
+        if (bInk)
+            InkSetup(OverlayModule());
+        else
+            SlotSetup(c.setup, OverlayModule(), c.heightPct, c.alignBottom);
+        auto send = [&](int code) { bInk ? InkCode(code, c.level) : SlotCode(code, c.level); };
+        send(c.gaugeCode);
+        Pixels gauge = Paint();
+        send(c.code);
+        Pixels p = Paint();
+        EXPECT_EQ(Record().yLevel, c.yLevel);
+        EXPECT_EQ(Record().nPlacement, c.placement);
+        Pixels expected = WithPicture(gauge, c.id, c.x, c.y);
+        if (c.label) {
+            EXPECT_EQ(Record().yLabel, c.yLabel);
+            Paste(expected, RenderLabel(c.label, c.cxLabel, 9, c.form), c.xLabel, c.yLabel);
+        }
+        EXPECT_TRUE(SamePixels(expected, p));
+        TearDown();
+    }
 }
 
 // A module without the pictures, or a disabled control: the low code paints exactly what the
