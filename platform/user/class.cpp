@@ -133,10 +133,12 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA *wc)
         return 0;
     }
     bool global = (wc->style & CS_GLOBALCLASS) != 0;
+    // A class without a module belongs to the executable (measured under Wine).
+    HINSTANCE hInstance = wc->hInstance ? wc->hInstance : GetModuleHandleA(nullptr);
     for (auto &c : Classes()) {
         if (!NameMatches(*c, wc->lpszClassName))
             continue;
-        if (global ? c->global : (!c->global && c->hInstance == wc->hInstance)) {
+        if (global ? c->global : (!c->global && c->hInstance == hInstance)) {
             SetLastError(1410);  // ERROR_CLASS_ALREADY_EXISTS
             return 0;
         }
@@ -148,7 +150,7 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA *wc)
     c->proc = wc->lpfnWndProc;
     c->cbClsExtra = wc->cbClsExtra;
     c->cbWndExtra = wc->cbWndExtra;
-    c->hInstance = wc->hInstance;
+    c->hInstance = hInstance;
     c->hIcon = wc->hIcon;
     c->hCursor = wc->hCursor;
     c->hbrBackground = wc->hbrBackground;
@@ -191,6 +193,7 @@ BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR name, LPWNDCLASSA wc)
         return FALSE;
     }
     FillInfo(*c, wc);
+    wc->lpszClassName = name;  // the caller's name, as Windows gives it back
     if (!c->system)
         wc->hInstance = hInstance;
     return TRUE;

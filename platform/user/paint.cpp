@@ -248,6 +248,11 @@ void InvalidateWindowRect(HWND hwnd, const RECT *rc, UINT flags)
     Redraw(hwnd, rc, flags);
 }
 
+void EraseWindowNow(HWND hwnd)
+{
+    EraseNow(hwnd, false);
+}
+
 void ReleaseWindowDCs(HWND hwnd)
 {
     auto &dcs = DCs();

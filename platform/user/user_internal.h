@@ -84,6 +84,7 @@ void SetClock(DWORD t);
 // Painting.
 void InvalidateWindowRect(HWND hwnd, const RECT *rc, UINT flags);
 void ReleaseWindowDCs(HWND hwnd);  // on destroy
+void EraseWindowNow(HWND hwnd);     // WM_ERASEBKGND now if an erase is pending (not children)
 HWND NextWindowToPaint(HWND filter);
 void SurfaceForResize(Window *w);
 
@@ -94,6 +95,7 @@ bool NextTimerDue(DWORD *due);
 bool IsTimerProc(HWND hwnd, UINT_PTR id, LPARAM proc);
 void FocusOnDestroy(HWND hwnd);
 void FocusOnHide(HWND hwnd);
+void ActivateOther(HWND hwnd);  // the active window goes away: activate another or none
 
 // Rectangles.
 void AddRect(std::vector<RECT> &rgn, const RECT &rc);

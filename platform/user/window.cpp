@@ -368,6 +368,10 @@ BOOL WINAPI DestroyWindow(HWND hWnd)
     }
     if (!GetWnd(hWnd))
         return TRUE;
+    if (GetActiveWindow() == hWnd)
+        ActivateOther(hWnd);
+    if (!GetWnd(hWnd))
+        return TRUE;
     SendDestroyMessages(hWnd);
     FinalDestroy(hWnd);
     return TRUE;

@@ -95,7 +95,26 @@ void SurfaceForResize(Window *w)
     w->surface = QvGdiCreateSurface(cx, cy);
 }
 
-void ActivateOther(HWND hwnd);
+namespace {
+
+// As Windows does unless SWP_DEFERERASE: the parent's uncovered background is erased at once
+// when a child is hidden, resized or moved in the z-order (not for a plain move, measured
+// under Wine), and a top-level window being shown at once too; the rest is painted with the
+// next WM_PAINT.
+void EraseAfterChange(HWND hwnd, UINT requested, UINT flags)
+{
+    Window *w = GetWnd(hwnd);
+    if (!w || (requested & (SWP_DEFERERASE | SWP_NOREDRAW)))
+        return;
+    const UINT kNoGeometry = SWP_NOSIZE | SWP_NOCLIENTSIZE | SWP_NOZORDER;
+    bool geometry = (flags & kNoGeometry) != kNoGeometry;
+    if ((flags & SWP_HIDEWINDOW) || (!(flags & SWP_SHOWWINDOW) && geometry))
+        EraseWindowNow(w->parent ? w->parent : hwnd);
+    else if ((flags & SWP_SHOWWINDOW) && !w->parent)
+        EraseWindowNow(hwnd);
+}
+
+}  // namespace
 
 }  // namespace qvuser
 
@@ -170,14 +189,13 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
         SurfaceForResize(w);
     RepaintAfterChange(hWnd, rcOld, wasVisible, flags);
 
-    if ((flags & SWP_HIDEWINDOW) && !w->parent && GetActiveWindow() == hWnd)
-        ActivateOther(hWnd);
     if (!(flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && GetWnd(hWnd)) {
         if ((GetWnd(hWnd)->style & (WS_CHILD | WS_POPUP)) == WS_CHILD)
             SendMessageA(hWnd, WM_CHILDACTIVATE, 0, 0);
         else
             SetActiveWindow(hWnd);
     }
+    EraseAfterChange(hWnd, uFlags, flags);
     if (!GetWnd(hWnd))
         return TRUE;
     if ((flags & kStatusFlags) != kNoPosChange) {
@@ -240,6 +258,8 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
     } else {
         SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, swp);
     }
+    if (!show && GetWnd(hWnd) && !GetWnd(hWnd)->parent && GetActiveWindow() == hWnd)
+        ActivateOther(hWnd);
     if (!show && GetWnd(hWnd))
         FocusOnHide(hWnd);
     return wasVisible;

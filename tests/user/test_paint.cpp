@@ -208,6 +208,26 @@ TEST_F(UserPaint, ResizingRepaintsAllWithHRedrawAndOnlyTheNewPartWithout)
     UnregisterClassA("QvUserNoRedraw", GetModuleHandleA(NULL));
 }
 
+TEST_F(UserPaint, ResizingOrHidingAChildErasesTheParentAtOnce)
+{
+    Make();
+    g_seenFilter = {WM_ERASEBKGND, WM_PAINT};
+    MoveWindow(m_hwndChild, 25, 20, 30, 20, TRUE);
+    EXPECT_TRUE(g_seen.empty()) << "a plain move leaves the erase to WM_PAINT (measured under Wine)";
+    PumpMessages();
+    g_seen.clear();
+    MoveWindow(m_hwndChild, 25, 20, 25, 20, TRUE);
+    ASSERT_EQ(g_seen.size(), 1u) << "resized: erased before any message is pumped";
+    EXPECT_EQ(g_seen[0].hwnd, m_hwndTop);
+    EXPECT_EQ(g_seen[0].message, (UINT)WM_ERASEBKGND);
+    PumpMessages();
+    g_seen.clear();
+    ShowWindow(m_hwndChild, SW_HIDE);
+    ASSERT_EQ(g_seen.size(), 1u);
+    EXPECT_EQ(g_seen[0].hwnd, m_hwndTop);
+    EXPECT_EQ(g_seen[0].message, (UINT)WM_ERASEBKGND);
+}
+
 TEST_F(UserPaint, HidingAChildInvalidatesTheParentUnderIt)
 {
     Make(WS_CLIPCHILDREN);

@@ -114,6 +114,11 @@ TEST_F(UserWindows, UnregisterClassFailsWhileWindowsOfItExist)
     DestroyWindow(h);
     EXPECT_TRUE(UnregisterClassA("QvUserTemp", GetModuleHandleA(NULL)));
     EXPECT_FALSE(UnregisterClassA("QvUserTemp", GetModuleHandleA(NULL)));
+
+    wc.hInstance = NULL;
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    EXPECT_TRUE(GetClassInfoA(GetModuleHandleA(NULL), "QvUserTemp", &wc)) << "no module: the executable's class";
+    EXPECT_TRUE(UnregisterClassA("QvUserTemp", GetModuleHandleA(NULL)));
 }
 
 TEST_F(UserWindows, DestroyTellsParentsFirstAndFreesChildrenFirst)
