@@ -16,6 +16,10 @@ enum Compression : uint32_t { kBiRgb = 0, kBiRle8 = 1, kBiRle4 = 2 };
 
 const size_t kInfoHeaderSize = 40;
 
+// Little-endian fields appended to a byte buffer.
+void Put16(std::vector<uint8_t> &v, uint32_t x);
+void Put32(std::vector<uint8_t> &v, uint32_t x);
+
 // A palette picture, rows top-down; colours 0xRRGGBB.
 struct IndexedImage {
     int width = 0;

@@ -3,8 +3,6 @@
 
 namespace qvdib {
 
-namespace {
-
 void Put16(std::vector<uint8_t> &v, uint32_t x)
 {
     v.push_back((uint8_t)x);
@@ -16,6 +14,8 @@ void Put32(std::vector<uint8_t> &v, uint32_t x)
     Put16(v, x & 0xFFFF);
     Put16(v, x >> 16);
 }
+
+namespace {
 
 void PutInfoHeader(std::vector<uint8_t> &v, int width, int height, int bitCount, uint32_t compression,
                    uint32_t sizeImage, uint32_t clrUsed)

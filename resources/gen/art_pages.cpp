@@ -184,26 +184,19 @@ void DrawLoadedSheet(Canvas &c, int id)
     Pt p0{w * 0.24, h * 0.08}, p1{w * 0.76, h * 0.08}, p2{w * 0.96, h * 0.93}, p3{w * 0.04, h * 0.93};
     Homography toSheet = SquareToQuad(p0, p1, p2, p3).Inverse();
     auto uv = [toSheet](double x, double y) { return toSheet.Apply({x, y}); };
-    // Sheet coordinates: 10 wide, 14 high.
-    Shape sheet = Mapped(Box(0, 0, 10, 14), 0, 0, w, h, [uv](Pt p) {
-        Pt q = uv(p.x, p.y);
-        return Pt{q.x * 10, q.y * 14};
-    });
-    if (notch)
-        sheet = Minus(sheet, Mapped(Circle(5, 0, 1.1), 0, 0, w, h, [uv](Pt p) {
-                          Pt q = uv(p.x, p.y);
-                          return Pt{q.x * 10, q.y * 14};
-                      }));
-    // Outline: the sheet grown a little, filled dark first.
-    Shape grown = Mapped(Box(-0.25, -0.2, 10.25, 14.2), 0, 0, w, h, [uv](Pt p) {
-        Pt q = uv(p.x, p.y);
-        return Pt{q.x * 10, q.y * 14};
-    });
-    if (notch)
-        grown = Minus(grown, Mapped(Circle(5, 0, 0.9), 0, 0, w, h, [uv](Pt p) {
-                          Pt q = uv(p.x, p.y);
-                          return Pt{q.x * 10, q.y * 14};
-                      }));
+    // Shapes drawn in sheet coordinates (10 wide, 14 high), seen through the perspective.
+    auto onSheet = [&](Shape s) {
+        return Mapped(s, 0, 0, w, h, [uv](Pt p) {
+            Pt q = uv(p.x, p.y);
+            return Pt{q.x * 10, q.y * 14};
+        });
+    };
+    Shape sheet = onSheet(Box(0, 0, 10, 14));
+    Shape grown = onSheet(Box(-0.25, -0.2, 10.25, 14.2));  // the outline, filled dark first
+    if (notch) {
+        sheet = Minus(sheet, onSheet(Circle(5, 0, 1.1)));
+        grown = Minus(grown, onSheet(Circle(5, 0, 0.9)));
+    }
     c.Fill(grown, MakeRgb(64, 64, 64));
     c.Paint(sheet, [uv](double x, double y) {
         return Mix(MakeRgb(226, 230, 236), MakeRgb(250, 250, 252), uv(x, y).y);

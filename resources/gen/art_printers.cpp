@@ -181,12 +181,12 @@ void DrawUtility(Canvas &c, int id)
         c.Rect(6, 6, 9, 10, kRed);
         c.Rect(21, 2, 24, 7, kBlue);
         break;
-    case 2910:
-        MiniPrinter(c, 2, 4, 22, 16);
-        c.Fill(Segment({14, 30}, {26, 16}, 3), MakeRgb(150, 150, 160));
-        c.Fill(Ring(27, 15, 2, 4), MakeRgb(150, 150, 160));
-        c.Fill(Segment({30, 29}, {20, 20}, 1.6), MakeRgb(170, 170, 180));
-        c.Fill(Segment({20, 20}, {17, 17}, 3), kRed);
+    case 2910:  // a wrench on the left, a screwdriver on the right, below the printer
+        MiniPrinter(c, 5, 2, 22, 14);
+        c.Fill(Segment({7, 30}, {12, 21}, 3), MakeRgb(150, 150, 165));
+        c.Fill(Minus(Circle(13, 19.5, 4), Union(Circle(14.2, 17.6, 2), Box(13, 12, 20, 18))), MakeRgb(150, 150, 165));
+        c.Fill(Segment({20, 20}, {24, 25}, 1.4), MakeRgb(170, 170, 180));
+        c.Fill(Segment({24.5, 25.5}, {28, 30}, 3.4), kRed);
         break;
     case 2913:
         MiniPrinter(c, 4, 14, 24, 16);

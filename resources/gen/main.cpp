@@ -18,17 +18,8 @@ using namespace qvres;
 
 namespace {
 
-void Put16(std::vector<uint8_t> &v, uint32_t x)
-{
-    v.push_back((uint8_t)x);
-    v.push_back((uint8_t)(x >> 8));
-}
-
-void Put32(std::vector<uint8_t> &v, uint32_t x)
-{
-    Put16(v, x & 0xFFFF);
-    Put16(v, x >> 16);
-}
+using qvdib::Put16;
+using qvdib::Put32;
 
 bool WriteFile(const std::string &path, const std::vector<uint8_t> &data)
 {
