@@ -285,6 +285,15 @@ bool IsDialog(const Window *w)
     return w && InfoOf(w->hwnd) != nullptr;
 }
 
+bool DialogEnded(HWND hDlg, INT_PTR *result)
+{
+    DialogInfo *info = InfoOf(hDlg);
+    if (!info || !info->ended)
+        return false;
+    *result = info->result;
+    return true;
+}
+
 }  // namespace qvuser
 
 using namespace qvuser;

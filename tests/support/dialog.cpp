@@ -75,3 +75,9 @@ HWND DialogTemplate::Create(HINSTANCE hInst, HWND hwndOwner, DLGPROC pfnDlg, LPA
     return CreateDialogIndirectParamA(hInst, (LPCDLGTEMPLATEA)w.data(), hwndOwner,
                                       pfnDlg ? pfnDlg : DefaultDlgProc, lParam);
 }
+
+INT_PTR DialogTemplate::RunModal(HINSTANCE hInst, HWND hwndOwner, DLGPROC pfnDlg, LPARAM lParam) const
+{
+    std::vector<WORD> w = Build();
+    return DialogBoxIndirectParamA(hInst, (LPCDLGTEMPLATEA)w.data(), hwndOwner, pfnDlg, lParam);
+}

@@ -16,6 +16,8 @@ public:
     // Creates the dialog from the template with hInst as the module that owns the classes of
     // the items (the library's handle for the controls).
     HWND Create(HINSTANCE hInst, HWND hwndOwner, DLGPROC pfnDlg = nullptr, LPARAM lParam = 0) const;
+    // Runs the dialog modally (DialogBoxIndirectParamA) and returns what EndDialog gave.
+    INT_PTR RunModal(HINSTANCE hInst, HWND hwndOwner, DLGPROC pfnDlg, LPARAM lParam = 0) const;
 
 private:
     struct Item {

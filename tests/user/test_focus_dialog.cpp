@@ -222,3 +222,52 @@ TEST_F(UserDialog, MessageFilterHooksSeeTheKeyFirst)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<WPARAM> g_commands;
+
+// Checks the radio buttons on WM_INITDIALOG and posts itself WM_USER; clicks the push button
+// there, and ends the dialog with 42 when the click arrives.
+INT_PTR CALLBACK ModalProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        CheckRadioButton(hDlg, 30, 32, 31);
+        PostMessageA(hDlg, WM_USER, 0, 0);
+        return TRUE;
+    case WM_USER:
+        EXPECT_EQ(IsDlgButtonChecked(hDlg, 30), (UINT)BST_UNCHECKED);
+        EXPECT_EQ(IsDlgButtonChecked(hDlg, 31), (UINT)BST_CHECKED);
+        EXPECT_EQ(IsDlgButtonChecked(hDlg, 32), (UINT)BST_UNCHECKED);
+        SendDlgItemMessageA(hDlg, IDOK, BM_CLICK, 0, 0);
+        return TRUE;
+    case WM_COMMAND:
+        g_commands.push_back(wParam);
+        if (LOWORD(wParam) == IDOK)
+            EndDialog(hDlg, 42);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+TEST(UserModalDialog, RunsUntilEndDialogAndGivesItsResult)
+{
+    DialogTemplate t(WS_POPUP | WS_VISIBLE, 10, 10, 150, 80);
+    const DWORD s = WS_CHILD | WS_VISIBLE;
+    t.AddItem("Button", 30, s | BS_AUTORADIOBUTTON | WS_GROUP, 5, 5, 60, 10);
+    t.AddItem("Button", 31, s | BS_AUTORADIOBUTTON, 5, 17, 60, 10);
+    t.AddItem("Button", 32, s | BS_AUTORADIOBUTTON, 5, 29, 60, 10);
+    t.AddItem("Button", IDOK, s | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 90, 60, 50, 14);
+    g_commands.clear();
+    HWND hwndOwner = CreatePlain(NULL, 0, 0, 50, 50, WS_VISIBLE);
+    ASSERT_NE(hwndOwner, nullptr);
+    INT_PTR r = t.RunModal(GetModuleHandleA(NULL), hwndOwner, ModalProc);
+    EXPECT_EQ(r, 42);
+    ASSERT_EQ(g_commands.size(), 1u);
+    EXPECT_EQ(g_commands[0], MAKEWPARAM(IDOK, BN_CLICKED));
+    EXPECT_TRUE(IsWindowEnabled(hwndOwner)) << "the owner is enabled again";
+    DestroyWindow(hwndOwner);
+}
+
+}  // namespace

@@ -292,3 +292,40 @@ TEST_F(UserWindows, TimersCoalesceWhileTheQueueIsNotRead)
 }
 
 }  // namespace
+
+namespace {
+
+// Natively only: under Wine SetSysColors also rewrites the prefix's registry, which later
+// runs would inherit.
+TEST_F(UserWindows, SetSysColorsTellsTopLevelWindowsAndRepaints)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "would change the Wine prefix for later runs";
+#else
+    HWND h = Top(10, 10, 50, 50);
+    PumpMessages();
+    HBRUSH hbrBefore = GetSysColorBrush(COLOR_BTNFACE);
+    ASSERT_NE(hbrBefore, nullptr);
+    EXPECT_EQ(GetSysColorBrush(COLOR_BTNFACE), hbrBefore) << "one brush per index";
+    g_seenFilter = {WM_SYSCOLORCHANGE};
+    INT nIndex = COLOR_BTNFACE;
+    COLORREF crNew = RGB(1, 2, 3), crOld = GetSysColor(COLOR_BTNFACE);
+    ASSERT_TRUE(SetSysColors(1, &nIndex, &crNew));
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), crNew);
+    ASSERT_EQ(g_seen.size(), 1u);
+    EXPECT_EQ(g_seen[0].hwnd, h);
+    RECT rc;
+    EXPECT_TRUE(GetUpdateRect(h, &rc, FALSE)) << "everything is repainted";
+    HDC hdc = GetDC(h);
+    RECT px = {0, 0, 1, 1};
+    FillRect(hdc, &px, GetSysColorBrush(COLOR_BTNFACE));
+    EXPECT_EQ(GetPixel(hdc, 0, 0), crNew) << "the brush follows the colour";
+    ReleaseDC(h, hdc);
+    ASSERT_TRUE(SetSysColors(1, &nIndex, &crOld));
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), crOld);
+    EXPECT_EQ(GetSysColor(-1), 0u);
+    EXPECT_EQ(GetSysColorBrush(1000), nullptr);
+#endif
+}
+
+}  // namespace
