@@ -19,8 +19,8 @@ constexpr ATOM kDialogAtom = 0x8002;
 
 std::vector<std::unique_ptr<WndClass>> &Classes()
 {
-    static std::vector<std::unique_ptr<WndClass>> classes;
-    return classes;
+    static auto *classes = new std::vector<std::unique_ptr<WndClass>>;  // never destroyed
+    return *classes;
 }
 
 bool NameMatches(const WndClass &c, LPCSTR name)

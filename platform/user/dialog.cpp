@@ -28,8 +28,8 @@ struct DialogInfo {
 
 std::map<HWND, DialogInfo> &Dialogs()
 {
-    static std::map<HWND, DialogInfo> dialogs;
-    return dialogs;
+    static auto *dialogs = new std::map<HWND, DialogInfo>;  // never destroyed
+    return *dialogs;
 }
 
 DialogInfo *InfoOf(HWND hwnd)

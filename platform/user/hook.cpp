@@ -19,8 +19,8 @@ struct Hook {
 
 std::vector<Hook> &Hooks()  // newest first
 {
-    static std::vector<Hook> hooks;
-    return hooks;
+    static auto *hooks = new std::vector<Hook>;  // never destroyed
+    return *hooks;
 }
 
 int g_running = 0;

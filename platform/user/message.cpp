@@ -27,8 +27,8 @@ struct Queue {
 // Queues by thread id. The controls and their hosts run on one thread; nothing is locked.
 Queue &QueueOf(DWORD thread)
 {
-    static std::map<DWORD, Queue> queues;
-    return queues[thread];
+    static auto *queues = new std::map<DWORD, Queue>;  // never destroyed
+    return (*queues)[thread];
 }
 
 Queue &ThisQueue()

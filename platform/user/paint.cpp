@@ -24,8 +24,8 @@ struct WindowDC {
 
 std::vector<WindowDC> &DCs()
 {
-    static std::vector<WindowDC> dcs;
-    return dcs;
+    static auto *dcs = new std::vector<WindowDC>;  // never destroyed
+    return *dcs;
 }
 
 HBITMAP DesktopSurface()

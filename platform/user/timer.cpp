@@ -23,8 +23,8 @@ struct Timer {
 
 std::vector<Timer> &Timers()
 {
-    static std::vector<Timer> timers;
-    return timers;
+    static auto *timers = new std::vector<Timer>;  // never destroyed
+    return *timers;
 }
 
 bool Expired(const Timer &t)

@@ -21,8 +21,10 @@ struct Slot {
 
 std::vector<Slot> &Slots()
 {
-    static std::vector<Slot> slots(1);  // index 0 is never a handle
-    return slots;
+    // Never destroyed, like every table of the window manager: windows still alive when the
+    // process ends stay valid for whatever runs during its exit.
+    static auto *slots = new std::vector<Slot>(1);  // index 0 is never a handle
+    return *slots;
 }
 
 constexpr int kScreenWidth = 1024;
