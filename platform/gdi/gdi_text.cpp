@@ -104,7 +104,9 @@ int Scale(long units, int ppem, int upem) { return (int)((units * ppem * 2 + upe
 
 Realized *Realize(const LOGFONTA &lf)
 {
-    static std::map<std::string, Realized *> cache;
+    // Never destroyed, so the realized fonts stay reachable until the process ends (a
+    // destroyed map would leave them to the leak checker at exit).
+    static std::map<std::string, Realized *> &cache = *new std::map<std::string, Realized *>;
     bool bold = lf.lfWeight >= 600, italic = lf.lfItalic != 0;
     const char *family = Family(lf.lfFaceName);
     std::string file = FontFile(family, bold, italic);
