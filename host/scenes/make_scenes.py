@@ -241,6 +241,12 @@ for h in (100, 80, 50, 30):
 for h in (80, 50):
     r.add("height %d%%, at the bottom, level 40" % h, slot_setup(3, 3, h, 1, module="0") + slot_level(3, 40))
 scene("im14-slot-heights", "Codes 13 and 14: the scaled column at several heights, top and bottom aligned", r.lines())
+r = Row()
+for lv in LEVELS:
+    r.add("80%% high, level %d" % lv, slot_setup(13, 13, 80, module="0") + slot_level(13, lv))
+r.add("opaque white, level 50", opaque("rgb:255,255,255") + slot_setup(13, 13, 80, module="0") + slot_level(13, 50))
+r.add("level 50, disabled", slot_setup(13, 13, 80, module="0") + slot_level(13, 50) + ["enable $ 0"])
+scene("im14-slot-levels", "Code 14, ink 13 in slot 13, 80% high: levels 0, 5, 50, 100, opaque, disabled", r.lines())
 r = Row(cx=50)
 for ink in INKS:
     r.add("ink %d in slot %d at 60" % (ink, ink), slot_setup(ink, ink, 80, module="0") + slot_level(ink, 60))
