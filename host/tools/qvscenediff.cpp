@@ -22,31 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "scene_compare.h"
+
 namespace {
 
-struct Image {
-    int cx = 0, cy = 0;
-    std::vector<uint32_t> px;  // 0x00RRGGBB
-    uint32_t At(int x, int y) const { return px[(size_t)y * cx + x]; }
-};
-
-struct Box {
-    int left, top, right, bottom;  // half-open
-    bool Empty() const { return left >= right || top >= bottom; }
-    bool operator==(const Box &o) const
-    {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-    }
-};
-
-std::string BoxText(const Box &b)
-{
-    if (b.Empty()) return "(no text)";
-    char buf[80];
-    snprintf(buf, sizeof buf, "(%d,%d)-(%d,%d) %dx%d", b.left, b.top, b.right, b.bottom, b.right - b.left,
-             b.bottom - b.top);
-    return buf;
-}
+typedef CompareImage Image;
 
 bool ReadPng(const std::string &path, Image &img)
 {
@@ -90,46 +70,6 @@ std::vector<std::string> ReadLines(const std::string &path, bool &ok)
     std::string l;
     while (std::getline(in, l)) lines.push_back(l);
     return lines;
-}
-
-// The log's "N: textarea X Y CX CY" lines.
-std::vector<Box> TextAreas(const std::vector<std::string> &log)
-{
-    std::vector<Box> areas;
-    for (const std::string &l : log) {
-        size_t at = l.find(": textarea ");
-        if (at == std::string::npos) continue;
-        int x, y, cx, cy;
-        if (sscanf(l.c_str() + at + 11, "%d %d %d %d", &x, &y, &cx, &cy) == 4)
-            areas.push_back(Box{x, y, x + cx, y + cy});
-    }
-    return areas;
-}
-
-// The text inside an area: the bounding box of every pixel that is not the area's most
-// common colour (the strip's background).
-Box TextBox(const Image &img, const Box &area)
-{
-    std::map<uint32_t, int> count;
-    for (int y = area.top; y < area.bottom; y++)
-        for (int x = area.left; x < area.right; x++) count[img.At(x, y)]++;
-    uint32_t back = 0;
-    int best = -1;
-    for (auto &c : count)
-        if (c.second > best) {
-            best = c.second;
-            back = c.first;
-        }
-    Box b = {area.right, area.bottom, area.left, area.top};
-    for (int y = area.top; y < area.bottom; y++)
-        for (int x = area.left; x < area.right; x++)
-            if (img.At(x, y) != back) {
-                b.left = std::min(b.left, x);
-                b.top = std::min(b.top, y);
-                b.right = std::max(b.right, x + 1);
-                b.bottom = std::max(b.bottom, y + 1);
-            }
-    return b;
 }
 
 void WriteDiff(const std::string &path, const Image &a, const Image &b, const std::vector<uint8_t> &bad)
@@ -188,44 +128,18 @@ bool CompareScene(const std::string &dirA, const std::string &dirB, const std::s
         printf("%s: picture sizes differ: %dx%d and %dx%d\n", name.c_str(), a.cx, a.cy, b.cx, b.cy);
         return false;
     }
-    std::vector<Box> areas = TextAreas(logA);
-    std::vector<uint8_t> bad(a.px.size(), 0);
-    int nBad = 0, nText = 0;
-    Box first = {0, 0, 0, 0};
-    for (int y = 0; y < a.cy; y++) {
-        for (int x = 0; x < a.cx; x++) {
-            if (a.At(x, y) == b.At(x, y)) continue;
-            bool inText = false;
-            for (const Box &t : areas)
-                if (x >= t.left && x < t.right && y >= t.top && y < t.bottom) inText = true;
-            if (inText) {
-                nText++;
-                continue;
-            }
-            if (nBad++ == 0) first = Box{x, y, x + 1, y + 1};
-            bad[(size_t)y * a.cx + x] = 1;
-        }
-    }
-    bool pictureOk = nBad == 0;
-    if (nBad)
-        printf("%s: %d pixels differ, the first at (%d,%d): %06X and %06X\n", name.c_str(), nBad, first.left,
-               first.top, a.At(first.left, first.top), b.At(first.left, first.top));
-    for (const Box &t : areas) {
-        Box ta = TextBox(a, t), tb = TextBox(b, t);
-        if (!(ta == tb)) {
-            printf("%s: the text in area %s is at %s and at %s\n", name.c_str(), BoxText(t).c_str(),
-                   BoxText(ta).c_str(), BoxText(tb).c_str());
-            pictureOk = false;
-            for (int y = t.top; y < t.bottom; y++)
-                for (int x = t.left; x < t.right; x++)
-                    if (a.At(x, y) != b.At(x, y)) bad[(size_t)y * a.cx + x] = 1;
-        }
-    }
+    CompareResult r = ComparePictures(a, b, LogTextAreas(logA));
+    if (r.nBad)
+        printf("%s: %d pixels differ, the first at (%d,%d): %06X and %06X\n", name.c_str(), r.nBad, r.xFirst,
+               r.yFirst, a.At(r.xFirst, r.yFirst), b.At(r.xFirst, r.yFirst));
+    for (const std::string &e : r.textErrors) printf("%s: %s\n", name.c_str(), e.c_str());
+    bool pictureOk = r.Same();
     if (!pictureOk) {
         std::string path = dirB + "/" + name + ".diff.png";
-        WriteDiff(path, a, b, bad);
+        WriteDiff(path, a, b, r.bad);
         printf("%s: differences in %s\n", name.c_str(), path.c_str());
     }
+    int nText = r.nTextPixels;
     bTextOnly = pictureOk && nText > 0;
     return same && pictureOk;
 }
