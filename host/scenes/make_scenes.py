@@ -48,6 +48,10 @@ class Row:
             out.append(self.background)
         if self.overlay:
             out.append("overlay qvoverlay.dll")
+        if self.clip:
+            # The parent paints its whole background before the meters exist: a parent that
+            # clips its children never paints under them again.
+            out.append("pump")
         for i, (comment, lines) in enumerate(self.meters):
             name = "m%d" % (i + 1)
             out.append("")

@@ -1,7 +1,10 @@
 // qvscenediff: compares the outputs of qvscene from two targets (Linux and Windows under Wine).
 //
-//   qvscenediff DIR_A DIR_B
+//   qvscenediff [--known FILE] DIR_A DIR_B
 //
+// FILE lists differences that are understood and owned elsewhere, one "SCENE REASON" a line
+// ('#' comments): such a scene is reported with its reason and does not fail the run, but a
+// listed scene that agrees fails it, so that the list cannot outlive the difference.
 // For every scene log in DIR_A: the logs must be identical (results and notifications), and
 // the pictures pixel-identical, except inside the scene's text areas (the log's "textarea"
 // lines), where the pixels of a label's text may differ but the bounding box of the text must
@@ -148,11 +151,30 @@ bool CompareScene(const std::string &dirA, const std::string &dirB, const std::s
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        fprintf(stderr, "usage: qvscenediff DIR_A DIR_B\n");
+    std::map<std::string, std::string> known;
+    int first = 1;
+    if (argc == 5 && std::string(argv[1]) == "--known") {
+        std::ifstream in(argv[2]);
+        if (!in) {
+            fprintf(stderr, "%s: cannot be read\n", argv[2]);
+            return 2;
+        }
+        std::string line;
+        while (std::getline(in, line)) {
+            line = line.substr(0, line.find('#'));
+            std::istringstream words(line);
+            std::string name, reason, w;
+            if (!(words >> name)) continue;
+            while (words >> w) reason += (reason.empty() ? "" : " ") + w;
+            known[name] = reason;
+        }
+        first = 3;
+    }
+    if (argc - first != 2) {
+        fprintf(stderr, "usage: qvscenediff [--known FILE] DIR_A DIR_B\n");
         return 2;
     }
-    std::string dirA = argv[1], dirB = argv[2];
+    std::string dirA = argv[first], dirB = argv[first + 1];
     std::vector<std::string> names;
     if (DIR *d = opendir(dirA.c_str())) {
         while (dirent *e = readdir(d)) {
@@ -166,17 +188,30 @@ int main(int argc, char **argv)
         printf("qvscenediff: no scene logs in %s\n", dirA.c_str());
         return 1;
     }
-    int nSame = 0, nText = 0, nFailed = 0;
+    int nSame = 0, nText = 0, nFailed = 0, nKnown = 0;
     for (const std::string &name : names) {
         bool bTextOnly;
-        if (!CompareScene(dirA, dirB, name, bTextOnly))
+        bool ok = CompareScene(dirA, dirB, name, bTextOnly);
+        auto k = known.find(name);
+        if (k != known.end()) {
+            if (ok) {
+                printf("%s: listed as a known difference (%s) but agrees now: take it off the list\n",
+                       name.c_str(), k->second.c_str());
+                nFailed++;
+            } else {
+                printf("%s: KNOWN DIFFERENCE: %s\n", name.c_str(), k->second.c_str());
+                nKnown++;
+            }
+        } else if (!ok) {
             nFailed++;
-        else if (bTextOnly)
+        } else if (bTextOnly) {
             nText++;
-        else
+        } else {
             nSame++;
+        }
     }
-    printf("qvscenediff: %zu scenes: %d identical, %d identical outside their text, %d differ\n", names.size(),
-           nSame, nText, nFailed);
+    printf("qvscenediff: %zu scenes: %d identical, %d identical outside their text, %d known differences, "
+           "%d fail\n",
+           names.size(), nSame, nText, nKnown, nFailed);
     return nFailed ? 1 : 0;
 }
