@@ -308,8 +308,9 @@ private:
         switch (c.op) {
         case SOP_PARENT: {
             DWORD style = WS_POPUP | WS_VISIBLE | (c.bFlag ? WS_CLIPCHILDREN : 0);
-            // At (40, 40) on the screen, so that drags a little outside the parent stay on it.
-            state_.hwndParent = CreateWindowExA(0, kParentClass, "qvscene", style, 40, 40, (int)c.Arg(0),
+            // Off the screen's corner, so that drags a little outside the parent stay on it.
+            state_.hwndParent = CreateWindowExA(0, kParentClass, "qvscene", style, SCENE_PARENT_X,
+                                                SCENE_PARENT_Y, (int)c.Arg(0),
                                                 (int)c.Arg(1), NULL, NULL, GetModuleHandleA(NULL), NULL);
             if (!state_.hwndParent) return Error(c.nLine, "the parent window could not be created");
             RECT rc;

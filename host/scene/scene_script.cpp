@@ -316,7 +316,7 @@ private:
         if (bParent_) return Fail("'parent' may appear only once");
         if (!Count(2, 3)) return false;
         int64_t cx, cy;
-        if (!Ranged(1, 1, SCENE_MAX_SIZE, "width", cx) || !Ranged(2, 1, SCENE_MAX_SIZE, "height", cy))
+        if (!Ranged(1, 1, SCENE_MAX_PARENT_CX, "width", cx) || !Ranged(2, 1, SCENE_MAX_PARENT_CY, "height", cy))
             return false;
         bool bClip = false;
         if (words_.size() == 4) {

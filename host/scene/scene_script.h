@@ -9,8 +9,14 @@
 #include <string>
 #include <vector>
 
-// Largest parent client size and control size in either dimension.
+// Largest control size in either dimension, and the largest parent: its window stands at
+// (SCENE_PARENT_X, SCENE_PARENT_Y) and must fit on a 1024 x 768 screen, since what lies
+// beyond the screen is never painted under Wine.
 #define SCENE_MAX_SIZE 1024
+#define SCENE_PARENT_X 24
+#define SCENE_PARENT_Y 24
+#define SCENE_MAX_PARENT_CX (1024 - SCENE_PARENT_X)
+#define SCENE_MAX_PARENT_CY (768 - SCENE_PARENT_Y)
 // Control positions are kept within this distance of the parent's origin.
 #define SCENE_MAX_POS 2048
 // Ink meter parameter block: 69 32-bit words; the ink table indexes are 0 to 63.

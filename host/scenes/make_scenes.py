@@ -431,9 +431,11 @@ SMALL = [i for i in LIBRARY_BITMAPS if not (2654 <= i <= 2665 or 3100 <= i <= 37
                                             or i in (2362, 5293, 5294, 5297, 6000, 6001, 6002, 6003))]
 LARGE_ = [i for i in LIBRARY_BITMAPS if i not in SMALL]
 scene("res-bitmaps-small", "The library's small bitmaps (%d of 136), in identifier order" % len(SMALL),
-      ["parent 1000 420", "background 255 255 255"] + ["bitmap lib %d" % i for i in SMALL])
-scene("res-bitmaps-large", "The library's large bitmaps (%d of 136), in identifier order" % len(LARGE_),
-      ["parent 1024 1000", "background 255 255 255"] + ["bitmap lib %d" % i for i in LARGE_])
+      ["parent 1000 190", "background 255 255 255"] + ["bitmap lib %d" % i for i in SMALL])
+half = len(LARGE_) // 2
+for part, ids, cy in (("1", LARGE_[:half], 320), ("2", LARGE_[half:], 660)):
+    scene("res-bitmaps-large%s" % part, "The library's large bitmaps, part %s (%d of 136), in identifier order"
+          % (part, len(ids)), ["parent 1000 %d" % cy, "background 255 255 255"] + ["bitmap lib %d" % i for i in ids])
 scene("res-overlay-bitmaps", "The overlay module's pictures and masks 15000 to 15015",
       ["parent 400 200", "background 192 192 192", "overlay qvoverlay.dll"] +
       ["bitmap overlay %d" % i for i in range(15000, 15016)])

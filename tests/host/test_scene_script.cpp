@@ -174,6 +174,14 @@ TEST(SceneScript, TheParentComesFirstAndOnce)
     ASSERT_EQ(s.errors.size(), 1u);
     EXPECT_EQ(s.errors[0], "line 1: the first command must be 'parent', not 'inkmeter'");
 
+    // The parent must fit on a 1024 x 768 screen from where it stands.
+    s = Parse("parent 1001 10\n");
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_NE(s.errors[0].find("width 1001 is outside 1..1000"), std::string::npos) << s.errors[0];
+    s = Parse("parent 1000 745\n");
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_NE(s.errors[0].find("height 745 is outside 1..744"), std::string::npos) << s.errors[0];
+
     // A bad parent line is reported once; the lines after it are not reported again.
     s = Parse("parent 0 5\ninkmeter m 0 0 5 5\n");
     ASSERT_EQ(s.errors.size(), 1u);
