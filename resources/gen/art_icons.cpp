@@ -163,7 +163,11 @@ void DrawMagnifier(Canvas &c, int id)
     c.Rect(0, 0, 16, 18, kTeal);
     // What lies under the lens, in blue.
     if (id == 5290) {
-        c.Fill(Glyph('A', 3.5, 3, 8, 1.6), kBlue, false);
+        static const char *const kA[7] = {"..X..", ".X.X.", ".X.X.", "X...X", "XXXXX", "X...X", "X...X"};
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 5; ++x)
+                if (kA[y][x] == 'X')
+                    c.Set(5 + x, 4 + y, kBlue);
     } else {
         for (int y = 3; y < 11; y += 2)
             for (int x = 3 + (y / 2) % 2; x < 11; x += 2)

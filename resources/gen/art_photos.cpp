@@ -19,10 +19,8 @@ Rgb Skin(double shade)
 // A head and shoulders at (cx, cy) with head radius r; long hair or short.
 void Portrait(Canvas &c, double cx, double cy, double r, Rgb hair, Rgb cloth, bool longHair, int seed)
 {
-    if (longHair)
-        c.Paint(Ellipse(cx, cy + r * 0.5, r * 1.25, r * 1.7), [=](double x, double y) {
-            return Scale(hair, 0.75 + 0.5 * Noise(x * 0.7, y * 0.15, seed));
-        });
+    Shape back = longHair ? Ellipse(cx, cy + r * 0.5, r * 1.25, r * 1.7) : Ellipse(cx, cy - r * 0.1, r * 0.92, r * 1.02);
+    c.Paint(back, [=](double x, double y) { return Scale(hair, 0.6 + 0.5 * Noise(x * 0.7, y * 0.15, seed)); });
     c.Paint(Ellipse(cx, cy + r * 2.9, r * 2.1, r * 1.6), [=](double x, double y) {
         return Scale(cloth, 1.1 - 0.4 * (y - cy - r * 1.3) / (r * 3));
     });
@@ -32,8 +30,13 @@ void Portrait(Canvas &c, double cx, double cy, double r, Rgb hair, Rgb cloth, bo
         double d = std::hypot((x - cx + r * 0.3) / r, (y - cy + r * 0.3) / r);
         return Skin(std::max(0.0, 1.0 - 0.45 * d));
     });
-    c.Paint(Intersect(Ellipse(cx, cy - r * 0.15, r * 0.92, r * 1.0), Box(cx - r, cy - r * 1.2, cx + r, cy - r * 0.45)),
-            [=](double x, double y) { return Scale(hair, 0.8 + 0.4 * Noise(x * 0.8, y * 0.3, seed + 1)); });
+    // Hair over the crown, its line curving down toward the temples.
+    Shape fringe = Intersect(Minus(Ellipse(cx, cy - r * 0.12, r * 0.9, r * 0.98), Ellipse(cx, cy + r * 0.3, r * 0.84, r * 0.98)),
+                             Box(cx - r, cy - r * 1.2, cx + r, cy + r * 0.1));
+    c.Paint(fringe, [=](double x, double y) {
+        double strand = Noise(x * 1.3, y * 0.25, seed + 1);
+        return Scale(hair, 0.7 + 0.5 * strand - 0.25 * (y - cy + r) / r);
+    });
     for (int s = -1; s <= 1; s += 2) {
         c.Fill(Ellipse(cx + s * r * 0.33, cy + r * 0.05, r * 0.15, r * 0.09), kWhite);
         c.Fill(Circle(cx + s * r * 0.33, cy + r * 0.05, r * 0.075), MakeRgb(60, 40, 30));
