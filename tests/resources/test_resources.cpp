@@ -129,6 +129,38 @@ TEST_F(LibraryResources, VersionResourceFields)
     EXPECT_EQ(v.translations, (std::vector<uint32_t>{0x04E40409u}));  // 0x0409, 0x04E4
 }
 
+#ifdef _WIN32
+// Windows itself reads the version resource and makes a cursor of the group cursor.
+TEST_F(LibraryResources, WindowsReadsTheVersionAndTheCursor)
+{
+    char path[MAX_PATH];
+    ASSERT_GT(GetModuleFileNameA(hLib, path, sizeof path), 0u);
+    DWORD handle = 0, size = GetFileVersionInfoSizeA(path, &handle);
+    ASSERT_GT(size, 0u);
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoA(path, 0, size, info.data()));
+    VS_FIXEDFILEINFO *fixed = nullptr;
+    UINT len = 0;
+    ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void **>(&fixed), &len));
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00000005u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000039u);
+    EXPECT_EQ(fixed->dwFileType, (DWORD)VFT_DLL);
+    char *text = nullptr;
+    ASSERT_TRUE(VerQueryValueA(info.data(), "\\StringFileInfo\\040904E4\\ProductVersion", reinterpret_cast<void **>(&text), &len));
+    EXPECT_STREQ(text, "0.5.0.57");
+    HCURSOR hc = LoadCursorA(hLib, MAKEINTRESOURCEA(5296));
+    ASSERT_NE(hc, nullptr);
+    ICONINFO ii;
+    ASSERT_TRUE(GetIconInfo(hc, &ii));
+    EXPECT_FALSE(ii.fIcon);
+    EXPECT_EQ(ii.xHotspot, 16u);
+    EXPECT_EQ(ii.yHotspot, 15u);
+    DeleteObject(ii.hbmMask);
+    if (ii.hbmColor)
+        DeleteObject(ii.hbmColor);
+}
+#endif
+
 TEST_F(LibraryResources, CursorIsAThinCrossWithItsHotspot)
 {
     qvtest::ResourceBytes g = qvtest::GetResource(hLib, MAKEINTRESOURCEA(5296), (LPCSTR)RT_GROUP_CURSOR);
@@ -230,6 +262,8 @@ TEST_F(LibraryResources, MissingIdentifiersAndTypesAreNotFound)
     EXPECT_EQ(LoadBitmapA(hLib, MAKEINTRESOURCEA(15000)), nullptr);  // the overlay module's
     EXPECT_EQ(LoadBitmapA(hLib, MAKEINTRESOURCEA(1)), nullptr);
     EXPECT_EQ(LoadBitmapA(hLib, "NOSUCHBITMAP"), nullptr);
+    EXPECT_NE(FindResourceExA(hLib, (LPCSTR)RT_BITMAP, MAKEINTRESOURCEA(2), 1041), nullptr);
+    EXPECT_EQ(FindResourceExA(hLib, (LPCSTR)RT_BITMAP, MAKEINTRESOURCEA(2), 1033), nullptr);  // Japanese only
 }
 
 // The overlay module: pictures 15000 to 15015 in four sizes, masks monochrome.
