@@ -129,6 +129,35 @@ TEST_F(InkMeterPaint, ScaledColumnTopOrBottom)
     }
 }
 
+// The host's sequence for one slot: setup with the module of the pictures in word 64, ink 3 in
+// slot 3 at 80 percent of the height, no control ID; then level 40 in word 3.
+TEST_F(InkMeterPaint, SlotSetupThenLevel)
+{
+    Create(40, 100);
+    InkMeterParams b = {};
+    b.anInk[0] = 3;
+    b.hInstRes = (DWORD)(UINT_PTR)hLib;  // module handles travel as 32-bit words
+    b.nSlot = 3;
+    b.nHeightPct = 80;
+    b.nOption1 = 0;
+    b.nOption2 = -1;
+    Send(IMC_SLOT_SETUP, &b);
+    b = {};
+    b.anInk[3] = 40;
+    Send(IMC_SLOT_LEVEL, &b);
+    EXPECT_EQ(Record().hInstRes, (HINSTANCE)hLib);
+    Pixels p = Paint();
+    // h = 80 * 89 / 100 = 71: body rows 9..79, level line 60 * 71 / 100 + 9 = 51.
+    ExpectPixels(p, {
+        {20, 40, kWhite}, {20, 51, kFace}, {20, 52, kMagenta}, {20, 78, kMagenta}, {20, 79, kShadow},
+        {20, 80, kBlack}, {20, 81, kShadow}, {20, 82, kParent}, {2, 9, kBlack}, {2, 80, kBlack},
+        {2, 81, kParent}, {39, 72, kShadow}, {39, 74, kShadow}, {39, 75, kParent},
+    }, 0, 0, 40, 100);
+    EXPECT_EQ(Record().yLevel, 51);
+    SendMessageA(hwndMeter, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    EXPECT_TRUE(Sent().empty());
+}
+
 // The depth unit, the smaller of height / 10 + 1 and width / 7 + 1, shows as the offset of the
 // top face's upper edge from the body's left edge and as the cap's height.
 TEST_F(InkMeterPaint, DepthUnitFromTheClientSize)
