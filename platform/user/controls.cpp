@@ -4,6 +4,8 @@
 // draw a plain face: not pixel for pixel like Windows's themed or classic controls.
 #include "user_internal.h"
 
+#include <windowsx.h>
+
 namespace qvuser {
 
 namespace {

@@ -373,8 +373,11 @@ HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTe
             focus = GetNextDlgTabItem(hDlg, nullptr, FALSE);
             if (!focus)
                 focus = GetNextDlgGroupItem(hDlg, nullptr, FALSE);
-            if (focus)
+            if (focus) {
+                if (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+                    SendMessageA(focus, EM_SETSEL, 0, -1);  // an edit control gets all selected
                 SetDialogFocus(focus);
+            }
             else if (!(style & WS_CHILD))
                 SetFocus(hDlg);
         }
@@ -519,9 +522,18 @@ BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg)
                 if (code & DLGC_WANTARROWS)
                     break;
                 {
+                    // A radio button reached with an arrow is checked too, as in Windows.
                     bool prev = lpMsg->wParam == VK_LEFT || lpMsg->wParam == VK_UP;
                     HWND next = GetNextDlgGroupItem(hDlg, lpMsg->hwnd, prev);
-                    SendMessageA(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), 1);
+                    if (next && SendMessageA(next, WM_GETDLGCODE, lpMsg->wParam, reinterpret_cast<LPARAM>(lpMsg)) ==
+                                    (DLGC_BUTTON | DLGC_RADIOBUTTON)) {
+                        SetFocus(next);
+                        if ((GetWindowLongA(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+                            SendMessageA(next, BM_GETCHECK, 0, 0) != BST_CHECKED)
+                            SendMessageA(next, BM_CLICK, 1, 0);
+                    } else {
+                        SendMessageA(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), 1);
+                    }
                 }
                 return TRUE;
             case VK_ESCAPE:
