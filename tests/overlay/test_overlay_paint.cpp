@@ -224,34 +224,53 @@ private:
 };
 
 // 1,000 paints each of two controls, one with the picture and the narrow label, one with the
-// wide label, leave no GDI object behind, and the last pictures equal the first.
+// wide label, and 250 each of a full gauge (the fallback, after every selection and strategy
+// has loaded and measured its candidates) and of a module without the pictures, leave no GDI
+// object behind, and the last pictures equal the first.
 TEST_F(OverlayPaint, NoGdiObjectOutlivesAPaint)
 {
-    Create(70, 100, 10, 10, 180, 120);
-    HWND hwndNarrow = hwndMeter;
-    InkSetup(OverlayModule());
-    InkCode(IMC_INK_LOW, 10);
-    hwndMeter = CreateWindowExA(0, INKMETER_CLASS, "", WS_CHILD | WS_VISIBLE, 90, 10, 70, 100,
-                                hwndParent, (HMENU)8, hLib, NULL);
-    HWND hwndWide = hwndMeter;
-    SlotSetup(IMC_SLOT_SETUP, OverlayModule(), 50, 0);
-    SlotCode(IMC_SLOT_LOW, 100);
+    struct Meter {
+        HWND hwnd;
+        int every;  // painted every `every` rounds
+        Pixels first;
+    } meters[4];
+    Create(70, 100, 0, 0, 280, 100);
+    for (int k = 0; k < 4; k++) {
+        if (k > 0)
+            hwndMeter = CreateWindowExA(0, INKMETER_CLASS, "", WS_CHILD | WS_VISIBLE, 70 * k, 0, 70,
+                                        100, hwndParent, (HMENU)(INT_PTR)(8 + k), hLib, NULL);
+        meters[k].hwnd = hwndMeter;
+        meters[k].every = k < 2 ? 1 : 4;
+        if (k == 1) {
+            SlotSetup(IMC_SLOT_SETUP, OverlayModule(), 50, 0);
+            SlotCode(IMC_SLOT_LOW, 100);
+        } else {
+            InkSetup(k == 3 ? NoPicturesModule() : OverlayModule());
+            InkCode(IMC_INK_LOW, k == 2 ? 100 : 10);
+        }
+    }
     UpdateWindow(hwndParent);
-    Pixels first[2] = {inkmeter_test::ReadClient(hwndNarrow, 70, 100),
-                       inkmeter_test::ReadClient(hwndWide, 70, 100)};
-    ASSERT_EQ(Record().nPlacement, 16);
+    for (Meter &m : meters)
+        m.first = inkmeter_test::ReadClient(m.hwnd, 70, 100);
+    auto record = [&](int k) { return *(InkMeterData *)GetWindowLongPtrA(meters[k].hwnd, 0); };
+    EXPECT_EQ(record(0).nPlacement, 0);
+    EXPECT_EQ(record(1).nPlacement, 16);
+    EXPECT_EQ(record(2).nPlacement, 33);
+    EXPECT_EQ(record(3).nOverlayId, IDB_OVERLAY_LOW + 12);  // no pictures: the last candidate
     {
         GdiObjects objects;
         for (int i = 0; i < 1000; i++) {
-            for (HWND h : {hwndNarrow, hwndWide}) {
-                InvalidateRect(h, NULL, FALSE);
-                UpdateWindow(h);
+            for (const Meter &m : meters) {
+                if (i % m.every != 0)
+                    continue;
+                InvalidateRect(m.hwnd, NULL, FALSE);
+                UpdateWindow(m.hwnd);
             }
         }
         EXPECT_EQ(objects.Leaked(), 0);
     }
-    EXPECT_TRUE(SamePixels(first[0], inkmeter_test::ReadClient(hwndNarrow, 70, 100)));
-    EXPECT_TRUE(SamePixels(first[1], inkmeter_test::ReadClient(hwndWide, 70, 100)));
+    for (int k = 0; k < 4; k++)
+        EXPECT_TRUE(SamePixels(meters[k].first, inkmeter_test::ReadClient(meters[k].hwnd, 70, 100))) << k;
 }
 
 }  // namespace
