@@ -204,11 +204,6 @@ static Bitmap View(const DibFormat &f, const void *bits)
     return v;
 }
 
-static bool IsBlackWhite(const std::vector<RGBQUAD> &c)
-{
-    return c.size() == 2 && QuadRgb(c[0]) == 0 && QuadRgb(c[1]) == 0xFFFFFF;
-}
-
 // Copies the scan lines [start, start + lines) of a DIB (counted from the bottom for a
 // bottom-up DIB, from the top for a top-down one) into the bitmap.
 static int CopyIntoBitmap(Bitmap *dst, const DibFormat &f, UINT start, UINT lines, const void *bits)
@@ -355,12 +350,9 @@ HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER *bmih, DWORD init,
         cx = bmih->biWidth;
         cy = bmih->biHeight < 0 ? -bmih->biHeight : bmih->biHeight;
     }
-    // Without a DC, or for a black-and-white 1-bit DIB, the bitmap is monochrome.
+    // The bitmap is compatible with the DC whatever the DIB's depth; without a DC it is
+    // monochrome.
     bool mono = !hdc;
-    DibFormat f;
-    if ((init & CBM_INIT) && bmi && ParseDib(bmi, usage, GetDc(hdc), f) && f.bpp == 1 &&
-        IsBlackWhite(f.colors))
-        mono = true;
     HBITMAP h = mono ? CreateBitmap(cx, cy, 1, 1, nullptr) : CreateCompatibleBitmap(hdc, cx, cy);
     if (h && (init & CBM_INIT) && bits && bmi) SetDIBits(hdc, h, 0, (UINT)cy, bits, bmi, usage);
     return h;

@@ -34,8 +34,9 @@ bool PenPainter(Dc *dc, SpanPainter &sp)
     return !sp.clip.empty();
 }
 
-// Octants, counted counter-clockwise from +x with y growing downward as on the screen:
-// the ties of a Bresenham line round toward the start in octants 3, 5, 6 and 8.
+// Octants, numbered from +x toward +y (downward on the screen). Where a line passes exactly
+// half-way between two pixels, Windows takes the pixel farther from the start in octants 3,
+// 5, 6 and 8 and the nearer one in octants 1, 2, 4 and 7.
 int Octant(int dx, int dy)
 {
     if (dy > 0) {
@@ -62,14 +63,18 @@ void DrawLine(SpanPainter &sp, POINT a, POINT b)
     bool bias = oct == 3 || oct == 5 || oct == 6 || oct == 8;
     bool xMajor = adx > ady;
     int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
-    // Minor offset of step k: k·minor/major rounded to nearest; ties away from the start
-    // unless the octant takes the bias.
+    // Minor offset of step k: k·minor/major rounded to the nearest integer, ties by octant.
+    // q and r are the quotient and remainder of (2·k·minor + major) / (2·major).
+    long long q = 0, r = major, twoMajor = 2LL * major;
     for (int k = 0; k < major; k++) {
-        long long num = 2LL * k * minor + major;  // offset = floor(num / (2·major)) rounds half up
-        long long off = num / (2LL * major);
-        if (bias && num % (2LL * major) == 0) off--;
-        int x = xMajor ? a.x + sx * k : a.x + sx * (int)off;
-        int y = xMajor ? a.y + sy * (int)off : a.y + sy * k;
+        int off = (int)(q - ((!bias && r == 0) ? 1 : 0));
+        int x = xMajor ? a.x + sx * k : a.x + sx * off;
+        int y = xMajor ? a.y + sy * off : a.y + sy * k;
+        r += 2LL * minor;
+        while (r >= twoMajor) {
+            r -= twoMajor;
+            q++;
+        }
         sp.Pixel(x, y);
     }
 }
@@ -183,21 +188,20 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
     bool outline = pen && pen->style != PS_NULL;
     SpanPainter fill;
     if (outline) {
-        // Interior inside the outline; the outline along the edges, each pixel once.
+        // Interior inside the outline.
         if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill))
-            for (int y = t + 1; y < bo - 1; y++) fill.Span(y, l + 1, r - 1);
+            RasterRect(dc, fill.dst, RECT{l + 1, t + 1, r - 1, bo - 1}, fill.clip, fill.rop3, fill.pat, nullptr);
+        // The outline is the closed line through the four corner pixels, each side without
+        // its end point, so a rectangle one pixel wide or high is drawn as two lines over
+        // each other (which matters for XOR pens) and a 1 by 1 one not at all.
         SpanPainter sp;
         if (PenPainter(dc, sp)) {
-            sp.Span(t, l, r);
-            if (bo - 1 > t) sp.Span(bo - 1, l, r);
-            for (int y = t + 1; y < bo - 1; y++) {
-                sp.Pixel(l, y);
-                if (r - 1 > l) sp.Pixel(r - 1, y);
-            }
+            POINT c[4] = {{l, t}, {r - 1, t}, {r - 1, bo - 1}, {l, bo - 1}};
+            for (int i = 0; i < 4; i++) DrawLine(sp, c[i], c[(i + 1) % 4]);
         }
     } else if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill)) {
         // Without a pen the interior is one pixel narrower and lower.
-        for (int y = t; y < bo - 1; y++) fill.Span(y, l, r - 1);
+        RasterRect(dc, fill.dst, RECT{l, t, r - 1, bo - 1}, fill.clip, fill.rop3, fill.pat, nullptr);
     }
     return TRUE;
 }

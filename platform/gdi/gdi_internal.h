@@ -73,6 +73,7 @@ struct RegionObj : Object {
 struct FontFace;  // gdi_text.cpp
 struct Font : Object {
     LOGFONTA lf{};
+    void *realized = nullptr;  // the cached face and size (gdi_text.cpp)
 };
 
 // DC state that SaveDC keeps.
@@ -160,7 +161,19 @@ struct SpanPainter {
     Pattern pat;
     uint8_t rop3;
     void Span(int y, int x0, int x1);  // [x0, x1)
-    void Pixel(int x, int y) { Span(y, x, x + 1); }
+    void Pixel(int x, int y)
+    {
+        if (rop3 == 0xF0 && pat.solid && dst->bpp == 32) {
+            // Solid copy onto a 32-bit bitmap: the common case of pens.
+            for (const RECT &c : clip)
+                if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) {
+                    ((uint32_t *)dst->Row(y))[x] = pat.color;
+                    return;
+                }
+            return;
+        }
+        Span(y, x, x + 1);
+    }
 };
 
 // Coordinates: logical to device (integer, default mapping unless transforms are set).

@@ -4,6 +4,7 @@
 #include "gdi_internal.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace gdi {
 
@@ -101,9 +102,11 @@ static void PatternRow(const Pattern &pat, int x, int y, int n, uint32_t *out)
     const uint32_t *row = &pat.px[(size_t)py * pat.cx];
     int px = (x - pat.org.x) % pat.cx;
     if (px < 0) px += pat.cx;
-    for (int i = 0; i < n; i++) {
-        out[i] = row[px];
-        if (++px == pat.cx) px = 0;
+    for (int i = 0; i < n;) {
+        int k = std::min(n - i, pat.cx - px);
+        std::copy(row + px, row + px + k, out + i);
+        i += k;
+        px = 0;
     }
 }
 
@@ -194,7 +197,33 @@ void RasterRect(Dc *dc, Bitmap *dst, const RECT &r0, const RectList &clip, uint8
         if (buf.p.size() < (size_t)n) buf.p.resize(n), buf.s.resize(n), buf.d.resize(n);
         uint32_t *P = useP ? buf.p.data() : nullptr, *S = useS ? buf.s.data() : nullptr;
         uint32_t *D = buf.d.data();
+        bool direct32 = dst->bpp == 32;
+        bool srcRows32 = useS && !snapshot && conv.mode == SourceConv::Same && src->bmp->bpp == 32 &&
+                         i.left + src->dx >= 0 && i.right + src->dx <= src->bmp->cx;
         for (int y = i.top; y < i.bottom; y++) {
+            if (direct32) {
+                // 32-bit destinations are combined in place.
+                uint32_t *row = (uint32_t *)dst->Row(y) + i.left;
+                if (rop == 0xF0 && pat.solid) {
+                    std::fill(row, row + n, pat.color);
+                    continue;
+                }
+                if (rop == 0xF0) {
+                    PatternRow(pat, i.left, y, n, row);
+                    continue;
+                }
+                int sy = useS ? y + src->dy : 0;
+                if (srcRows32 && sy >= 0 && sy < src->bmp->cy) {
+                    const uint32_t *srow = (const uint32_t *)src->bmp->Row(sy) + i.left + src->dx;
+                    if (rop == 0xCC) {
+                        memcpy(row, srow, (size_t)n * 4);
+                        continue;
+                    }
+                    if (useP) PatternRow(pat, i.left, y, n, P);
+                    Combine(rop, P, srow, row, n);
+                    continue;
+                }
+            }
             if (useP) PatternRow(pat, i.left, y, n, P);
             if (useS) {
                 if (snapshot) {
@@ -210,6 +239,10 @@ void RasterRect(Dc *dc, Bitmap *dst, const RECT &r0, const RectList &clip, uint8
                     }
                 }
                 conv.Apply(S, n);
+            }
+            if (direct32) {
+                Combine(rop, P, S, (uint32_t *)dst->Row(y) + i.left, n);
+                continue;
             }
             if (useD) ReadRow(dst, i.left, y, n, D);
             Combine(rop, P, S, D, n);

@@ -64,7 +64,8 @@ const char *Family(const char *face)
 
 std::string FontFile(const char *family, bool bold, bool italic)
 {
-    static std::map<std::string, std::string> cache;
+    // Caches live until the process ends (never destroyed, so never reported as leaks).
+    static std::map<std::string, std::string> &cache = *new std::map<std::string, std::string>;
     std::string key = std::string(family) + (bold ? "|b" : "|") + (italic ? "i" : "");
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
@@ -187,7 +188,8 @@ Realized *DcFont(Dc *dc, LOGFONTA *lfOut = nullptr)
     Font *f = Get<Font>(dc->st.hFont, Kind::Font);
     if (!f) return nullptr;
     if (lfOut) *lfOut = f->lf;
-    return Realize(f->lf);
+    if (!f->realized) f->realized = Realize(f->lf);
+    return static_cast<Realized *>(f->realized);
 }
 
 int TextWidth(Realized *r, LPCSTR s, int n)
@@ -254,8 +256,9 @@ int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR name)
     if (!dc) return 0;
     Font *f = Get<Font>(dc->st.hFont, Kind::Font);
     if (!f) return 0;
-    // The substitute answers to the name it was asked for, as a replacement face does.
-    const char *face = f->lf.lfFaceName[0] ? f->lf.lfFaceName : Family(f->lf.lfFaceName);
+    // The name of the face that renders the text: the Liberation family standing in for the
+    // Windows face asked for (Wine reports its substitutes the same way).
+    const char *face = Family(f->lf.lfFaceName);
     int len = (int)strlen(face);
     if (!name) return len + 1;
     if (c <= 0) return 0;

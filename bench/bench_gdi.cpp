@@ -1,0 +1,247 @@
+// Drawing primitives on a 70 x 100 picture (a memory DC over a 32-bit DIB section), each
+// beside a plain loop that writes the same pixels into a buffer.
+#ifdef QV_MINIBENCH
+#include "minibench.h"
+#else
+#include <benchmark/benchmark.h>
+#endif
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const int kCx = 70, kCy = 100;
+const COLORREF kKey = 0x808000;
+
+struct Picture70 {
+    HDC dc;
+    HBITMAP bmp;
+    HGDIOBJ old;
+    uint32_t *bits;
+    Picture70()
+    {
+        BITMAPINFO bmi;
+        memset(&bmi, 0, sizeof bmi);
+        bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
+        bmi.bmiHeader.biWidth = kCx;
+        bmi.bmiHeader.biHeight = -kCy;
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        dc = CreateCompatibleDC(NULL);
+        void *pv = nullptr;
+        bmp = CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &pv, NULL, 0);
+        bits = (uint32_t *)pv;
+        old = SelectObject(dc, bmp);
+    }
+    ~Picture70()
+    {
+        SelectObject(dc, old);
+        DeleteObject(bmp);
+        DeleteDC(dc);
+    }
+};
+
+HBRUSH CheckerBrush()
+{
+    BYTE rows[16] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0};
+    HBITMAP bm = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH br = CreatePatternBrush(bm);
+    DeleteObject(bm);
+    return br;
+}
+
+void SolidRectangle(benchmark::State &state)
+{
+    Picture70 p;
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    HBRUSH br = CreateSolidBrush(RGB(0, 255, 255));
+    SelectObject(p.dc, pen);
+    SelectObject(p.dc, br);
+    for (auto _ : state) Rectangle(p.dc, 0, 0, kCx, kCy);
+    SelectObject(p.dc, GetStockObject(BLACK_PEN));
+    SelectObject(p.dc, GetStockObject(WHITE_BRUSH));
+    DeleteObject(pen);
+    DeleteObject(br);
+}
+BENCHMARK(SolidRectangle);
+
+void SolidRectangleLoop(benchmark::State &state)
+{
+    std::vector<uint32_t> px((size_t)kCx * kCy);
+    for (auto _ : state) {
+        for (int y = 0; y < kCy; y++)
+            for (int x = 0; x < kCx; x++)
+                px[(size_t)y * kCx + x] = (x == 0 || y == 0 || x == kCx - 1 || y == kCy - 1) ? 0 : 0x00FFFF;
+        benchmark::DoNotOptimize(px.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(SolidRectangleLoop);
+
+void LineTo45(benchmark::State &state)
+{
+    Picture70 p;
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    SelectObject(p.dc, pen);
+    for (auto _ : state) {
+        MoveToEx(p.dc, 0, 0, NULL);
+        LineTo(p.dc, 69, 69);
+    }
+    SelectObject(p.dc, GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+}
+BENCHMARK(LineTo45);
+
+void LineTo45Loop(benchmark::State &state)
+{
+    std::vector<uint32_t> px((size_t)kCx * kCy);
+    for (auto _ : state) {
+        for (int k = 0; k < 69; k++) px[(size_t)k * kCx + k] = 0xFF0000;
+        benchmark::DoNotOptimize(px.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(LineTo45Loop);
+
+void BitBltSrcCopy(benchmark::State &state)
+{
+    Picture70 src, dst;
+    for (auto _ : state) BitBlt(dst.dc, 0, 0, kCx, kCy, src.dc, 0, 0, SRCCOPY);
+}
+BENCHMARK(BitBltSrcCopy);
+
+void BitBltSrcCopyLoop(benchmark::State &state)
+{
+    std::vector<uint32_t> a((size_t)kCx * kCy, 1), b((size_t)kCx * kCy);
+    for (auto _ : state) {
+        for (size_t i = 0; i < a.size(); i++) b[i] = a[i];
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BitBltSrcCopyLoop);
+
+void PatternRectangle(benchmark::State &state)
+{
+    Picture70 p;
+    HBRUSH br = CheckerBrush();
+    SelectObject(p.dc, GetStockObject(NULL_PEN));
+    SelectObject(p.dc, br);
+    for (auto _ : state) Rectangle(p.dc, 0, 0, kCx + 1, kCy + 1);
+    SelectObject(p.dc, GetStockObject(BLACK_PEN));
+    SelectObject(p.dc, GetStockObject(WHITE_BRUSH));
+    DeleteObject(br);
+}
+BENCHMARK(PatternRectangle);
+
+void PatternRectangleLoop(benchmark::State &state)
+{
+    std::vector<uint32_t> px((size_t)kCx * kCy);
+    for (auto _ : state) {
+        for (int y = 0; y < kCy; y++)
+            for (int x = 0; x < kCx; x++) px[(size_t)y * kCx + x] = ((x + y) & 1) ? 0 : 0xFFFFFF;
+        benchmark::DoNotOptimize(px.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PatternRectangleLoop);
+
+// The ink meter's transparent copy: four work DCs, two monochrome masks, seven transfers.
+void TransparentCopy(HDC dest, HDC src, int cx, int cy, COLORREF key)
+{
+    HDC inv = CreateCompatibleDC(dest), mask = CreateCompatibleDC(dest), work = CreateCompatibleDC(dest),
+        save = CreateCompatibleDC(dest);
+    HBITMAP bInv = CreateBitmap(cx, cy, 1, 1, NULL), bMask = CreateBitmap(cx, cy, 1, 1, NULL);
+    HBITMAP bWork = CreateCompatibleBitmap(dest, cx, cy), bSave = CreateCompatibleBitmap(dest, cx, cy);
+    HGDIOBJ o1 = SelectObject(inv, bInv), o2 = SelectObject(mask, bMask), o3 = SelectObject(work, bWork),
+            o4 = SelectObject(save, bSave);
+    BitBlt(save, 0, 0, cx, cy, src, 0, 0, SRCCOPY);
+    COLORREF oldBk = SetBkColor(src, key);
+    BitBlt(mask, 0, 0, cx, cy, src, 0, 0, SRCCOPY);
+    SetBkColor(src, oldBk);
+    BitBlt(inv, 0, 0, cx, cy, mask, 0, 0, NOTSRCCOPY);
+    BitBlt(work, 0, 0, cx, cy, dest, 0, 0, SRCCOPY);
+    BitBlt(work, 0, 0, cx, cy, mask, 0, 0, SRCAND);
+    BitBlt(src, 0, 0, cx, cy, inv, 0, 0, SRCAND);
+    BitBlt(work, 0, 0, cx, cy, src, 0, 0, SRCPAINT);
+    BitBlt(dest, 0, 0, cx, cy, work, 0, 0, SRCCOPY);
+    BitBlt(src, 0, 0, cx, cy, save, 0, 0, SRCCOPY);
+    SelectObject(inv, o1);
+    SelectObject(mask, o2);
+    SelectObject(work, o3);
+    SelectObject(save, o4);
+    DeleteObject(bInv);
+    DeleteObject(bMask);
+    DeleteObject(bWork);
+    DeleteObject(bSave);
+    DeleteDC(inv);
+    DeleteDC(mask);
+    DeleteDC(work);
+    DeleteDC(save);
+}
+
+void FourDcTransparentCopy(benchmark::State &state)
+{
+    Picture70 src, dst;
+    for (int i = 0; i < kCx * kCy; i++) src.bits[i] = (i % 3) ? 0x008080 : 0x00FFFF;
+    for (auto _ : state) TransparentCopy(dst.dc, src.dc, kCx, kCy, kKey);
+}
+BENCHMARK(FourDcTransparentCopy);
+
+void TransparentCopyLoop(benchmark::State &state)
+{
+    std::vector<uint32_t> a((size_t)kCx * kCy), b((size_t)kCx * kCy);
+    for (size_t i = 0; i < a.size(); i++) a[i] = (i % 3) ? 0x008080 : 0x00FFFF;
+    for (auto _ : state) {
+        for (size_t i = 0; i < a.size(); i++)
+            if (a[i] != 0x008080) b[i] = a[i];
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(TransparentCopyLoop);
+
+void DrawText55(benchmark::State &state)
+{
+    Picture70 p;
+    LOGFONTA lf;
+    memset(&lf, 0, sizeof lf);
+    lf.lfHeight = -MulDiv(9, GetDeviceCaps(p.dc, LOGPIXELSY), 72);
+    lf.lfPitchAndFamily = FF_SWISS | VARIABLE_PITCH;
+    lf.lfOutPrecision = OUT_TT_PRECIS;
+    strcpy(lf.lfFaceName, "Arial");
+    HFONT f = CreateFontIndirectA(&lf);
+    HGDIOBJ old = SelectObject(p.dc, f);
+    RECT rc = {0, 0, 40, 15};
+    for (auto _ : state) DrawTextA(p.dc, "55%", -1, &rc, DT_CENTER);
+    SelectObject(p.dc, old);
+    DeleteObject(f);
+}
+BENCHMARK(DrawText55);
+
+// The same pixels as DrawText55: the 25 by 14 cell painted in the background colour, then
+// the glyph pixels (a fixed mask of about the same coverage) in the text colour.
+void DrawText55Loop(benchmark::State &state)
+{
+    std::vector<uint32_t> px((size_t)kCx * kCy);
+    std::vector<uint8_t> mask(25 * 14);
+    for (size_t i = 0; i < mask.size(); i++) mask[i] = (i * 7 % 5) == 0;
+    for (auto _ : state) {
+        for (int y = 0; y < 14; y++)
+            for (int x = 0; x < 25; x++) px[(size_t)y * kCx + 7 + x] = 0xFFFFFF;
+        for (int y = 0; y < 14; y++)
+            for (int x = 0; x < 25; x++)
+                if (mask[(size_t)y * 25 + x]) px[(size_t)y * kCx + 7 + x] = 0;
+        benchmark::DoNotOptimize(px.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(DrawText55Loop);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,367 @@
+// Raster operations, colour/monochrome conversions, transfers within one bitmap, pattern
+// brushes and their phase, the checker brush recipes, the four-DC transparent copy and
+// palette-relative colours.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "gdi_fixture.h"
+
+namespace {
+
+const BYTE kCheckerA[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+const BYTE kCheckerB[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+
+COLORREF Grey(BYTE v) { return RGB(v, v, v); }
+
+// With pattern 0xF0, source 0xCC and destination 0xAA in every channel, bit i of each
+// channel meets the combination i = 4·P + 2·S + D, so the result is the ROP's own byte.
+TEST(GdiRaster, All256RopsThroughBitBltMatchTheirTruthTable)
+{
+    Canvas src(1, 1, Grey(0xCC));
+    Canvas dst(256, 1, Grey(0xAA));
+    HBRUSH br = CreateSolidBrush(Grey(0xF0));
+    HGDIOBJ old = SelectObject(dst.dc(), br);
+    for (int rop = 0; rop < 256; rop++)
+        BitBlt(dst.dc(), rop, 0, 1, 1, src.dc(), 0, 0, (DWORD)rop << 16);
+    for (int rop = 0; rop < 256; rop++) EXPECT_EQ(Grey((BYTE)rop), dst.Px(rop, 0)) << "rop 0x" << std::hex << rop;
+    SelectObject(dst.dc(), old);
+    DeleteObject(br);
+}
+
+TEST(GdiRaster, SourcelessRopsThroughPatBltMatchTheirTruthTable)
+{
+    Canvas dst(256, 1, Grey(0xAA));
+    HBRUSH br = CreateSolidBrush(Grey(0xF0));
+    HGDIOBJ old = SelectObject(dst.dc(), br);
+    int n = 0;
+    for (int rop = 0; rop < 256; rop++) {
+        if (((rop >> 2) & 0x33) != (rop & 0x33)) continue;  // uses the source
+        EXPECT_TRUE(PatBlt(dst.dc(), rop, 0, 1, 1, (DWORD)rop << 16)) << rop;
+        // Without a source the result is the byte read with S = 0 and S = 1 alike.
+        EXPECT_EQ(Grey((BYTE)rop), dst.Px(rop, 0)) << "rop 0x" << std::hex << rop;
+        n++;
+    }
+    EXPECT_EQ(16, n);
+    SelectObject(dst.dc(), old);
+    DeleteObject(br);
+}
+
+// The named operations on distinct channel values, pattern from a checker brush.
+TEST(GdiRaster, NamedRopsWithPatternBrushAndColours)
+{
+    struct {
+        DWORD rop;
+        const char *name;
+    } rops[] = {{SRCCOPY, "SRCCOPY"}, {SRCAND, "SRCAND"}, {SRCPAINT, "SRCPAINT"},
+                {NOTSRCCOPY, "NOTSRCCOPY"}, {MERGEPAINT, "MERGEPAINT"}, {PATCOPY, "PATCOPY"},
+                {PATINVERT, "PATINVERT"}, {0xE20746, "DSPDxax"}, {SRCINVERT, "SRCINVERT"},
+                {DSTINVERT, "DSTINVERT"}, {BLACKNESS, "BLACKNESS"}, {WHITENESS, "WHITENESS"}};
+    const COLORREF s = RGB(0x3C, 0xA5, 0x0F), d = RGB(0x96, 0x5A, 0xF0);
+    for (auto &r : rops) {
+        Canvas src(8, 1, s);
+        Canvas dst(8, 1, d);
+        HBITMAP pat = CreateMono8x8(kCheckerA);
+        HBRUSH br = CreatePatternBrush(pat);
+        HGDIOBJ old = SelectObject(dst.dc(), br);
+        BitBlt(dst.dc(), 0, 0, 8, 1, src.dc(), 0, 0, r.rop);
+        BYTE code = (BYTE)(r.rop >> 16);
+        for (int x = 0; x < 8; x++) {
+            // Checker A row 0: 1 bits (background colour, white) at even x.
+            DWORD p = (x % 2 == 0) ? 0xFFFFFF : 0;
+            DWORD want = 0;
+            for (int bit = 0; bit < 24; bit++) {
+                int i = 4 * (p >> bit & 1) + 2 * (s >> bit & 1) + (d >> bit & 1);
+                if (code >> i & 1) want |= 1u << bit;
+            }
+            EXPECT_EQ((COLORREF)want, dst.Px(x, 0)) << r.name << " x=" << x;
+        }
+        SelectObject(dst.dc(), old);
+        DeleteObject(br);
+        DeleteObject(pat);
+    }
+}
+
+TEST(GdiRaster, ColourToMonochromeMakesSourceBackgroundWhite)
+{
+    const COLORREF key = RGB(0, 128, 128), other = RGB(0, 128, 129);
+    Canvas src(4, 1, other);
+    SetPixel(src.dc(), 1, 0, key);
+    SetPixel(src.dc(), 3, 0, key);
+    SetPixel(src.dc(), 2, 0, RGB(255, 255, 255));
+    SetBkColor(src.dc(), key);
+    SetTextColor(src.dc(), RGB(255, 255, 255));  // the text colour plays no part
+    HDC mdc = CreateCompatibleDC(src.dc());
+    HBITMAP mono = CreateBitmap(4, 1, 1, 1, NULL);
+    HGDIOBJ old = SelectObject(mdc, mono);
+    BitBlt(mdc, 0, 0, 4, 1, src.dc(), 0, 0, SRCCOPY);
+    const COLORREF want[4] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255)};
+    for (int x = 0; x < 4; x++) EXPECT_EQ(want[x], GetPixel(mdc, x, 0)) << x;
+
+    // Monochrome to colour: 1 bits take the destination's background colour, 0 bits its text
+    // colour; the source DC's colours play no part.
+    Canvas dst(4, 1);
+    SetBkColor(dst.dc(), RGB(10, 20, 30));
+    SetTextColor(dst.dc(), RGB(200, 100, 50));
+    SetBkColor(mdc, RGB(1, 1, 1));
+    SetTextColor(mdc, RGB(2, 2, 2));
+    BitBlt(dst.dc(), 0, 0, 4, 1, mdc, 0, 0, SRCCOPY);
+    for (int x = 0; x < 4; x++)
+        EXPECT_EQ(x % 2 ? RGB(10, 20, 30) : RGB(200, 100, 50), dst.Px(x, 0)) << x;
+    SelectObject(mdc, old);
+    DeleteObject(mono);
+    DeleteDC(mdc);
+}
+
+// Overlapping transfers within one bitmap read every source pixel before writing.
+TEST(GdiRaster, OverlappingSelfBlitsReadBeforeWriting)
+{
+    const int dx[] = {2, -2, 0, 1}, dy[] = {1, -1, 2, -2};
+    for (int k = 0; k < 4; k++) {
+        Canvas cv(8, 8);
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 8; x++) SetPixel(cv.dc(), x, y, RGB(x * 30, y * 30, 7));
+        Picture before = cv.Pic();
+        BitBlt(cv.dc(), 2 + dx[k], 2 + dy[k], 4, 4, cv.dc(), 2, 2, SRCCOPY);
+        for (int y = 0; y < 4; y++)
+            for (int x = 0; x < 4; x++)
+                EXPECT_EQ(before.ColorAt(2 + x, 2 + y), cv.Px(2 + dx[k] + x, 2 + dy[k] + y))
+                    << "shift " << dx[k] << "," << dy[k] << " at " << x << "," << y;
+    }
+}
+
+// A monochrome pattern paints 0 bits in the text colour and 1 bits in the background colour,
+// repeating from the device origin wherever the fill starts.
+TEST(GdiRaster, PatternBrushPhaseAndColours)
+{
+    Canvas cv(11, 3);
+    HBITMAP pat = CreateMono8x8(kCheckerA);
+    HBRUSH br = CreatePatternBrush(pat);
+    DeleteObject(pat);  // the brush keeps its own copy
+    SetTextColor(cv.dc(), RGB(255, 0, 0));
+    SetBkColor(cv.dc(), RGB(0, 0, 255));
+    RECT rc = {3, 1, 11, 3};
+    FillRect(cv.dc(), &rc, br);
+    EXPECT_EQ("...........\n"
+              "...BRBRBRBR\n"
+              "...RBRBRBRB\n",
+              cv.Grid({{RGB(255, 0, 0), 'R'}, {RGB(0, 0, 255), 'B'}}));
+    // The brush origin moves the pattern.
+    SetBrushOrgEx(cv.dc(), 1, 0, NULL);
+    HGDIOBJ old = SelectObject(cv.dc(), br);
+    PatBlt(cv.dc(), 3, 1, 4, 1, PATCOPY);
+    SelectObject(cv.dc(), old);
+    EXPECT_EQ(RGB(255, 0, 0), cv.Px(3, 1));  // pattern column 2, blue before the origin moved
+    EXPECT_EQ(RGB(0, 0, 255), cv.Px(4, 1));
+    DeleteObject(br);
+}
+
+// The ink meter's checker brushes: the dark one copies a filled bitmap onto itself with
+// DSPDxax and a checker pattern, the light one combines two such bitmaps with PATINVERT.
+HBITMAP DarkChecker(HDC dc, COLORREF c, const BYTE *rows, HDC *outMem)
+{
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bm = CreateCompatibleBitmap(dc, 8, 8);
+    SelectObject(mem, bm);
+    HBRUSH solid = CreateSolidBrush(c);
+    HGDIOBJ oldBr = SelectObject(mem, solid);
+    PatBlt(mem, 0, 0, 8, 8, PATCOPY);
+    HBITMAP pbm = CreateMono8x8(rows);
+    HBRUSH pbr = CreatePatternBrush(pbm);
+    SelectObject(mem, pbr);
+    BitBlt(mem, 0, 0, 8, 8, mem, 0, 0, 0xE20746);
+    SelectObject(mem, oldBr);
+    DeleteObject(solid);
+    DeleteObject(pbr);
+    DeleteObject(pbm);
+    *outMem = mem;
+    return bm;
+}
+
+TEST(GdiRaster, DarkCheckerSelfBlitKeepsColourUnderWhitePattern)
+{
+    Canvas cv(8, 8);
+    HDC mem;
+    HBITMAP bm = DarkChecker(cv.dc(), RGB(0, 255, 255), kCheckerA, &mem);
+    // DSPDxax with S = D is D AND P: Windows reads source and destination before writing, so
+    // the cyan stays where the pattern is white. Wine 8 gives white there instead (it reads
+    // the source after writing the destination on this self-transfer): a Wine-only result.
+    COLORREF light = OnWine() ? RGB(255, 255, 255) : RGB(0, 255, 255);
+    for (int y = 0; y < 8; y++)
+        for (int x = 0; x < 8; x++)
+            EXPECT_EQ((x + y) % 2 == 0 ? light : RGB(0, 0, 0), GetPixel(mem, x, y)) << x << "," << y;
+    DeleteDC(mem);
+    DeleteObject(bm);
+}
+
+// Built without the self-transfer (which the ink meter's brushes avoid): a checker of the
+// colour and black made by copying the pattern with SRCAND onto the colour, and the light
+// checker through PATINVERT.
+TEST(GdiRaster, CheckerBrushesFromPatternTransfers)
+{
+    Canvas cv(8, 8);
+    const COLORREF c = RGB(255, 0, 255);
+    HDC m1 = CreateCompatibleDC(cv.dc());
+    HBITMAP b1 = CreateCompatibleBitmap(cv.dc(), 8, 8);
+    SelectObject(m1, b1);
+    HBRUSH solid = CreateSolidBrush(c);
+    SelectObject(m1, solid);
+    PatBlt(m1, 0, 0, 8, 8, PATCOPY);
+    HBITMAP pa = CreateMono8x8(kCheckerA);
+    HDC pm = CreateCompatibleDC(cv.dc());
+    HGDIOBJ oldP = SelectObject(pm, pa);
+    BitBlt(m1, 0, 0, 8, 8, pm, 0, 0, SRCAND);  // black where the pattern bit is 0
+    // Light checker: white where x + y is odd.
+    HBITMAP pb = CreateMono8x8(kCheckerB);
+    HBRUSH pbr = CreatePatternBrush(pb);
+    HDC m2 = CreateCompatibleDC(cv.dc());
+    HBITMAP b2 = CreateCompatibleBitmap(cv.dc(), 8, 8);
+    SelectObject(m2, b2);
+    SelectObject(m2, pbr);
+    PatBlt(m2, 0, 0, 8, 8, PATCOPY);  // pattern B: white where x + y odd, black elsewhere
+    HBRUSH inv = CreatePatternBrush(b2);
+    SelectObject(m1, inv);
+    PatBlt(m1, 0, 0, 8, 8, PATINVERT);
+    for (int y = 0; y < 8; y++)
+        for (int x = 0; x < 8; x++)
+            EXPECT_EQ((x + y) % 2 == 0 ? c : RGB(255, 255, 255), GetPixel(m1, x, y)) << x << "," << y;
+    SelectObject(m1, GetStockObject(WHITE_BRUSH));
+    SelectObject(m2, GetStockObject(WHITE_BRUSH));
+    SelectObject(pm, oldP);
+    DeleteDC(pm);
+    DeleteDC(m1);
+    DeleteDC(m2);
+    DeleteObject(b1);
+    DeleteObject(b2);
+    DeleteObject(solid);
+    DeleteObject(inv);
+    DeleteObject(pbr);
+    DeleteObject(pa);
+    DeleteObject(pb);
+}
+
+// The four-DC transparent copy keyed on 0x808000: the destination keeps its pixels where the
+// picture has the key, takes the picture elsewhere, and the picture survives.
+void TransparentCopy(HDC dest, int xd, int yd, HDC src, int cx, int cy, COLORREF key)
+{
+    POINT sz = {cx, cy};
+    DPtoLP(src, &sz, 1);
+    HDC inv = CreateCompatibleDC(dest), mask = CreateCompatibleDC(dest), work = CreateCompatibleDC(dest),
+        save = CreateCompatibleDC(dest);
+    HBITMAP bInv = CreateBitmap(sz.x, sz.y, 1, 1, NULL), bMask = CreateBitmap(sz.x, sz.y, 1, 1, NULL);
+    HBITMAP bWork = CreateCompatibleBitmap(dest, sz.x, sz.y), bSave = CreateCompatibleBitmap(dest, sz.x, sz.y);
+    HGDIOBJ o1 = SelectObject(inv, bInv), o2 = SelectObject(mask, bMask), o3 = SelectObject(work, bWork),
+            o4 = SelectObject(save, bSave);
+    SetMapMode(src, GetMapMode(dest));
+    BitBlt(save, 0, 0, sz.x, sz.y, src, 0, 0, SRCCOPY);
+    COLORREF oldBk = SetBkColor(src, key);
+    BitBlt(mask, 0, 0, sz.x, sz.y, src, 0, 0, SRCCOPY);
+    SetBkColor(src, oldBk);
+    BitBlt(inv, 0, 0, sz.x, sz.y, mask, 0, 0, NOTSRCCOPY);
+    BitBlt(work, 0, 0, sz.x, sz.y, dest, xd, yd, SRCCOPY);
+    BitBlt(work, 0, 0, sz.x, sz.y, mask, 0, 0, SRCAND);
+    BitBlt(src, 0, 0, sz.x, sz.y, inv, 0, 0, SRCAND);
+    BitBlt(work, 0, 0, sz.x, sz.y, src, 0, 0, SRCPAINT);
+    BitBlt(dest, xd, yd, sz.x, sz.y, work, 0, 0, SRCCOPY);
+    BitBlt(src, 0, 0, sz.x, sz.y, save, 0, 0, SRCCOPY);
+    SelectObject(inv, o1);
+    SelectObject(mask, o2);
+    SelectObject(work, o3);
+    SelectObject(save, o4);
+    DeleteObject(bInv);
+    DeleteObject(bMask);
+    DeleteObject(bWork);
+    DeleteObject(bSave);
+    DeleteDC(inv);
+    DeleteDC(mask);
+    DeleteDC(work);
+    DeleteDC(save);
+}
+
+TEST(GdiRaster, FourDcTransparentCopyWithKey808000)
+{
+    const COLORREF key = 0x808000;
+    Canvas dest(8, 4);
+    for (int y = 0; y < 4; y++)
+        for (int x = 0; x < 8; x++) SetPixel(dest.dc(), x, y, RGB(20 * x, 40 * y, 99));
+    Picture before = dest.Pic();
+    Canvas pic(6, 3, key);
+    // Opaque pixels, one of them one step away from the key, one white, one black.
+    SetPixel(pic.dc(), 0, 0, RGB(255, 0, 0));
+    SetPixel(pic.dc(), 3, 1, 0x808001);
+    SetPixel(pic.dc(), 5, 2, RGB(255, 255, 255));
+    SetPixel(pic.dc(), 2, 2, RGB(0, 0, 0));
+    Picture picBefore = pic.Pic();
+    TransparentCopy(dest.dc(), 1, 1, pic.dc(), 6, 3, key);
+    for (int y = 0; y < 4; y++)
+        for (int x = 0; x < 8; x++) {
+            bool inside = x >= 1 && x < 7 && y >= 1 && y < 4;
+            COLORREF p = inside ? picBefore.ColorAt(x - 1, y - 1) : key;
+            COLORREF want = (!inside || p == key) ? before.ColorAt(x, y) : p;
+            EXPECT_EQ(want, dest.Px(x, y)) << x << "," << y;
+        }
+    EXPECT_EQ(HashPicture(picBefore), HashPicture(pic.Pic()));
+}
+
+// Palette-relative colours paint their RGB on a true-colour surface; palette indexes paint
+// the entry of the selected palette.
+TEST(GdiRaster, PaletteRelativeColours)
+{
+    std::vector<BYTE> buf(sizeof(LOGPALETTE) + 63 * sizeof(PALETTEENTRY));
+    LOGPALETTE *lp = (LOGPALETTE *)buf.data();
+    lp->palVersion = 0x300;
+    lp->palNumEntries = 64;
+    PALETTEENTRY *entries = lp->palPalEntry;
+    for (int i = 0; i < 64; i++) {
+        BYTE g = (BYTE)MulDiv(i, 255, 64);
+        entries[i] = PALETTEENTRY{g, g, g, 0};
+    }
+    HPALETTE hpal = CreatePalette(lp);
+    ASSERT_NE(nullptr, hpal);
+    PALETTEENTRY e;
+    ASSERT_EQ(1u, GetPaletteEntries(hpal, 32, 1, &e));
+    EXPECT_EQ(128, e.peRed);
+    Canvas cv(3, 1);
+    HPALETTE old = SelectPalette(cv.dc(), hpal, TRUE);
+    ASSERT_NE(nullptr, old);
+    RealizePalette(cv.dc());
+    HPEN pen = CreatePen(PS_SOLID, 1, PALETTERGB(200, 201, 202));
+    HGDIOBJ oldPen = SelectObject(cv.dc(), pen);
+    MoveToEx(cv.dc(), 0, 0, NULL);
+    LineTo(cv.dc(), 1, 0);
+    HBRUSH br = CreateSolidBrush(PALETTERGB(17, 18, 19));
+    RECT rc = {1, 0, 2, 1};
+    FillRect(cv.dc(), &rc, br);
+    HBRUSH ibr = CreateSolidBrush(PALETTEINDEX(63));
+    rc = RECT{2, 0, 3, 1};
+    FillRect(cv.dc(), &rc, ibr);
+    EXPECT_EQ(RGB(200, 201, 202), cv.Px(0, 0));
+    EXPECT_EQ(RGB(17, 18, 19), cv.Px(1, 0));
+    EXPECT_EQ(RGB(251, 251, 251), cv.Px(2, 0));
+    SelectObject(cv.dc(), oldPen);
+    EXPECT_EQ(hpal, SelectPalette(cv.dc(), old, TRUE));
+    DeleteObject(pen);
+    DeleteObject(br);
+    DeleteObject(ibr);
+    DeleteObject(hpal);
+}
+
+TEST(GdiRaster, FocusRectInvertsEveryOtherPixelOfTheFrame)
+{
+    Canvas cv(7, 5, RGB(0, 0, 0));
+    RECT rc = {1, 1, 6, 5};
+    DrawFocusRect(cv.dc(), &rc);
+    std::string once = cv.Grid({{RGB(0, 0, 0), '.'}, {RGB(255, 255, 255), '#'}});
+    EXPECT_EQ(".......\n"
+              ".#.#.#.\n"
+              ".......\n"
+              ".#...#.\n"
+              "..#.#..\n",
+              once);
+    // XOR: a second call restores the picture.
+    DrawFocusRect(cv.dc(), &rc);
+    EXPECT_EQ(".......\n.......\n.......\n.......\n.......\n", cv.Grid({{RGB(0, 0, 0), '.'}}));
+}
+
+}  // namespace

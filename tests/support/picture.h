@@ -1,0 +1,43 @@
+// Pictures of DCs and bitmaps for tests and hosts on both targets: pixels read back through
+// public Win32 calls (a 32-bit DIB section and BitBlt), a hash, and PNG files written with a
+// small encoder of our own (stored deflate blocks), plus a reader for such files.
+#ifndef QV_TESTS_PICTURE_H
+#define QV_TESTS_PICTURE_H
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Pixels 0x00RRGGBB, row by row from the top.
+struct Picture {
+    int cx = 0;
+    int cy = 0;
+    std::vector<uint32_t> px;
+    uint32_t At(int x, int y) const { return px[(size_t)y * cx + x]; }
+    // The pixel as a COLORREF (0x00BBGGRR), as GetPixel returns it.
+    COLORREF ColorAt(int x, int y) const;
+};
+
+// Copies cx by cy pixels at (x, y) of a DC. False when the DC cannot be read.
+bool CapturePicture(HDC hdc, int x, int y, int cx, int cy, Picture &pic);
+
+// Copies a whole bitmap that is not selected into any DC.
+bool CaptureBitmap(HBITMAP hbm, Picture &pic);
+
+// FNV-1a 64 over the width, the height and the pixels.
+uint64_t HashPicture(const Picture &pic);
+
+// 8-bit RGB PNG.
+bool WritePicturePng(const std::string &path, const Picture &pic);
+
+// Reads a PNG written by WritePicturePng (8-bit RGB or RGBA, stored deflate blocks).
+bool ReadPicturePng(const std::string &path, Picture &pic);
+
+// Writes <name>-actual.png (and <name>-expected.png when given) into the directory
+// "pictures" below the working directory (the test's build directory); returns the path
+// of the actual picture for the failure message.
+std::string DumpPictures(const std::string &name, const Picture &actual, const Picture *expected = nullptr);
+
+#endif
