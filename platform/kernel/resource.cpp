@@ -38,9 +38,16 @@ HRSRC Remember(HMODULE h, const uint8_t *block, size_t blockSize, const ResEntry
     return reinterpret_cast<HRSRC>(t.size());
 }
 
+// NULL names the executable's module, as on Windows.
+HMODULE Module(HMODULE h)
+{
+    return h ? h : GetModuleHandleA(NULL);
+}
+
 // The entry behind a handle, checked against the module's current block.
 const Found *Lookup(HMODULE h, HRSRC r)
 {
+    h = Module(h);
     size_t i = reinterpret_cast<size_t>(r);
     auto &t = Table();
     if (i == 0 || i > t.size() || t[i - 1].module != h)
@@ -55,6 +62,7 @@ const Found *Lookup(HMODULE h, HRSRC r)
 
 HRSRC Find(HMODULE h, LPCSTR type, LPCSTR name, bool anyLanguage, WORD lang)
 {
+    h = Module(h);
     ResKey kt, kn;
     if (!qvres::KeyFromArg(type, &kt) || !qvres::KeyFromArg(name, &kn))
         return nullptr;

@@ -163,8 +163,6 @@ TEST_F(DamagedResources, AWellFormedBlockIsReadByIdentifierNameAndLanguage)
     set(copy.data(), copy.size());
     EXPECT_EQ(LoadResource(h, r), nullptr);
     EXPECT_EQ(SizeofResource(h, r), 0u);
-    // The executable has no resources on this target.
-    EXPECT_EQ(FindResourceA(NULL, MAKEINTRESOURCEA(2), RT_BITMAP), nullptr);
 }
 
 TEST_F(DamagedResources, EveryTruncationIsSafe)

@@ -266,6 +266,24 @@ TEST_F(LibraryResources, MissingIdentifiersAndTypesAreNotFound)
     EXPECT_EQ(FindResourceExA(hLib, (LPCSTR)RT_BITMAP, MAKEINTRESOURCEA(2), 1033), nullptr);  // Japanese only
 }
 
+// The executable's own resources: NULL and GetModuleHandleA(NULL) both name its module.
+TEST(ExecutableResources, FoundThroughNullAndTheModuleHandle)
+{
+    HMODULE exe = GetModuleHandleA(NULL);
+    HRSRC r = FindResourceA(NULL, MAKEINTRESOURCEA(15000), (LPCSTR)RT_BITMAP);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NE(LoadResource(exe, r), nullptr);
+    EXPECT_GT(SizeofResource(NULL, r), 40u);
+    EXPECT_NE(FindResourceExA(exe, (LPCSTR)RT_BITMAP, MAKEINTRESOURCEA(15000), 1033), nullptr);
+    EXPECT_EQ(FindResourceA(exe, MAKEINTRESOURCEA(15001), (LPCSTR)RT_BITMAP), nullptr);
+    HBITMAP hbm = LoadBitmapA(exe, MAKEINTRESOURCEA(15000));
+    ASSERT_NE(hbm, nullptr);
+    BITMAP bm;
+    ASSERT_EQ(GetObjectA(hbm, sizeof bm, &bm), (int)sizeof bm);
+    EXPECT_EQ(bm.bmWidth, 32);
+    DeleteObject(hbm);
+}
+
 // The overlay module: pictures 15000 to 15015 in four sizes, masks monochrome.
 TEST(OverlayModule, PicturesAndMasksInFourSizes)
 {
