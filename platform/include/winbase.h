@@ -66,6 +66,18 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR name);
 FARPROC WINAPI GetProcAddress(HMODULE h, LPCSTR name);
 DWORD WINAPI GetModuleFileNameA(HMODULE h, LPSTR buf, DWORD size);
 
+// The generic (ANSI) names of ordinary Win32 code.
+#define GetModuleHandle GetModuleHandleA
+#define LoadLibrary LoadLibraryA
+#define GetModuleFileName GetModuleFileNameA
+#define OutputDebugString OutputDebugStringA
+#define lstrcmp lstrcmpA
+#define lstrcmpi lstrcmpiA
+#define lstrcpy lstrcpyA
+#define lstrcpyn lstrcpynA
+#define lstrlen lstrlenA
+#define lstrcat lstrcatA
+
 #ifdef __cplusplus
 }
 #endif

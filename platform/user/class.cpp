@@ -199,6 +199,38 @@ BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR name, LPWNDCLASSA wc)
     return TRUE;
 }
 
+// The small icon is not kept (no icons are drawn).
+ATOM WINAPI RegisterClassExA(const WNDCLASSEXA *wcx)
+{
+    if (!wcx || wcx->cbSize != sizeof(WNDCLASSEXA)) {
+        SetLastError(87);
+        return 0;
+    }
+    WNDCLASSA wc = {wcx->style,  wcx->lpfnWndProc, wcx->cbClsExtra,    wcx->cbWndExtra,   wcx->hInstance,
+                    wcx->hIcon,  wcx->hCursor,     wcx->hbrBackground, wcx->lpszMenuName, wcx->lpszClassName};
+    return RegisterClassA(&wc);
+}
+
+BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR name, LPWNDCLASSEXA wcx)
+{
+    WNDCLASSA wc;
+    if (!wcx || !GetClassInfoA(hInstance, name, &wc))
+        return FALSE;
+    wcx->style = wc.style;
+    wcx->lpfnWndProc = wc.lpfnWndProc;
+    wcx->cbClsExtra = wc.cbClsExtra;
+    wcx->cbWndExtra = wc.cbWndExtra;
+    wcx->hInstance = wc.hInstance;
+    wcx->hIcon = wc.hIcon;
+    wcx->hCursor = wc.hCursor;
+    wcx->hbrBackground = wc.hbrBackground;
+    wcx->lpszMenuName = wc.lpszMenuName;
+    wcx->lpszClassName = wc.lpszClassName;
+    wcx->hIconSm = nullptr;
+    WndClass *c = Lookup(name, hInstance ? hInstance : UserModule(), false);
+    return c ? c->atom : TRUE;
+}
+
 int WINAPI GetClassNameA(HWND hWnd, LPSTR buf, int nMaxCount)
 {
     Window *w = GetWnd(hWnd);

@@ -524,6 +524,32 @@ BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lPa
     return TRUE;
 }
 
+BOOL WINAPI EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam)
+{
+    if (!lpEnumFunc)
+        return FALSE;
+    for (HWND top : std::vector<HWND>(TopLevels()))
+        if (GetWnd(top) && !lpEnumFunc(top, lParam))
+            return FALSE;
+    return TRUE;
+}
+
+// Windows are never minimized or maximized here.
+BOOL WINAPI IsIconic(HWND hWnd)
+{
+    return FALSE;
+}
+
+BOOL WINAPI IsZoomed(HWND hWnd)
+{
+    return FALSE;
+}
+
+BOOL WINAPI BringWindowToTop(HWND hWnd)
+{
+    return SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
 DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId)
 {
     Window *w = GetWnd(hWnd);

@@ -329,3 +329,49 @@ TEST_F(UserWindows, SetSysColorsTellsTopLevelWindowsAndRepaints)
 }
 
 }  // namespace
+
+namespace {
+
+LRESULT CALLBACK ClassicHostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY) {
+        PostQuitMessage(7);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// The classic shape of a Win32 program, written with the generic names: a class, a window, a
+// message loop that WM_CLOSE ends through WM_DESTROY and PostQuitMessage.
+TEST(UserClassicHost, MessageLoopEndsWithTheQuitCode)
+{
+    WNDCLASSEX wcx;
+    ZeroMemory(&wcx, sizeof wcx);
+    wcx.cbSize = sizeof wcx;
+    wcx.lpfnWndProc = ClassicHostProc;
+    wcx.hInstance = GetModuleHandle(NULL);
+    wcx.hCursor = LoadCursor(NULL, IDC_ARROW);
+    wcx.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+    wcx.lpszClassName = "QvUserClassic";
+    ASSERT_NE(RegisterClassEx(&wcx), 0);
+    HWND hwnd = CreateWindow("QvUserClassic", "classic", WS_POPUP | WS_VISIBLE, 20, 20, 60, 40, NULL, NULL,
+                             wcx.hInstance, NULL);
+    ASSERT_NE(hwnd, nullptr);
+    UpdateWindow(hwnd);
+    HDC hdc = GetDC(hwnd);
+    EXPECT_EQ(GetPixel(hdc, 30, 20), GetSysColor(COLOR_BTNFACE)) << "erased with the class brush";
+    ReleaseDC(hwnd, hdc);
+    PostMessage(hwnd, WM_CLOSE, 0, 0);
+    MSG msg;
+    int n = 0;
+    while (GetMessage(&msg, NULL, 0, 0) > 0 && n++ < 1000) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    EXPECT_EQ(msg.message, (UINT)WM_QUIT);
+    EXPECT_EQ(msg.wParam, (WPARAM)7);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_TRUE(UnregisterClass("QvUserClassic", wcx.hInstance));
+}
+
+}  // namespace
