@@ -41,7 +41,8 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-// A top-down 32-bit DIB section; its pixels are 0x00RRGGBB.
+}  // namespace
+
 HBITMAP CreateDib(HDC hdc, int cx, int cy, DWORD **ppdwBits)
 {
     BITMAPINFO bmi;
@@ -57,6 +58,8 @@ HBITMAP CreateDib(HDC hdc, int cx, int cy, DWORD **ppdwBits)
     *ppdwBits = (DWORD *)pvBits;
     return hbm;
 }
+
+namespace {
 
 HBITMAP MakeBackground(int cx, int cy)
 {

@@ -43,6 +43,8 @@ struct Pixels {
 };
 
 Pixels ReadClient(HWND hwnd, int cx, int cy);
+// A top-down 32-bit DIB section compatible with hdc (NULL: the screen); pixels 0x00RRGGBB.
+HBITMAP CreateDib(HDC hdc, int cx, int cy, DWORD **ppdwBits);
 uint64_t HashPixels(const Pixels &p);
 // The whole picture has the recorded hash; on a mismatch the actual hash and a sketch.
 void ExpectPicture(const Pixels &p, uint64_t hash, const char *pszName);

@@ -15,19 +15,6 @@ HMODULE LoadModule(const char *name)
     return h;
 }
 
-BITMAPINFO TopDown32(int cx, int cy)
-{
-    BITMAPINFO bmi;
-    memset(&bmi, 0, sizeof bmi);
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    return bmi;
-}
-
 const char kPlainClass[] = "QVOverlayTestPlain";
 
 }  // namespace
@@ -52,9 +39,8 @@ HMODULE OddPicturesModule()
 
 Surface::Surface(int cx, int cy) : cx_(cx), cy_(cy), pvBits_(NULL)
 {
-    BITMAPINFO bmi = TopDown32(cx, cy);
     hdc_ = CreateCompatibleDC(NULL);
-    hbm_ = CreateDIBSection(hdc_, &bmi, DIB_RGB_COLORS, &pvBits_, NULL, 0);
+    hbm_ = inkmeter_test::CreateDib(hdc_, cx, cy, &pvBits_);
     hOld_ = SelectObject(hdc_, hbm_);
     Fill(kSentinel);
 }
@@ -70,7 +56,7 @@ void Surface::Fill(COLORREF cr)
 {
     GdiFlush();
     DWORD dw = (GetRValue(cr) << 16) | (GetGValue(cr) << 8) | GetBValue(cr);
-    DWORD *pdw = (DWORD *)pvBits_;
+    DWORD *pdw = pvBits_;
     for (int i = 0; i < cx_ * cy_; i++)
         pdw[i] = dw;
 }
@@ -82,7 +68,7 @@ Pixels Surface::Read() const
     p.cx = cx_;
     p.cy = cy_;
     p.v.resize((size_t)cx_ * cy_);
-    const DWORD *pdw = (const DWORD *)pvBits_;
+    const DWORD *pdw = pvBits_;
     for (size_t i = 0; i < p.v.size(); i++)
         p.v[i] = RGB((pdw[i] >> 16) & 0xFF, (pdw[i] >> 8) & 0xFF, pdw[i] & 0xFF);
     return p;

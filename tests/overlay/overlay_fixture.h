@@ -44,7 +44,7 @@ private:
     HDC hdc_;
     HBITMAP hbm_;
     HGDIOBJ hOld_;
-    void *pvBits_;
+    DWORD *pvBits_;
 };
 
 // A window of the given client size: the overlay code reads the current client rectangle.
