@@ -58,7 +58,7 @@ const int E = IDB_OVERLAY_EMPTY;
 const int L = IDB_OVERLAY_LOW;
 
 const Place kPlaces[] = {
-    // The worked examples (u = 11, 32 x 32 first candidates).
+    // The reference layouts of a 70 x 100 control (u = 11, 32 x 32 first candidates).
     Place("low ink, level line low", IMC_INK_LOW).Level(89).Gives(PLACE_DONE, 0, L, 32, 33, 18),
     Place("low ink, full gauge", IMC_INK_LOW).Level(16).Gives(PLACE_FALLBACK, 33, L, 32, 33, 0),
     Place("low slot, short gauge", IMC_SLOT_LOW).P(5, 16, 68, 56).Level(16).Free(41)
