@@ -432,14 +432,21 @@ private:
             int nTicks = 0;
             for (int64_t i = 0; i < c.Arg(0); i++) {
 #ifdef _WIN32
-                // Wine's clock cannot be advanced: deliver the tick as the pump would.
-                MSG msg;
-                ZeroMemory(&msg, sizeof msg);
-                msg.hwnd = h;
-                msg.message = WM_TIMER;
-                msg.wParam = kRepeatTimer;
-                DispatchMessageA(&msg);
-                nTicks++;
+                // Wine's clock cannot be advanced: deliver the tick as the pump would, but only
+                // while the control has its repeat timer. KillTimer tells whether it exists;
+                // SetTimer puts it back as it was. The pumps around it are those of Linux.
+                Pump();
+                if (KillTimer(h, kRepeatTimer)) {
+                    SetTimer(h, kRepeatTimer, kTimerInterval, NULL);
+                    MSG msg;
+                    ZeroMemory(&msg, sizeof msg);
+                    msg.hwnd = h;
+                    msg.message = WM_TIMER;
+                    msg.wParam = kRepeatTimer;
+                    DispatchMessageA(&msg);
+                    nTicks++;
+                }
+                Pump();
 #else
                 Pump();
                 state_.hwndTimer = h;

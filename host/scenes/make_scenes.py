@@ -418,6 +418,9 @@ tb_scene("tb-mouse", "Track bar mouse: drag the thumb (beyond both ends), page b
      tb_range(0, 10, 8) + ["tb $ 1 3", "click $ 20 10", "tb $ 3"]),
     ("drag on the small set", SMALL, tb_range(0, 10, 0) + ["drag $ 7 8 70 8 3", "tb $ 3"]),
 ])
+tb_scene("tb-focus-even-width", "The focus rectangle on an even client width (the phase of its dots)", [
+    ("width 128, focus", LARGE, ["focus $"]),
+], cx=128)
 tb_scene("tb-resize", "A resized track bar keeps the geometry of its creation", [
     ("created 129 x 30, then 90 x 30", LARGE, tb_range(0, 10, 10) + ["pump", "resize $ 90 30"]),
     ("created 129 x 30, then 129 x 20", LARGE, tb_range(0, 10, 5) + ["pump", "resize $ 129 20"]),
