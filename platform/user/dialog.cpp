@@ -259,7 +259,10 @@ bool CreateControls(HWND hDlg, Reader &r, int count, bool ex, DWORD dlgStyle, HI
         it.data = extra ? r.p - 2 : nullptr;
         r.p += extra;
 
-        DialogInfo &d = *InfoOf(hDlg);
+        DialogInfo *pd = InfoOf(hDlg);
+        if (!pd || !GetWnd(hDlg))  // destroyed by a control's message
+            return false;
+        DialogInfo &d = *pd;
         HWND hCtl = CreateWindowExA(it.exStyle | WS_EX_NOPARENTNOTIFY, it.cls.c_str(), it.title.c_str(),
                                     it.style | WS_CHILD, ToPixelsX(it.x, d), ToPixelsY(it.y, d),
                                     ToPixelsX(it.cx, d), ToPixelsY(it.cy, d), hDlg,
@@ -272,7 +275,7 @@ bool CreateControls(HWND hDlg, Reader &r, int count, bool ex, DWORD dlgStyle, HI
                 continue;
             return false;
         }
-        if (SendMessageA(hCtl, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
+        if ((SendMessageA(hCtl, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) && InfoOf(hDlg))
             InfoOf(hDlg)->defId = static_cast<WORD>(it.id);
     }
     return true;

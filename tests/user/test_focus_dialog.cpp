@@ -271,3 +271,31 @@ TEST(UserModalDialog, RunsUntilEndDialogAndGivesItsResult)
 }
 
 }  // namespace
+
+namespace {
+
+LRESULT CALLBACK KillParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_GETDLGCODE && GetParent(hwnd))  // asked right after its creation
+        DestroyWindow(GetParent(hwnd));
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+// A control that destroys its dialog while it is being created: the creation fails cleanly.
+TEST(UserDialogCreation, ADialogDestroyedByItsControlFailsCleanly)
+{
+    WNDCLASSA wc;
+    ZeroMemory(&wc, sizeof wc);
+    wc.lpfnWndProc = KillParentProc;
+    wc.hInstance = GetModuleHandleA(NULL);
+    wc.lpszClassName = "QvUserKillParent";
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    DialogTemplate t(WS_POPUP | WS_VISIBLE, 0, 0, 100, 50);
+    t.AddItem("QvUserKillParent", 1, WS_CHILD | WS_VISIBLE, 0, 0, 10, 10);
+    t.AddItem("QvUserKillParent", 2, WS_CHILD | WS_VISIBLE, 20, 0, 10, 10);
+    EXPECT_EQ(t.Create(GetModuleHandleA(NULL), NULL), nullptr);
+    PumpMessages();
+    EXPECT_TRUE(UnregisterClassA("QvUserKillParent", GetModuleHandleA(NULL))) << "no window of the class is left";
+}
+
+}  // namespace
