@@ -13,10 +13,14 @@ Bitmap *DcBitmap(Dc *dc)
     return GetBitmap(dc->window ? (HGDIOBJ)dc->hSurface : dc->st.hBitmap);
 }
 
-RectList DcClip(Dc *dc)
+uint32_t NextClipVersion()
 {
-    Bitmap *b = DcBitmap(dc);
-    if (!b) return {};
+    static uint32_t version = 0;
+    return ++version;
+}
+
+static RectList MakeClip(Dc *dc, Bitmap *b)
+{
     RectList vis{RECT{0, 0, b->cx, b->cy}};
     if (RectEmpty(vis[0])) return {};
     if (dc->window) vis = RegionAnd(dc->sysClip, vis);
@@ -31,6 +35,24 @@ RectList DcClip(Dc *dc)
         vis = RegionAnd(vis, app);
     }
     return vis;
+}
+
+const RectList &DcClip(Dc *dc)
+{
+    Bitmap *b = DcBitmap(dc);
+    if (!b) {
+        dc->visCache.clear();
+        dc->visBitmap = nullptr;
+        return dc->visCache;
+    }
+    if (dc->visBitmap != b || dc->visCx != b->cx || dc->visCy != b->cy || dc->visVersion != dc->st.clipVersion) {
+        dc->visCache = MakeClip(dc, b);
+        dc->visBitmap = b;
+        dc->visCx = b->cx;
+        dc->visCy = b->cy;
+        dc->visVersion = dc->st.clipVersion;
+    }
+    return dc->visCache;
 }
 
 uint32_t ResolveColor(Dc *dc, COLORREF cr)

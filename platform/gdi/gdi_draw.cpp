@@ -14,10 +14,10 @@ bool MakePainter(Dc *dc, HBRUSH hbr, SpanPainter &sp)
     if (!dst) return false;
     sp.dc = dc;
     sp.dst = dst;
-    sp.clip = DcClip(dc);
+    sp.pclip = &DcClip(dc);
     sp.rop3 = Rop2ToRop3(dc->st.rop2);
     sp.pat = RealizeBrush(dc, hbr, dst);
-    return !sp.pat.none && !sp.clip.empty();
+    return !sp.pat.none && !sp.clip().empty();
 }
 
 bool PenPainter(Dc *dc, SpanPainter &sp)
@@ -28,10 +28,10 @@ bool PenPainter(Dc *dc, SpanPainter &sp)
     if (!dst) return false;
     sp.dc = dc;
     sp.dst = dst;
-    sp.clip = DcClip(dc);
+    sp.pclip = &DcClip(dc);
     sp.rop3 = Rop2ToRop3(dc->st.rop2);
     sp.pat = SolidPattern(ColorToDevice(dst, ResolveColor(dc, pen->color)));
-    return !sp.clip.empty();
+    return !sp.clip().empty();
 }
 
 // Octants, numbered from +x toward +y (downward on the screen). Where a line passes exactly
@@ -47,7 +47,32 @@ int Octant(int dx, int dy)
     return dx > -dy ? 8 : 7;
 }
 
-// The pixels of the line from a to b (surface coordinates), b itself excluded.
+// The pixels of the line from a to b (surface coordinates), b itself excluded: plot(x, y).
+template <class Plot>
+void LinePixels(POINT a, POINT b, Plot plot)
+{
+    int dx = b.x - a.x, dy = b.y - a.y;
+    int adx = std::abs(dx), ady = std::abs(dy);
+    int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
+    int oct = Octant(dx, dy);
+    bool bias = oct == 3 || oct == 5 || oct == 6 || oct == 8;
+    bool xMajor = adx > ady;
+    int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+    // Minor offset of step k: k·minor/major rounded to the nearest integer, ties by octant.
+    // q and r are the quotient and remainder of (2·k·minor + major) / (2·major).
+    int q = 0, r = major, twoMajor = 2 * major, twoMinor = 2 * minor;
+    for (int k = 0; k < major; k++) {
+        int off = q - ((!bias && r == 0) ? 1 : 0);
+        if (xMajor) plot(a.x + sx * k, a.y + sy * off);
+        else plot(a.x + sx * off, a.y + sy * k);
+        r += twoMinor;  // minor <= major: at most one carry per step
+        if (r >= twoMajor) {
+            r -= twoMajor;
+            q++;
+        }
+    }
+}
+
 void DrawLine(SpanPainter &sp, POINT a, POINT b)
 {
     int dx = b.x - a.x, dy = b.y - a.y;
@@ -57,26 +82,47 @@ void DrawLine(SpanPainter &sp, POINT a, POINT b)
         else sp.Span(a.y, b.x + 1, a.x + 1);
         return;
     }
-    int adx = std::abs(dx), ady = std::abs(dy);
-    int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
-    int oct = Octant(dx, dy);
-    bool bias = oct == 3 || oct == 5 || oct == 6 || oct == 8;
-    bool xMajor = adx > ady;
-    int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
-    // Minor offset of step k: k·minor/major rounded to the nearest integer, ties by octant.
-    // q and r are the quotient and remainder of (2·k·minor + major) / (2·major).
-    long long q = 0, r = major, twoMajor = 2LL * major;
-    for (int k = 0; k < major; k++) {
-        int off = (int)(q - ((!bias && r == 0) ? 1 : 0));
-        int x = xMajor ? a.x + sx * k : a.x + sx * off;
-        int y = xMajor ? a.y + sy * off : a.y + sy * k;
-        r += 2LL * minor;
-        while (r >= twoMajor) {
-            r -= twoMajor;
-            q++;
+    if (sp.rop3 == 0xF0 && sp.pat.solid && sp.dst->bpp == 32 && sp.clip().size() == 1) {
+        // A solid pen on a 32-bit bitmap with a rectangular clip: write the pixels directly.
+        const RECT c = sp.clip()[0];
+        const uint32_t color = sp.pat.color;
+        int adx = std::abs(dx), ady = std::abs(dy);
+        if (adx == ady || dx == 0) {
+            // Vertical and 45° lines (every diagonal the controls draw): the steps inside
+            // the clip rectangle, then a pointer walk.
+            int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : -1, n = ady;
+            int k0 = 0, k1 = n;
+            auto limit = [&](int p0, int s, int lo, int hi) {  // lo <= p0 + s·k < hi
+                if (s == 0) {
+                    if (p0 < lo || p0 >= hi) k1 = 0;
+                } else if (s > 0) {
+                    k0 = std::max(k0, lo - p0);
+                    k1 = std::min(k1, hi - p0);
+                } else {
+                    k0 = std::max(k0, p0 - hi + 1);
+                    k1 = std::min(k1, p0 - lo + 1);
+                }
+            };
+            limit(a.x, sx, c.left, c.right);
+            limit(a.y, sy, c.top, c.bottom);
+            if (k0 >= k1) return;
+            Bitmap *dst = sp.dst;
+            uint32_t *p = (uint32_t *)dst->Row(a.y + sy * k0) + a.x + sx * k0;
+            ptrdiff_t step = (dst->topDown ? sy : -sy) * (ptrdiff_t)(dst->stride / 4) + sx;
+            for (int k = k0; k < k1; k++, p += step) *p = color;
+            return;
         }
-        sp.Pixel(x, y);
+        uint8_t *const bits = sp.dst->bits;
+        const ptrdiff_t stride = sp.dst->stride;
+        const bool topDown = sp.dst->topDown;
+        const int last = sp.dst->cy - 1;
+        LinePixels(a, b, [=](int x, int y) {
+            if (x >= c.left && x < c.right && y >= c.top && y < c.bottom)
+                ((uint32_t *)(bits + (topDown ? y : last - y) * stride))[x] = color;
+        });
+        return;
     }
+    LinePixels(a, b, [&](int x, int y) { sp.Pixel(x, y); });
 }
 
 POINT ToSurface(Dc *dc, int x, int y)
@@ -190,7 +236,7 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
     if (outline) {
         // Interior inside the outline.
         if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill))
-            RasterRect(dc, fill.dst, RECT{l + 1, t + 1, r - 1, bo - 1}, fill.clip, fill.rop3, fill.pat, nullptr);
+            RasterRect(dc, fill.dst, RECT{l + 1, t + 1, r - 1, bo - 1}, fill.clip(), fill.rop3, fill.pat, nullptr);
         // The outline is the closed line through the four corner pixels, each side without
         // its end point, so a rectangle one pixel wide or high is drawn as two lines over
         // each other (which matters for XOR pens) and a 1 by 1 one not at all.
@@ -201,7 +247,7 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
         }
     } else if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill)) {
         // Without a pen the interior is one pixel narrower and lower.
-        RasterRect(dc, fill.dst, RECT{l, t, r - 1, bo - 1}, fill.clip, fill.rop3, fill.pat, nullptr);
+        RasterRect(dc, fill.dst, RECT{l, t, r - 1, bo - 1}, fill.clip(), fill.rop3, fill.pat, nullptr);
     }
     return TRUE;
 }
@@ -214,7 +260,7 @@ BOOL WINAPI Polygon(HDC hdc, const POINT *apt, int cpt)
     for (int i = 0; i < cpt; i++) pts.push_back(ToSurface(dc, apt[i].x, apt[i].y));
     SpanPainter fill;
     if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill)) {
-        RECT box = RegionBox(fill.clip);
+        RECT box = RegionBox(fill.clip());
         PolygonSpans(pts, dc->st.fillMode, box.top, box.bottom,
                      [&](int y, int x0, int x1) { fill.Span(y, x0, x1); });
     }

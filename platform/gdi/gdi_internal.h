@@ -89,6 +89,7 @@ struct DcState {
     XFORM xform{1, 0, 0, 1, 0, 0};
     bool hasClip = false;
     RectList clip;  // application clip region, device coordinates
+    uint32_t clipVersion = 0;  // new value at every change of clip (see NextClipVersion)
 };
 
 struct Dc : Object {
@@ -98,6 +99,11 @@ struct Dc : Object {
     RectList sysClip;          // window DCs: surface coordinates
     DcState st;
     std::vector<DcState> saved;
+    // The visible region, cached for the bitmap and clip version it was made for.
+    RectList visCache;
+    const Bitmap *visBitmap = nullptr;
+    int visCx = -1, visCy = -1;
+    uint32_t visVersion = 0;
 };
 
 // Handle table.
@@ -115,7 +121,8 @@ void EnsureStock();
 Bitmap *NewBitmap(int cx, int cy, int bpp, int strideAlign);
 Bitmap *DcBitmap(Dc *dc);        // what the DC draws into, or null
 // The visible region of a DC in surface coordinates (bitmap bounds, window clip, app clip).
-RectList DcClip(Dc *dc);
+const RectList &DcClip(Dc *dc);
+uint32_t NextClipVersion();
 
 // ---- Pixel core (gdi_raster.cpp) ----
 // Row values in the destination's domain: 0x00RRGGBB for colour bitmaps, 0 or 0xFFFFFF for
@@ -157,15 +164,16 @@ uint8_t Rop2ToRop3(int rop2);
 struct SpanPainter {
     Dc *dc;
     Bitmap *dst;
-    RectList clip;
+    const RectList *pclip;
     Pattern pat;
     uint8_t rop3;
+    const RectList &clip() const { return *pclip; }
     void Span(int y, int x0, int x1);  // [x0, x1)
     void Pixel(int x, int y)
     {
         if (rop3 == 0xF0 && pat.solid && dst->bpp == 32) {
             // Solid copy onto a 32-bit bitmap: the common case of pens.
-            for (const RECT &c : clip)
+            for (const RECT &c : *pclip)
                 if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) {
                     ((uint32_t *)dst->Row(y))[x] = pat.color;
                     return;

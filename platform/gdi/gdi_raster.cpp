@@ -154,7 +154,7 @@ static SourceConv MakeConv(Dc *dc, Bitmap *dst, const Source &s)
 
 namespace {
 struct Scratch {
-    std::vector<uint32_t> p, s, d, snap;
+    std::vector<uint32_t> p, s, d, snap, pc;
 };
 Scratch &Buffers()
 {
@@ -197,6 +197,20 @@ void RasterRect(Dc *dc, Bitmap *dst, const RECT &r0, const RectList &clip, uint8
         if (buf.p.size() < (size_t)n) buf.p.resize(n), buf.s.resize(n), buf.d.resize(n);
         uint32_t *P = useP ? buf.p.data() : nullptr, *S = useS ? buf.s.data() : nullptr;
         uint32_t *D = buf.d.data();
+        // The pattern's rows across this rectangle, made once: a solid brush gives one row,
+        // a pattern brush one row per pattern row.
+        int patRows = 0;
+        if (useP) {
+            patRows = pat.solid ? 1 : pat.cy;
+            if (buf.pc.size() < (size_t)patRows * n) buf.pc.resize((size_t)patRows * n);
+            for (int k = 0; k < patRows; k++) PatternRow(pat, i.left, pat.org.y + k, n, &buf.pc[(size_t)k * n]);
+        }
+        auto patRow = [&](int y) -> uint32_t * {
+            if (pat.solid) return buf.pc.data();
+            int py = (y - pat.org.y) % pat.cy;
+            if (py < 0) py += pat.cy;
+            return &buf.pc[(size_t)py * n];
+        };
         bool direct32 = dst->bpp == 32;
         bool srcRows32 = useS && !snapshot && conv.mode == SourceConv::Same && src->bmp->bpp == 32 &&
                          i.left + src->dx >= 0 && i.right + src->dx <= src->bmp->cx;
@@ -209,7 +223,7 @@ void RasterRect(Dc *dc, Bitmap *dst, const RECT &r0, const RectList &clip, uint8
                     continue;
                 }
                 if (rop == 0xF0) {
-                    PatternRow(pat, i.left, y, n, row);
+                    memcpy(row, patRow(y), (size_t)n * 4);
                     continue;
                 }
                 int sy = useS ? y + src->dy : 0;
@@ -219,12 +233,11 @@ void RasterRect(Dc *dc, Bitmap *dst, const RECT &r0, const RectList &clip, uint8
                         memcpy(row, srow, (size_t)n * 4);
                         continue;
                     }
-                    if (useP) PatternRow(pat, i.left, y, n, P);
-                    Combine(rop, P, srow, row, n);
+                    Combine(rop, useP ? patRow(y) : nullptr, srow, row, n);
                     continue;
                 }
             }
-            if (useP) PatternRow(pat, i.left, y, n, P);
+            if (useP) P = patRow(y);
             if (useS) {
                 if (snapshot) {
                     const uint32_t *row = &buf.snap[(size_t)(y - r.top) * (r.right - r.left) + (i.left - r.left)];
@@ -256,7 +269,7 @@ void SpanPainter::Span(int y, int x0, int x1)
     if (x0 >= x1) return;
     if (rop3 == 0xF0 && pat.solid && dst->bpp == 32) {
         // Solid copy onto a 32-bit bitmap: write the pixels directly.
-        for (const RECT &c : clip) {
+        for (const RECT &c : *pclip) {
             if (y < c.top || y >= c.bottom) continue;
             int a = std::max<int>(x0, c.left), b = std::min<int>(x1, c.right);
             if (a >= b) continue;
@@ -265,7 +278,7 @@ void SpanPainter::Span(int y, int x0, int x1)
         }
         return;
     }
-    RasterRect(dc, dst, RECT{x0, y, x1, y + 1}, clip, rop3, pat, nullptr);
+    RasterRect(dc, dst, RECT{x0, y, x1, y + 1}, *pclip, rop3, pat, nullptr);
 }
 
 }  // namespace gdi

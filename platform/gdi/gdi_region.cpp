@@ -186,6 +186,7 @@ int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode)
         if (mode != RGN_COPY) return ERROR;
         dc->st.hasClip = false;
         dc->st.clip.clear();
+        dc->st.clipVersion = NextClipVersion();
         return Complexity(DcClip(dc));
     }
     RectList cur = CurrentClip(dc);
@@ -198,6 +199,7 @@ int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode)
     default: return ERROR;
     }
     dc->st.hasClip = true;
+    dc->st.clipVersion = NextClipVersion();
     return Complexity(DcClip(dc));
 }
 
@@ -225,6 +227,7 @@ int WINAPI IntersectClipRect(HDC hdc, int l, int t, int r, int b)
     if (!dc) return ERROR;
     dc->st.clip = RegionAnd(CurrentClip(dc), LogRectToDev(dc, l, t, r, b));
     dc->st.hasClip = true;
+    dc->st.clipVersion = NextClipVersion();
     return Complexity(DcClip(dc));
 }
 
@@ -234,6 +237,7 @@ int WINAPI ExcludeClipRect(HDC hdc, int l, int t, int r, int b)
     if (!dc) return ERROR;
     dc->st.clip = RegionDiff(CurrentClip(dc), LogRectToDev(dc, l, t, r, b));
     dc->st.hasClip = true;
+    dc->st.clipVersion = NextClipVersion();
     return Complexity(DcClip(dc));
 }
 
@@ -248,6 +252,7 @@ int WINAPI OffsetClipRgn(HDC hdc, int x, int y)
             r.top += y;
             r.bottom += y;
         }
+    dc->st.clipVersion = NextClipVersion();
     return Complexity(DcClip(dc));
 }
 

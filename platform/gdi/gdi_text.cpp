@@ -343,7 +343,7 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT *lprect,
     SpanPainter sp;
     sp.dc = dc;
     sp.dst = dst;
-    sp.clip = clip;
+    sp.pclip = &clip;
     sp.rop3 = 0xF0;
     sp.pat = SolidPattern(ColorToDevice(dst, ResolveColor(dc, dc->st.crText)));
     int penX = left, baseline = top + r->ascent;

@@ -64,6 +64,29 @@ TEST(GdiShapes, LinesInAllOctantsBothDirections)
     EXPECT_EQ("", LinePixels(3, 3, 3, 3));
 }
 
+// Lines through a clip rectangle paint only the pixels inside it, at the same positions.
+TEST(GdiShapes, ClippedLines)
+{
+    Canvas cv(24, 24);
+    HPEN pen = CreatePen(PS_SOLID, 1, kPen);
+    HGDIOBJ old = SelectObject(cv.dc(), pen);
+    IntersectClipRect(cv.dc(), 10, 10, 14, 14);
+    const POINT lines[][2] = {{{5, 5}, {20, 20}}, {{20, 5}, {5, 20}}, {{12, 0}, {12, 24}}, {{0, 11}, {24, 11}}, {{2, 4}, {22, 14}}};
+    for (auto &l : lines) {
+        MoveToEx(cv.dc(), l[0].x, l[0].y, NULL);
+        LineTo(cv.dc(), l[1].x, l[1].y);
+    }
+    SelectObject(cv.dc(), old);
+    DeleteObject(pen);
+    std::string painted;
+    for (int y = 0; y < 24; y++)
+        for (int x = 0; x < 24; x++)
+            if (cv.Px(x, y) != kSentinel) painted += std::to_string(x) + "," + std::to_string(y) + " ";
+    // Diagonal (10..13, 10..13), anti-diagonal (13,12) (12,13), column 12 and row 11; the
+    // slope of 1 in 2 passes above the rectangle (y = 8 to 9.5 across it).
+    EXPECT_EQ("10,10 12,10 10,11 11,11 12,11 13,11 12,12 13,12 12,13 13,13 ", painted);
+}
+
 std::string RectGrid(int w, int h, bool nullPen)
 {
     Canvas cv(6, 6);
@@ -443,6 +466,38 @@ TEST(GdiShapes, GaugeSideFacePolygons)
         EXPECT_EQ(c.ink, PolygonGrid(ink, 5, 10, 16, false)) << "beside the ink, Y=" << Y;
         EXPECT_EQ(c.above, PolygonGrid(above, 5, 10, 16, false)) << "above the ink, Y=" << Y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Binary raster operations of pens and brushes: XOR outlines of thin rectangles (whose
+// sides overlap) and inverted lines.
+TEST(GdiShapes, PenRasterOperations)
+{
+    const COLORREF bg = RGB(0x0F, 0xF0, 0x55), pen = RGB(0xFF, 0x00, 0xFF);
+    const COLORREF xored = RGB(0x0F ^ 0xFF, 0xF0, 0x55 ^ 0xFF), inverted = RGB(0xF0, 0x0F, 0xAA);
+    Canvas cv(9, 5, bg);
+    HPEN hpen = CreatePen(PS_SOLID, 1, pen);
+    HGDIOBJ op = SelectObject(cv.dc(), hpen), ob = SelectObject(cv.dc(), GetStockObject(NULL_BRUSH));
+    EXPECT_EQ(R2_COPYPEN, SetROP2(cv.dc(), R2_XORPEN));
+    Rectangle(cv.dc(), 0, 0, 1, 4);  // one pixel wide: the sides run over each other
+    Rectangle(cv.dc(), 2, 0, 5, 3);
+    Rectangle(cv.dc(), 6, 0, 8, 1);  // one pixel high
+    SetROP2(cv.dc(), R2_NOT);
+    MoveToEx(cv.dc(), 0, 4, NULL);
+    LineTo(cv.dc(), 9, 4);
+    SelectObject(cv.dc(), op);
+    SelectObject(cv.dc(), ob);
+    DeleteObject(hpen);
+    // The 1 by 4 outline paints its inner column twice, which cancels under XOR.
+    EXPECT_EQ("X-XXX-XX-\n"
+              "--X-X----\n"
+              "--XXX----\n"
+              "X--------\n"
+              "NNNNNNNNN\n",
+              cv.Grid({{bg, '-'}, {xored, 'X'}, {inverted, 'N'}, {pen, 'P'}}));
 }
 
 }  // namespace
