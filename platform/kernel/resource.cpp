@@ -159,8 +159,8 @@ BOOL WINAPI EnumResourceNamesA(HMODULE hModule, LPCSTR lpType, ENUMRESNAMEPROCA 
         if (dup)
             continue;
         seen.push_back(e.name);
-        std::string tbuf, nbuf;
-        if (!lpEnumFunc(hModule, lpType, KeyArg(e.name, &nbuf), lParam))
+        std::string buf;
+        if (!lpEnumFunc(hModule, lpType, KeyArg(e.name, &buf), lParam))
             break;
     }
     return !seen.empty();

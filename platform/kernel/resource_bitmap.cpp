@@ -11,7 +11,9 @@
 
 namespace {
 
-HBITMAP MonochromeBitmap(const qvdib::DecodedDib &d, bool whiteIsOne)
+// A black-and-white DIB keeps its bits (index 1 is white); LR_MONOCHROME maps any other
+// picture to white where a pixel is at least half bright.
+HBITMAP MonochromeBitmap(const qvdib::DecodedDib &d, bool blackWhite)
 {
     // Device-dependent rows: top-down, padded to 16 bits, bit 1 white.
     int stride = (d.width + 15) / 16 * 2;
@@ -19,8 +21,8 @@ HBITMAP MonochromeBitmap(const qvdib::DecodedDib &d, bool whiteIsOne)
     for (int y = 0; y < d.height; ++y)
         for (int x = 0; x < d.width; ++x) {
             size_t i = (size_t)y * d.width + x;
-            bool white = whiteIsOne ? d.index.empty() ? d.pixels[i] == 0xFFFFFF : d.index[i] == 1
-                                    : (((d.pixels[i] >> 16 & 255) + (d.pixels[i] >> 8 & 255) + (d.pixels[i] & 255)) >= 384);
+            uint32_t c = d.pixels[i];
+            bool white = blackWhite ? d.index[i] == 1 : (c >> 16 & 255) + (c >> 8 & 255) + (c & 255) >= 384;
             if (white)
                 bits[(size_t)y * stride + x / 8] |= (uint8_t)(0x80 >> (x % 8));
         }
@@ -43,10 +45,8 @@ HBITMAP LoadDib(HINSTANCE h, LPCSTR name, bool forceMono)
     if (!qvdib::DecodeDib(data, SizeofResource(h, r), &d))
         return nullptr;
     bool blackWhite = d.header.bitCount == 1 && d.palette.size() == 2 && d.palette[0] == 0 && d.palette[1] == 0xFFFFFF;
-    if (blackWhite)
-        return MonochromeBitmap(d, true);
-    if (forceMono)
-        return MonochromeBitmap(d, false);
+    if (blackWhite || forceMono)
+        return MonochromeBitmap(d, blackWhite);
     return ColourBitmap(d);
 }
 

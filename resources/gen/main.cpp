@@ -86,6 +86,21 @@ std::vector<uint8_t> CursorFile()
     return f;
 }
 
+// The cursor for the sheet, four times its size: black where its AND mask is 0, a light
+// checker where it is transparent.
+Canvas CursorPicture(const std::vector<uint8_t> &cur)
+{
+    const uint8_t *andBits = cur.data() + 22 + 40 + 8 + 128;  // after the XOR mask
+    Canvas c(128, 128, 0);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            bool transparent = andBits[(31 - y) * 4 + x / 8] >> (7 - x % 8) & 1;
+            Rgb col = !transparent ? kBlack : ((x / 4 + y / 4) % 2 ? MakeRgb(230, 230, 230) : kWhite);
+            c.Rect(4 * x, 4 * y, 4 * x + 4, 4 * y + 4, col);
+        }
+    return c;
+}
+
 bool Matches(const Rendered &r, const char *what, int id)
 {
     qvdib::DecodedDib d;
@@ -143,7 +158,9 @@ int main(int argc, char **argv)
             ok = WriteFile(out + "/bmp/" + std::to_string(p.id) + ".bmp", BmpFile(r.dib)) && ok;
             sheet.push_back({p.id, r.canvas});
         }
-    ok = WriteFile(out + "/cross.cur", CursorFile()) && ok;
+    std::vector<uint8_t> cursor = CursorFile();
+    ok = WriteFile(out + "/cross.cur", cursor) && ok;
+    sheet.push_back({1, CursorPicture(cursor)});
     ok = WritePng(out + "/qvresources.png", ContactSheet(sheet)) && ok;
     if (!ok)
         return 1;

@@ -20,6 +20,16 @@ namespace {
 
 using qvtest::ExpectedBitmaps;
 
+bool IsWine()
+{
+#ifdef _WIN32
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
 class LibraryResources : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { hLib = LoadLibraryA("qvlib.dll"); }
@@ -264,6 +274,33 @@ TEST_F(LibraryResources, MissingIdentifiersAndTypesAreNotFound)
     EXPECT_EQ(LoadBitmapA(hLib, "NOSUCHBITMAP"), nullptr);
     EXPECT_NE(FindResourceExA(hLib, (LPCSTR)RT_BITMAP, MAKEINTRESOURCEA(2), 1041), nullptr);
     EXPECT_EQ(FindResourceExA(hLib, (LPCSTR)RT_BITMAP, MAKEINTRESOURCEA(2), 1033), nullptr);  // Japanese only
+}
+
+TEST_F(LibraryResources, LoadImageGivesColourOrMonochromeBitmaps)
+{
+    struct {
+        int id;
+        UINT flags;
+        int bitsPixel;  // 0: the screen's colour depth
+    } cases[] = {{2, LR_DEFAULTCOLOR, 0}, {2630, LR_DEFAULTCOLOR, 0}, {2630, LR_MONOCHROME, 1}, {5283, LR_MONOCHROME, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        HBITMAP hbm = (HBITMAP)LoadImageA(hLib, MAKEINTRESOURCEA(c.id), IMAGE_BITMAP, 0, 0, c.flags);
+        ASSERT_NE(hbm, nullptr);
+        BITMAP bm;
+        ASSERT_EQ(GetObjectA(hbm, sizeof bm, &bm), (int)sizeof bm);
+        // LR_MONOCHROME "loads the image in black and white" (Win32 documentation), as our layer
+        // does; Wine 8 ignores it for bitmaps and gives a colour bitmap (measured), so under
+        // Wine only the colour rows are checked for depth.
+        bool wineIgnores = c.bitsPixel == 1 && IsWine();
+        if (c.bitsPixel && !wineIgnores) {
+            EXPECT_EQ(bm.bmBitsPixel, c.bitsPixel);
+        } else if (!c.bitsPixel) {
+            EXPECT_GT(bm.bmBitsPixel, 8);
+        }
+        DeleteObject(hbm);
+    }
+    EXPECT_EQ(LoadImageA(hLib, MAKEINTRESOURCEA(7), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR), nullptr);
 }
 
 // The executable's own resources: NULL and GetModuleHandleA(NULL) both name its module.
