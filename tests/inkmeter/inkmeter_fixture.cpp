@@ -1,5 +1,6 @@
 #include "inkmeter_fixture.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -88,36 +89,30 @@ Pixels ReadClient(HWND hwnd, int cx, int cy)
     p.cx = cx;
     p.cy = cy;
     p.v.resize((size_t)cx * cy);
+    Picture pic;
     HDC hdc = GetDC(hwnd);
-    DWORD *pdw = NULL;
-    HBITMAP hbm = CreateDib(hdc, cx, cy, &pdw);
-    HDC hdcMem = CreateCompatibleDC(hdc);
-    HGDIOBJ hOld = SelectObject(hdcMem, hbm);
-    BitBlt(hdcMem, 0, 0, cx, cy, hdc, 0, 0, SRCCOPY);
-    GdiFlush();
-    for (size_t i = 0; i < p.v.size(); i++)
-        p.v[i] = RGB((pdw[i] >> 16) & 0xFF, (pdw[i] >> 8) & 0xFF, pdw[i] & 0xFF);
-    SelectObject(hdcMem, hOld);
-    DeleteDC(hdcMem);
-    DeleteObject(hbm);
+    bool ok = CapturePicture(hdc, 0, 0, cx, cy, pic);
     ReleaseDC(hwnd, hdc);
+    if (ok)
+        for (size_t i = 0; i < p.v.size(); i++)
+            p.v[i] = RGB((pic.px[i] >> 16) & 0xFF, (pic.px[i] >> 8) & 0xFF, pic.px[i] & 0xFF);
     return p;
+}
+
+Picture ToPicture(const Pixels &p)
+{
+    Picture pic;
+    pic.cx = p.cx;
+    pic.cy = p.cy;
+    pic.px.resize(p.v.size());
+    for (size_t i = 0; i < p.v.size(); i++)
+        pic.px[i] = ((uint32_t)GetRValue(p.v[i]) << 16) | ((uint32_t)GetGValue(p.v[i]) << 8) | GetBValue(p.v[i]);
+    return pic;
 }
 
 uint64_t HashPixels(const Pixels &p)
 {
-    uint64_t h = 1469598103934665603ull;  // FNV-1a over width, height and RGB bytes
-    auto add = [&h](uint32_t w) {
-        for (int i = 0; i < 4; i++) {
-            h ^= (w >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    };
-    add((uint32_t)p.cx);
-    add((uint32_t)p.cy);
-    for (COLORREF cr : p.v)
-        add(cr & 0xFFFFFF);
-    return h;
+    return HashPicture(ToPicture(p));
 }
 
 std::string Sketch(const Pixels &p, int x0, int y0, int x1, int y1)
@@ -150,7 +145,13 @@ std::string Sketch(const Pixels &p, int x0, int y0, int x1, int y1)
 void ExpectPicture(const Pixels &p, uint64_t hash, const char *pszName)
 {
     uint64_t h = HashPixels(p);
-    EXPECT_EQ(h, hash) << pszName << ": 0x" << std::hex << h << "\n" << Sketch(p, 0, 0, p.cx, p.cy);
+    if (h == hash)
+        return;
+    std::string file = "inkmeter-";
+    for (const char *pc = pszName; *pc; pc++)
+        file += isalnum((unsigned char)*pc) ? *pc : '-';
+    ADD_FAILURE() << pszName << ": hash 0x" << std::hex << h << ", expected 0x" << hash << "; picture in "
+                  << DumpPictures(file, ToPicture(p)) << "\n" << Sketch(p, 0, 0, p.cx, p.cy);
 }
 
 #ifdef _WIN32

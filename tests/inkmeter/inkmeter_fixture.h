@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "inkmeter.h"
+#include "picture.h"
 #include "qvlib.h"
 #include "testlib.h"
 
@@ -48,6 +49,8 @@ HBITMAP CreateDib(HDC hdc, int cx, int cy, DWORD **ppdwBits);
 uint64_t HashPixels(const Pixels &p);
 // The whole picture has the recorded hash; on a mismatch the actual hash and a sketch.
 void ExpectPicture(const Pixels &p, uint64_t hash, const char *pszName);
+// The pixels in the form of the shared picture support (hash, PNG).
+Picture ToPicture(const Pixels &p);
 // Character picture of a region, one letter per colour (for failure messages).
 std::string Sketch(const Pixels &p, int x0, int y0, int x1, int y1);
 

@@ -470,12 +470,12 @@ TEST_F(InkMeterLayouts, ReferencePictures)
         int cx, cy, kind, arg, level, code;
         uint64_t hash;
     } cases[] = {
-        {"set 7 levels 90x110", 90, 110, 0, 7, 45, IMC_COLOR_LEVELS, 0xbf671bab8be160ca},
-        {"set 2 pair 60x90", 60, 90, 0, 2, 70, IMC_COLOR_LEVELS, 0xb5c3b474d9b9b2d6},
-        {"set 5 checkered 80x100", 80, 100, 0, 5, 35, IMC_COLOR_OVERLAY, 0xc67b17faf0d26d72},
-        {"tank magenta 50x80", 50, 80, 1, 3, 65, IMC_TANK_LEVEL, 0x514dd19345ddb538},
-        {"tank veil 44x70", 44, 70, 1, 4, 20, IMC_TANK_OVERLAY, 0x3135fd5cc417c7c0},
-        {"tank flat 36x64", 36, 64, 1, 5, 40, IMC_TANK_FLAT, 0xfdcb4cd497e70857},
+        {"set 7 levels 90x110", 90, 110, 0, 7, 45, IMC_COLOR_LEVELS, 0xf1bd5424e24ae00},
+        {"set 2 pair 60x90", 60, 90, 0, 2, 70, IMC_COLOR_LEVELS, 0x4f8897933ed7d424},
+        {"set 5 checkered 80x100", 80, 100, 0, 5, 35, IMC_COLOR_OVERLAY, 0x253026d9a31f3178},
+        {"tank magenta 50x80", 50, 80, 1, 3, 65, IMC_TANK_LEVEL, 0x2b7c62e89318b22a},
+        {"tank veil 44x70", 44, 70, 1, 4, 20, IMC_TANK_OVERLAY, 0x763c588816ae2faa},
+        {"tank flat 36x64", 36, 64, 1, 5, 40, IMC_TANK_FLAT, 0x95aadf29c9a8e4c9},
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.name);

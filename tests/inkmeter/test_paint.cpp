@@ -436,11 +436,11 @@ TEST_F(InkMeterPaint, ReferencePictures)
         int cx, cy, kind, ink, level;
         uint64_t hash;
     } cases[] = {
-        {"black 70x100 level 35", 70, 100, 0, 1, 35, 0xbcb9ba8861f1d788},
-        {"ink cyan 40x100 level 80", 40, 100, 1, 2, 80, 0x8c9e7fdfd4357a98},
-        {"ink 11 gradient 50x120 level 60", 50, 120, 1, 11, 60, 0x3c50e2bab416807e},
-        {"scaled magenta 60x90 bottom", 60, 90, 2, 3, 45, 0x431339d96c733d89},
-        {"checkered yellow 45x100", 45, 100, 3, 4, 30, 0xaf6b975f498cdcb8},
+        {"black 70x100 level 35", 70, 100, 0, 1, 35, 0x88ed174383f7a17a},
+        {"ink cyan 40x100 level 80", 40, 100, 1, 2, 80, 0xfe2e4e539c8db12},
+        {"ink 11 gradient 50x120 level 60", 50, 120, 1, 11, 60, 0x1919e854ed4be234},
+        {"scaled magenta 60x90 bottom", 60, 90, 2, 3, 45, 0x84fc11393f964c97},
+        {"checkered yellow 45x100", 45, 100, 3, 4, 30, 0x141a24bfde58082e},
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.name);
