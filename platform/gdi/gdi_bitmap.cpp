@@ -74,12 +74,17 @@ void ReadRow(const Bitmap *b, int x, int y, int n, uint32_t *out)
             out[i] = v < b->colors.size() ? QuadRgb(b->colors[v]) : 0;
         }
         break;
-    case 1:
-        for (int i = 0; i < n; i++) {
-            int xi = x + i;
-            out[i] = (row[xi >> 3] >> (7 - (xi & 7)) & 1) ? 0xFFFFFF : 0;
+    case 1: {
+        int i = 0, xi = x;
+        for (; i < n && (xi & 7); i++, xi++) out[i] = (row[xi >> 3] >> (7 - (xi & 7)) & 1) ? 0xFFFFFF : 0;
+        for (; n - i >= 8; i += 8, xi += 8) {
+            // Whole bytes: eight pixels at a time.
+            uint32_t b = row[xi >> 3];
+            for (int k = 0; k < 8; k++) out[i + k] = (0u - ((b >> (7 - k)) & 1u)) & 0xFFFFFF;
         }
+        for (; i < n; i++, xi++) out[i] = (row[xi >> 3] >> (7 - (xi & 7)) & 1) ? 0xFFFFFF : 0;
         break;
+    }
     }
 }
 
@@ -111,14 +116,22 @@ void WriteRow(Bitmap *b, int x, int y, int n, const uint32_t *in)
             byte = (xi & 1) ? (uint8_t)((byte & 0xF0) | v) : (uint8_t)((byte & 0x0F) | v << 4);
         }
         break;
-    case 1:
-        for (int i = 0; i < n; i++) {
-            int xi = x + i;
+    case 1: {
+        auto one = [row](int xi, uint32_t v) {
             uint8_t m = (uint8_t)(0x80 >> (xi & 7));
-            if (in[i] & 1) row[xi >> 3] |= m;
+            if (v & 1) row[xi >> 3] |= m;
             else row[xi >> 3] &= (uint8_t)~m;
+        };
+        int i = 0, xi = x;
+        for (; i < n && (xi & 7); i++, xi++) one(xi, in[i]);
+        for (; n - i >= 8; i += 8, xi += 8) {
+            uint32_t b = 0;
+            for (int k = 0; k < 8; k++) b |= (in[i + k] & 1u) << (7 - k);
+            row[xi >> 3] = (uint8_t)b;
         }
+        for (; i < n; i++, xi++) one(xi, in[i]);
         break;
+    }
     }
 }
 

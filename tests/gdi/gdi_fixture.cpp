@@ -90,6 +90,23 @@ HBITMAP CreateMono8x8(const BYTE rows[8])
     return ::testing::AssertionFailure() << name << ": hash " << buf << ", picture in " << DumpPictures(name, p);
 }
 
+::testing::AssertionResult PicturesEqual(const Picture &actual, const Picture &expected, const char *name)
+{
+    if (actual.cx != expected.cx || actual.cy != expected.cy)
+        return ::testing::AssertionFailure() << name << ": size " << actual.cx << "x" << actual.cy << ", expected "
+                                             << expected.cx << "x" << expected.cy;
+    for (int y = 0; y < actual.cy; y++)
+        for (int x = 0; x < actual.cx; x++)
+            if (actual.At(x, y) != expected.At(x, y)) {
+                char buf[96];
+                snprintf(buf, sizeof buf, "first difference at (%d, %d): 0x%06x, expected 0x%06x", x, y,
+                         (unsigned)actual.At(x, y), (unsigned)expected.At(x, y));
+                return ::testing::AssertionFailure() << name << ": " << buf << "; pictures in "
+                                                     << DumpPictures(name, actual, &expected);
+            }
+    return ::testing::AssertionSuccess();
+}
+
 // Windows programs that draw always have USER loaded; Wine's GDI calls into it for palettes
 // (SelectPalette, RealizePalette), so load it before any test runs. Natively this finds
 // no library and changes nothing.

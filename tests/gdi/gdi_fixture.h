@@ -52,4 +52,8 @@ HBITMAP CreateMono8x8(const BYTE rows[8]);
 // Compares a canvas with its expected picture hash; on a mismatch dumps the picture.
 ::testing::AssertionResult PictureHashIs(const Canvas &c, uint64_t expected, const char *name);
 
+// Compares two pictures pixel for pixel; on a mismatch dumps both and names the first
+// differing pixel.
+::testing::AssertionResult PicturesEqual(const Picture &actual, const Picture &expected, const char *name);
+
 #endif

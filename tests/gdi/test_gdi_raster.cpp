@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "gdi_fixture.h"
@@ -124,10 +125,11 @@ TEST(GdiRaster, OverlappingSelfBlitsReadBeforeWriting)
             for (int x = 0; x < 8; x++) SetPixel(cv.dc(), x, y, RGB(x * 30, y * 30, 7));
         Picture before = cv.Pic();
         BitBlt(cv.dc(), 2 + dx[k], 2 + dy[k], 4, 4, cv.dc(), 2, 2, SRCCOPY);
+        Picture want = before;
         for (int y = 0; y < 4; y++)
-            for (int x = 0; x < 4; x++)
-                EXPECT_EQ(before.ColorAt(2 + x, 2 + y), cv.Px(2 + dx[k] + x, 2 + dy[k] + y))
-                    << "shift " << dx[k] << "," << dy[k] << " at " << x << "," << y;
+            for (int x = 0; x < 4; x++) want.px[(size_t)(2 + dy[k] + y) * 8 + 2 + dx[k] + x] = before.At(2 + x, 2 + y);
+        std::string name = "self-blit-" + std::to_string(k);
+        EXPECT_TRUE(PicturesEqual(cv.Pic(), want, name.c_str()));
     }
 }
 
@@ -185,8 +187,8 @@ TEST(GdiRaster, DarkCheckerSelfBlitKeepsColourUnderWhitePattern)
     HDC mem;
     HBITMAP bm = DarkChecker(cv.dc(), RGB(0, 255, 255), kCheckerA, &mem);
     // DSPDxax with S = D is D AND P: Windows reads source and destination before writing, so
-    // the cyan stays where the pattern is white. Wine 8 gives white there instead (it reads
-    // the source after writing the destination on this self-transfer): a Wine-only result.
+    // the cyan stays where the pattern is white. Wine 8 gives white there instead (measured):
+    // a Wine-only result. The ink meter builds this brush without the self-transfer.
     COLORREF light = OnWine() ? RGB(255, 255, 255) : RGB(0, 255, 255);
     for (int y = 0; y < 8; y++)
         for (int x = 0; x < 8; x++)
@@ -294,14 +296,12 @@ TEST(GdiRaster, FourDcTransparentCopyWithKey808000)
     SetPixel(pic.dc(), 2, 2, RGB(0, 0, 0));
     Picture picBefore = pic.Pic();
     TransparentCopy(dest.dc(), 1, 1, pic.dc(), 6, 3, key);
-    for (int y = 0; y < 4; y++)
-        for (int x = 0; x < 8; x++) {
-            bool inside = x >= 1 && x < 7 && y >= 1 && y < 4;
-            COLORREF p = inside ? picBefore.ColorAt(x - 1, y - 1) : key;
-            COLORREF want = (!inside || p == key) ? before.ColorAt(x, y) : p;
-            EXPECT_EQ(want, dest.Px(x, y)) << x << "," << y;
-        }
-    EXPECT_EQ(HashPicture(picBefore), HashPicture(pic.Pic()));
+    Picture want = before;
+    for (int y = 1; y < 4; y++)
+        for (int x = 1; x < 7; x++)
+            if (picBefore.At(x - 1, y - 1) != 0x008080) want.px[(size_t)y * 8 + x] = picBefore.At(x - 1, y - 1);
+    EXPECT_TRUE(PicturesEqual(dest.Pic(), want, "transparent-copy"));
+    EXPECT_TRUE(PicturesEqual(pic.Pic(), picBefore, "transparent-copy-source"));
 }
 
 // Palette-relative colours paint their RGB on a true-colour surface; palette indexes paint
@@ -362,6 +362,38 @@ TEST(GdiRaster, FocusRectInvertsEveryOtherPixelOfTheFrame)
     // XOR: a second call restores the picture.
     DrawFocusRect(cv.dc(), &rc);
     EXPECT_EQ(".......\n.......\n.......\n.......\n.......\n", cv.Grid({{RGB(0, 0, 0), '.'}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Solid brushes on a monochrome bitmap: black and white paint themselves. Our layer paints
+// any other colour as the nearer of the two; Wine dithers such colours with an ordered 8 by 8
+// pattern (sampled here one pixel per colour, so the result alternates with x). The controls
+// never paint solid colours onto monochrome bitmaps (their masks come from transfers).
+TEST(GdiRaster, SolidBrushesOnMonochromeBitmaps)
+{
+    const COLORREF colours[] = {RGB(0, 0, 0),       RGB(255, 255, 255), RGB(128, 128, 128), RGB(127, 127, 127),
+                                RGB(255, 0, 0),     RGB(0, 255, 0),     RGB(0, 0, 255),     RGB(255, 255, 0),
+                                RGB(0, 128, 128),   RGB(192, 192, 192), RGB(64, 64, 64),    RGB(160, 160, 160)};
+    const int n = (int)(sizeof colours / sizeof colours[0]);
+    HDC dc = CreateCompatibleDC(NULL);
+    HBITMAP mono = CreateBitmap(n, 1, 1, 1, NULL);
+    HGDIOBJ old = SelectObject(dc, mono);
+    for (int i = 0; i < n; i++) {
+        HBRUSH br = CreateSolidBrush(colours[i]);
+        HGDIOBJ ob = SelectObject(dc, br);
+        PatBlt(dc, i, 0, 1, 1, PATCOPY);
+        SelectObject(dc, ob);
+        DeleteObject(br);
+    }
+    std::string bits;
+    for (int i = 0; i < n; i++) bits += GetPixel(dc, i, 0) == RGB(255, 255, 255) ? '1' : GetPixel(dc, i, 0) == 0 ? '0' : '?';
+    EXPECT_EQ(OnWine() ? "010101010101" : "011000010101", bits);
+    SelectObject(dc, old);
+    DeleteObject(mono);
+    DeleteDC(dc);
 }
 
 }  // namespace
