@@ -43,7 +43,7 @@ int main(int argc, char **argv)
         return 2;
     }
     std::vector<std::string> names;
-    std::vector<ScenePicture> pics;
+    std::vector<Picture> pics;
     for (int i = first; i < argc; i++) {
         std::ifstream in(argv[i], std::ios::binary);
         if (!in) {
@@ -57,7 +57,7 @@ int main(int argc, char **argv)
         scene.sName = BaseName(argv[i]);
         std::vector<std::string> errors;
         bool ok = ParseScene(text.str(), scene);
-        ScenePicture pic;
+        Picture pic;
         if (ok) ok = PlayScene(scene, outDir + "/" + scene.sName, pic, errors);
         if (ok && !sheet.empty()) {
             names.push_back(scene.sName);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "picture.h"
+
 struct CompareBox {
     int left, top, right, bottom;  // half-open
     bool Empty() const { return left >= right || top >= bottom; }
@@ -17,11 +19,7 @@ struct CompareBox {
     }
 };
 
-struct CompareImage {
-    int cx = 0, cy = 0;
-    std::vector<uint32_t> px;  // 0x00RRGGBB, rows from the top
-    uint32_t At(int x, int y) const { return px[(size_t)y * cx + x]; }
-};
+typedef Picture CompareImage;
 
 struct CompareResult {
     bool bSizeDiffers = false;

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <map>
 
-#include "scene_png.h"
+#include "scene_picture.h"
 
 namespace {
 
@@ -219,7 +219,7 @@ public:
         return true;
     }
 
-    bool Picture(ScenePicture &pic) { return CaptureClient(state_.hwndParent, pic); }
+    bool Picture(Picture &pic) { return CaptureClient(state_.hwndParent, pic); }
 
 private:
     const Scene &scene_;
@@ -487,7 +487,7 @@ private:
 
 }  // namespace
 
-bool PlayScene(const Scene &scene, const std::string &outBase, ScenePicture &pic,
+bool PlayScene(const Scene &scene, const std::string &outBase, Picture &pic,
                std::vector<std::string> &errors)
 {
     std::string log;
@@ -508,7 +508,7 @@ bool PlayScene(const Scene &scene, const std::string &outBase, ScenePicture &pic
     }
     fwrite(log.data(), 1, log.size(), f);
     fclose(f);
-    if (ok && !WritePng(outBase + ".png", pic)) {
+    if (ok && !WritePicturePng(outBase + ".png", pic)) {
         errors.push_back("cannot write " + outBase + ".png");
         return false;
     }

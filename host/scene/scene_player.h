@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "scene_png.h"
+#include "scene_picture.h"
 #include "scene_script.h"
 
 // Plays the scene and writes outBase + ".log" and outBase + ".png". Errors found while
 // playing (a control that could not be created, a module that did not load) end the scene;
 // they are added to errors with their line numbers. True when the scene played to its end.
 // The picture is also left in pic.
-bool PlayScene(const Scene &scene, const std::string &outBase, ScenePicture &pic,
+bool PlayScene(const Scene &scene, const std::string &outBase, Picture &pic,
                std::vector<std::string> &errors);
 
 #endif

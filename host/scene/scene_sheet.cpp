@@ -1,8 +1,18 @@
-// The contact sheet: every scene's picture under its name, packed in rows. The names are
-// drawn with GDI text into a memory DC and read back like any picture.
-#include "scene_png.h"
+// The parent's picture, and the contact sheet: every scene's picture under its name, packed in
+// rows. The names are drawn with GDI text into a memory DC and read back like any picture.
+#include "scene_picture.h"
 
 #include <algorithm>
+
+bool CaptureClient(HWND hwnd, Picture &pic)
+{
+    RECT rc;
+    if (!GetClientRect(hwnd, &rc)) return false;
+    HDC hdc = GetDC(hwnd);
+    bool ok = CapturePicture(hdc, 0, 0, rc.right, rc.bottom, pic);
+    ReleaseDC(hwnd, hdc);
+    return ok;
+}
 
 namespace {
 
@@ -10,7 +20,7 @@ const int kGap = 8;
 const int kLabel = 18;  // height of a name line
 const COLORREF kSheetBack = RGB(224, 224, 224);
 
-bool DrawLabel(const std::string &text, int cx, ScenePicture &out)
+bool DrawLabel(const std::string &text, int cx, Picture &out)
 {
     HDC hdcScreen = GetDC(NULL);
     HDC hdc = CreateCompatibleDC(hdcScreen);
@@ -30,7 +40,7 @@ bool DrawLabel(const std::string &text, int cx, ScenePicture &out)
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, RGB(0, 0, 0));
     DrawTextA(hdc, text.c_str(), -1, &rc, DT_LEFT | DT_TOP | DT_SINGLELINE);
-    bool ok = CaptureDC(hdc, 0, 0, cx, kLabel, out);
+    bool ok = CapturePicture(hdc, 0, 0, cx, kLabel, out);
     SelectObject(hdc, hOldFont);
     DeleteObject(hf);
     SelectObject(hdc, hOldBm);
@@ -40,7 +50,7 @@ bool DrawLabel(const std::string &text, int cx, ScenePicture &out)
     return ok;
 }
 
-void Paste(ScenePicture &dst, const ScenePicture &src, int x, int y)
+void Paste(Picture &dst, const Picture &src, int x, int y)
 {
     for (int r = 0; r < src.cy && y + r < dst.cy; r++)
         for (int c = 0; c < src.cx && x + c < dst.cx; c++)
@@ -50,7 +60,7 @@ void Paste(ScenePicture &dst, const ScenePicture &src, int x, int y)
 }  // namespace
 
 bool WriteContactSheet(const std::string &path, const std::vector<std::string> &names,
-                       const std::vector<ScenePicture> &pics, int cxSheet)
+                       const std::vector<Picture> &pics, int cxSheet)
 {
     // Shelf packing: left to right, a new row when the next picture does not fit.
     std::vector<POINT> at(pics.size());
@@ -68,16 +78,16 @@ bool WriteContactSheet(const std::string &path, const std::vector<std::string> &
         cxUsed = std::max(cxUsed, x);
         cyRow = std::max(cyRow, kLabel + pics[i].cy);
     }
-    ScenePicture sheet;
+    Picture sheet;
     sheet.cx = std::max(cxUsed, 1);
     sheet.cy = y + cyRow + kGap;
     // The pixels are 0x00RRGGBB, a COLORREF is 0x00BBGGRR.
     uint32_t back = (GetRValue(kSheetBack) << 16) | (GetGValue(kSheetBack) << 8) | GetBValue(kSheetBack);
     sheet.px.assign((size_t)sheet.cx * sheet.cy, back);
     for (size_t i = 0; i < pics.size(); i++) {
-        ScenePicture label;
+        Picture label;
         if (DrawLabel(names[i], std::max(pics[i].cx, 120), label)) Paste(sheet, label, at[i].x, at[i].y);
         Paste(sheet, pics[i], at[i].x, at[i].y + kLabel);
     }
-    return WritePng(path, sheet);
+    return WritePicturePng(path, sheet);
 }

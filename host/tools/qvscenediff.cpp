@@ -11,8 +11,6 @@
 // have the same size and place in both. A scene that fails gets DIR_B/NAME.diff.png: the
 // picture of A, the picture of B, and the differences in red over a faded A.
 // Exit status 0 when every scene agrees, 1 otherwise.
-#include <png.h>
-
 #include <dirent.h>
 
 #include <algorithm>
@@ -30,40 +28,6 @@
 namespace {
 
 typedef CompareImage Image;
-
-bool ReadPng(const std::string &path, Image &img)
-{
-    png_image pi;
-    memset(&pi, 0, sizeof pi);
-    pi.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&pi, path.c_str())) return false;
-    pi.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> buf(PNG_IMAGE_SIZE(pi));
-    if (!png_image_finish_read(&pi, nullptr, buf.data(), 0, nullptr)) return false;
-    img.cx = (int)pi.width;
-    img.cy = (int)pi.height;
-    img.px.resize((size_t)img.cx * img.cy);
-    for (size_t i = 0; i < img.px.size(); i++)
-        img.px[i] = ((uint32_t)buf[3 * i] << 16) | ((uint32_t)buf[3 * i + 1] << 8) | buf[3 * i + 2];
-    return true;
-}
-
-bool WritePng(const std::string &path, const Image &img)
-{
-    std::vector<uint8_t> buf(img.px.size() * 3);
-    for (size_t i = 0; i < img.px.size(); i++) {
-        buf[3 * i] = (uint8_t)(img.px[i] >> 16);
-        buf[3 * i + 1] = (uint8_t)(img.px[i] >> 8);
-        buf[3 * i + 2] = (uint8_t)img.px[i];
-    }
-    png_image pi;
-    memset(&pi, 0, sizeof pi);
-    pi.version = PNG_IMAGE_VERSION;
-    pi.width = img.cx;
-    pi.height = img.cy;
-    pi.format = PNG_FORMAT_RGB;
-    return png_image_write_to_file(&pi, path.c_str(), 0, buf.data(), 0, nullptr) != 0;
-}
 
 std::vector<std::string> ReadLines(const std::string &path, bool &ok)
 {
@@ -92,7 +56,7 @@ void WriteDiff(const std::string &path, const Image &a, const Image &b, const st
             d.px[(size_t)y * d.cx + 2 * (a.cx + gap) + x] = bad[(size_t)y * a.cx + x] ? 0xFF0000 : faded;
         }
     }
-    if (!WritePng(path, d)) fprintf(stderr, "%s: cannot be written\n", path.c_str());
+    if (!WritePicturePng(path, d)) fprintf(stderr, "%s: cannot be written\n", path.c_str());
 }
 
 // Compares one scene; prints what differs; true when both agree.
@@ -123,7 +87,7 @@ bool CompareScene(const std::string &dirA, const std::string &dirB, const std::s
             return false;
         }
     Image a, b;
-    if (!ReadPng(dirA + "/" + name + ".png", a) || !ReadPng(dirB + "/" + name + ".png", b)) {
+    if (!ReadPicturePng(dirA + "/" + name + ".png", a) || !ReadPicturePng(dirB + "/" + name + ".png", b)) {
         printf("%s: a picture is missing or unreadable\n", name.c_str());
         return false;
     }

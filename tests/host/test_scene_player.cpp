@@ -23,7 +23,7 @@ std::string ReadFile(const std::string &path)
 struct Played {
     bool ok;
     std::string log;
-    ScenePicture pic;
+    Picture pic;
     std::vector<std::string> errors;
 };
 
