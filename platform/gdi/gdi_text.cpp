@@ -134,8 +134,10 @@ Realized *Realize(const LOGFONTA &lf)
     FT_Set_Pixel_Sizes(f, 0, (FT_UInt)ppem);
     r->ascent = Scale(winAsc, ppem, upem);
     r->descent = Scale(winDesc, ppem, upem);
-    r->internalLeading = r->ascent + r->descent - ppem;
-    if (r->internalLeading < 0) r->internalLeading = 0;
+    // The leading inside the cell, scaled from font units (not the difference of rounded
+    // pixel values).
+    long leading = winAsc + winDesc - upem;
+    r->internalLeading = leading > 0 ? Scale(leading, ppem, upem) : 0;
     if (hhea) {
         long gap = hhea->Line_Gap - ((winAsc + winDesc) - (hhea->Ascender - hhea->Descender));
         r->externalLeading = gap > 0 ? Scale(gap, ppem, upem) : 0;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <set>
+#include <string>
 
 #include "gdi_fixture.h"
 
@@ -90,6 +91,82 @@ TEST(GdiText, DrawTextCentredSolidPixels)
     EXPECT_EQ(14, DrawTextA(cv.dc(), "55%", 3, &calc, DT_CALCRECT | DT_SINGLELINE));
     EXPECT_EQ(5 + 25, calc.right);
     EXPECT_EQ(6 + 14, calc.bottom);
+    SelectObject(cv.dc(), old);
+    DeleteObject(f);
+}
+
+// The pixels of "100%" and "0%" at every size the label fitting can reach, as hashes. From
+// 7 pt (9 pixels per em) up, Wine draws bilevel glyphs and both targets paint the same
+// pixels. Below that Liberation Sans's gasp table asks for grey levels without grid fitting,
+// and Wine (with its default font smoothing) antialiases them: Wine-only hashes. Our layer
+// draws bilevel glyphs at every size, as Windows does with font smoothing off.
+TEST(GdiText, LabelTextPixelsAtEverySize)
+{
+    const uint64_t both[3] = {0xec9db858cf95fa5eull, 0xfa68c90db99345a3ull, 0x3392d472bf177c13ull};
+    const uint64_t ours[6] = {0x30d07493872870f3ull, 0xf96f48bfb5b2c41eull, 0xea598a505a903de3ull,
+                              0xfb753263832bc0eeull, 0xb9eae5a99582a73eull, 0xf8a9ea2a1cd23263ull};
+    const uint64_t wine[6] = {0x40e87fcd403617a3ull, 0x843c3d4ea2980c13ull, 0x95786d688b5c8d87ull,
+                              0xd33b5b0bfbff2a61ull, 0xadaf376da1b7a9c3ull, 0xa5deb3521d8b4d59ull};
+    uint64_t want[9];
+    for (int i = 0; i < 6; i++) want[i] = OnWine() ? wine[i] : ours[i];
+    for (int i = 0; i < 3; i++) want[6 + i] = both[i];
+    for (int pt = 1; pt <= 9; pt++) {
+        Canvas cv(36, 15, RGB(255, 255, 255));
+        HFONT f = Arial(cv.dc(), pt);
+        HGDIOBJ old = SelectObject(cv.dc(), f);
+        RECT rc = {0, 0, 36, 15};
+        DrawTextA(cv.dc(), "100%", -1, &rc, DT_CENTER);
+        RECT rc2 = {0, 0, 18, 15};
+        SetBkMode(cv.dc(), TRANSPARENT);
+        DrawTextA(cv.dc(), "0%", -1, &rc2, DT_LEFT | DT_BOTTOM | DT_SINGLELINE);
+        std::string name = "label-" + std::to_string(pt) + "pt";
+        EXPECT_TRUE(PictureHashIs(cv, want[pt - 1], name.c_str())) << pt << " pt";
+        SelectObject(cv.dc(), old);
+        DeleteObject(f);
+    }
+}
+
+TEST(GdiText, MetricsAndPlacement)
+{
+    Canvas cv(40, 30, RGB(255, 255, 255));
+    HFONT f = Arial(cv.dc(), 9);
+    HGDIOBJ old = SelectObject(cv.dc(), f);
+    TEXTMETRICA tm;
+    ASSERT_TRUE(GetTextMetricsA(cv.dc(), &tm));
+    EXPECT_EQ(14, tm.tmHeight);
+    EXPECT_EQ(11, tm.tmAscent);
+    EXPECT_EQ(3, tm.tmDescent);
+    EXPECT_EQ(1, tm.tmInternalLeading);  // (1854 + 434 - 2048) / 2048 of 12 pixels
+    // Centred both ways on one line; the text's cell is painted in the background colour.
+    SetBkColor(cv.dc(), RGB(0, 255, 0));
+    RECT rc = {0, 0, 40, 30};
+    int h = DrawTextA(cv.dc(), "55%", -1, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    EXPECT_EQ(8 + 14, h);  // from the rectangle's top to the text's bottom
+    EXPECT_EQ(RGB(255, 255, 255), cv.Px(6, 8));
+    EXPECT_EQ(RGB(0, 255, 0), cv.Px(7, 8));
+    EXPECT_EQ(RGB(0, 255, 0), cv.Px(31, 21));
+    EXPECT_EQ(RGB(255, 255, 255), cv.Px(32, 21));
+    EXPECT_EQ(RGB(255, 255, 255), cv.Px(7, 22));
+    // Clipped to the rectangle unless DT_NOCLIP.
+    cv.Fill(RGB(255, 255, 255));
+    RECT narrow = {10, 0, 14, 15};
+    DrawTextA(cv.dc(), "55%", -1, &narrow, DT_LEFT);
+    EXPECT_EQ(RGB(255, 255, 255), cv.Px(14, 5));
+    EXPECT_EQ(RGB(0, 255, 0), cv.Px(13, 0));
+    DrawTextA(cv.dc(), "55%", -1, &narrow, DT_LEFT | DT_NOCLIP);
+    EXPECT_EQ(RGB(0, 255, 0), cv.Px(14, 0));
+    // TextOutA at the top left corner of the cell, ExtTextOutA filling its rectangle.
+    cv.Fill(RGB(255, 255, 255));
+    EXPECT_TRUE(TextOutA(cv.dc(), 2, 3, "5", 1));
+    EXPECT_EQ(RGB(0, 255, 0), cv.Px(2, 3));
+    EXPECT_EQ(RGB(255, 255, 255), cv.Px(1, 3));
+    EXPECT_EQ(RGB(0, 255, 0), cv.Px(2 + 7 - 1, 3 + 14 - 1));
+    EXPECT_EQ(RGB(255, 255, 255), cv.Px(2 + 7, 3 + 14 - 1));
+    RECT box = {20, 20, 30, 25};
+    SetBkColor(cv.dc(), RGB(0, 0, 255));
+    EXPECT_TRUE(ExtTextOutA(cv.dc(), 20, 20, ETO_OPAQUE, &box, "", 0, NULL));
+    EXPECT_EQ(RGB(0, 0, 255), cv.Px(29, 24));
+    EXPECT_EQ(RGB(255, 255, 255), cv.Px(30, 24));
     SelectObject(cv.dc(), old);
     DeleteObject(f);
 }
