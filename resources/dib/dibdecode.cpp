@@ -7,8 +7,9 @@ namespace qvdib {
 
 namespace {
 
-// Larger pictures are refused: a resource this big is a corrupt header, not a bitmap.
-const int64_t kMaxPixels = 64ll * 1024 * 1024;
+// Larger pictures are refused: a resource this big is a corrupt header, not a bitmap, and
+// decoding it would take hundreds of megabytes.
+const int64_t kMaxPixels = 16ll * 1024 * 1024;
 
 uint16_t Get16(const uint8_t *p)
 {

@@ -245,6 +245,7 @@ TEST(DibCodec, DecoderRefusesWhatItCannotRead)
         {"zero width", 4, {0, 0, 0, 0}, 0},
         {"negative width", 4, {0xFF, 0xFF, 0xFF, 0xFF}, 0},
         {"huge picture", 4, {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0}, 0},
+        {"more than 16M pixels (4097 x 4097)", 4, {0x01, 0x10, 0, 0, 0x01, 0x10, 0, 0}, 0},
         {"more than 256 colours", 32, {0x01, 0x01, 0, 0}, 0},
     };
     for (const auto &c : cases) {
