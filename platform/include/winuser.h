@@ -76,6 +76,11 @@ typedef WNDCLASSEXA WNDCLASSEX;
 #define GCLP_WNDPROC (-24)
 #define GCL_STYLE (-26)
 #define GCW_ATOM (-32)
+#define GCL_HBRBACKGROUND GCLP_HBRBACKGROUND
+#define GCL_HCURSOR GCLP_HCURSOR
+#define GCL_HICON GCLP_HICON
+#define GCL_HMODULE GCLP_HMODULE
+#define GCL_WNDPROC GCLP_WNDPROC
 
 ATOM WINAPI RegisterClassA(const WNDCLASSA *lpWndClass);
 BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance);
@@ -87,6 +92,12 @@ BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSE
 int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount);
 DWORD WINAPI GetClassLongA(HWND hWnd, int nIndex);
 ULONG_PTR WINAPI GetClassLongPtrA(HWND hWnd, int nIndex);
+DWORD WINAPI SetClassLongA(HWND hWnd, int nIndex, LONG dwNewLong);
+ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
+#define GetClassLong GetClassLongA
+#define SetClassLong SetClassLongA
+#define GetClassLongPtr GetClassLongPtrA
+#define SetClassLongPtr SetClassLongPtrA
 #define RegisterClass RegisterClassA
 #define UnregisterClass UnregisterClassA
 #define GetClassInfo GetClassInfoA

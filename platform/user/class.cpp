@@ -271,6 +271,51 @@ ULONG_PTR WINAPI GetClassLongPtrA(HWND hWnd, int nIndex)
     }
 }
 
+// Changes the class of the window (all its windows see it): brush, cursor, icon, style,
+// procedure. Returns the previous value.
+ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
+{
+    Window *w = GetWnd(hWnd);
+    if (!w || w->cls->system) {
+        SetLastError(w ? 5 : 1400);
+        return 0;
+    }
+    WndClass &c = *w->cls;
+    ULONG_PTR old = GetClassLongPtrA(hWnd, nIndex);
+    switch (nIndex) {
+    case GCLP_HBRBACKGROUND:
+        c.hbrBackground = reinterpret_cast<HBRUSH>(dwNewLong);
+        break;
+    case GCLP_HCURSOR:
+        c.hCursor = reinterpret_cast<HCURSOR>(dwNewLong);
+        break;
+    case GCLP_HICON:
+        c.hIcon = reinterpret_cast<HICON>(dwNewLong);
+        break;
+    case GCL_STYLE:
+        c.style = static_cast<UINT>(dwNewLong);
+        break;
+    case GCLP_WNDPROC:
+        if (!dwNewLong)
+            return 0;
+        c.proc = reinterpret_cast<WNDPROC>(dwNewLong);
+        break;
+    default:
+        SetLastError(1413);
+        return 0;
+    }
+    return old;
+}
+
+DWORD WINAPI SetClassLongA(HWND hWnd, int nIndex, LONG dwNewLong)
+{
+    if (nIndex == GCLP_WNDPROC && sizeof(LONG_PTR) > sizeof(LONG)) {
+        SetLastError(1413);
+        return 0;
+    }
+    return static_cast<DWORD>(SetClassLongPtrA(hWnd, nIndex, dwNewLong));
+}
+
 DWORD WINAPI GetClassLongA(HWND hWnd, int nIndex)
 {
     return static_cast<DWORD>(GetClassLongPtrA(hWnd, nIndex));

@@ -91,6 +91,17 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         return FALSE;
+    case WM_SETREDRAW:
+        // Redrawing off: the window counts as hidden (nothing collects an update region);
+        // back on: visible again, as Windows's default handling does.
+        if (wParam) {
+            w->style |= WS_VISIBLE;
+        } else {
+            RedrawWindow(hWnd, nullptr, nullptr, RDW_ALLCHILDREN | RDW_VALIDATE);
+            if ((w = GetWnd(hWnd)))
+                w->style &= ~WS_VISIBLE;
+        }
+        return 0;
     case WM_CLOSE:
         DestroyWindow(hWnd);
         return 0;

@@ -40,6 +40,10 @@ LONG_PTR GetLong(HWND hWnd, int nIndex, size_t size)
         memcpy(&v, slot, sizeof v);
         return v;
     }
+    if (nIndex == GWLP_WNDPROC && size < sizeof(LONG_PTR)) {
+        SetLastError(kInvalidIndex);  // a procedure does not fit 32 bits here, as on Win64
+        return 0;
+    }
     switch (nIndex) {
     case GWL_STYLE:
         return static_cast<LONG>(w->style);
@@ -84,6 +88,10 @@ LONG_PTR SetLong(HWND hWnd, int nIndex, LONG_PTR value, size_t size)
         }
         SetLastError(0);
         return old;
+    }
+    if (nIndex == GWLP_WNDPROC && size < sizeof(LONG_PTR)) {
+        SetLastError(kInvalidIndex);
+        return 0;
     }
     LONG_PTR old = 0;
     switch (nIndex) {

@@ -184,6 +184,9 @@ TEST_F(UserWindows, WindowDataKeepsWholePointersAndChecksItsBounds)
     EXPECT_EQ(SetWindowLongPtrA(h, GWLP_USERDATA, (LONG_PTR)&here), 0);
     EXPECT_EQ(GetWindowLongPtrA(h, GWLP_USERDATA), (LONG_PTR)&here);
     EXPECT_NE(GetWindowLongPtrA(h, GWLP_WNDPROC), 0);
+    if (sizeof(LONG_PTR) > sizeof(LONG)) {
+        EXPECT_EQ(GetWindowLongA(h, GWLP_WNDPROC), 0) << "a procedure does not fit 32 bits (as on Win64)";
+    }
     EXPECT_EQ((HINSTANCE)GetWindowLongPtrA(h, GWLP_HINSTANCE), GetModuleHandleA(NULL));
 }
 
@@ -360,6 +363,12 @@ TEST(UserClassicHost, MessageLoopEndsWithTheQuitCode)
     UpdateWindow(hwnd);
     HDC hdc = GetDC(hwnd);
     EXPECT_EQ(GetPixel(hdc, 30, 20), GetSysColor(COLOR_BTNFACE)) << "erased with the class brush";
+    ReleaseDC(hwnd, hdc);
+    EXPECT_EQ(SetClassLongPtr(hwnd, GCLP_HBRBACKGROUND, (LONG_PTR)(COLOR_WINDOW + 1)), (ULONG_PTR)(COLOR_BTNFACE + 1));
+    InvalidateRect(hwnd, NULL, TRUE);
+    UpdateWindow(hwnd);
+    hdc = GetDC(hwnd);
+    EXPECT_EQ(GetPixel(hdc, 30, 20), GetSysColor(COLOR_WINDOW)) << "the class's new brush";
     ReleaseDC(hwnd, hdc);
     PostMessage(hwnd, WM_CLOSE, 0, 0);
     MSG msg;
