@@ -357,8 +357,8 @@ BOOL WINAPI UpdateWindow(HWND hWnd)
     return RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-// The bounding box of the update region (without the visible children of a window with
-// WS_CLIPCHILDREN); with bErase, a pending erase is carried out now.
+// The bounding box of the update region (children are not taken out for WS_CLIPCHILDREN,
+// as measured under Wine); with bErase, a pending erase is carried out now.
 BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase)
 {
     Window *w = GetWnd(hWnd);
@@ -368,12 +368,6 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase)
     }
     std::vector<RECT> rgn = w->update;
     ClipRegion(rgn, ClientRect(w));
-    if (w->style & WS_CLIPCHILDREN)
-        for (HWND c : w->children) {
-            Window *cw = GetWnd(c);
-            if (cw && (cw->style & WS_VISIBLE))
-                SubtractFromRegion(rgn, cw->rc);
-        }
     RECT b = RegionBounds(rgn);
     if (lpRect)
         *lpRect = b;
