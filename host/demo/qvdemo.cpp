@@ -31,6 +31,7 @@ const WPARAM TBC_SETTICKFREQ = 6, TBC_SETNOTIFYSTYLE = 11;
 HMODULE g_hLib;
 HMODULE g_hOverlay;  // NULL when qvoverlay.dll is not there: no overlay pictures then
 int g_level[kInks] = {70, 45, 20, 90};
+int g_clicked = -1;  // the ink whose gauge was clicked last
 const char *g_report;
 
 int Family(HWND dlg)
@@ -105,6 +106,11 @@ void WriteReport(HWND dlg)
         fprintf(f, "track %d %ld %ld %ld %ld\n", i, (long)rt.left, (long)rt.top, (long)rt.right, (long)rt.bottom);
         fprintf(f, "level %d %d\n", i, g_level[i]);
     }
+    RECT rc;
+    GetWindowRect(GetDlgItem(dlg, IDC_FAM_TANK), &rc);
+    fprintf(f, "tankbutton 0 %ld %ld %ld %ld\n", (long)rc.left, (long)rc.top, (long)rc.right, (long)rc.bottom);
+    fprintf(f, "family %s\n", Family(dlg) == IDC_FAM_TANK ? "tank" : Family(dlg) == IDC_FAM_COLUMN ? "column" : "scaled");
+    fprintf(f, "clicked %d\n", g_clicked);
     fclose(f);
 }
 
@@ -149,6 +155,8 @@ INT_PTR CALLBACK InkStatusProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam)
             int i = id - IDC_METER1;
             wsprintfA(text, "You clicked %s (ink %d), %d%% left.", kInkName[i], kInkNumber[i], g_level[i]);
             SetDlgItemTextA(dlg, IDC_CLICKED, text);
+            g_clicked = i;
+            WriteReport(dlg);
         } else if ((id >= IDC_FAM_COLUMN && id <= IDC_FAM_TANK) || (id >= IDC_OVL_NONE && id <= IDC_OVL_EMPTY)) {
             if (HIWORD(wParam) == BN_CLICKED) ShowAll(dlg);
         } else if (id == IDCANCEL || id == IDOK) {

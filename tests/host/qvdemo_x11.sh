@@ -3,7 +3,8 @@
 # a click on the channel of the first track bar (one page toward the maximum) and the End
 # key (to the maximum). The demo's report must show the new levels, and a screenshot of the
 # first gauge must differ from the one taken before the input, while two screenshots taken
-# before the input agree.
+# before the input agree. Then a click on the gauge (its WM_COMMAND names the ink) and on the
+# Tank button (another display family, another picture).
 #   qvdemo_x11.sh QVDEMO_EXE
 # Exit status 77 (skip) when Xvfb, xdotool or ImageMagick is missing.
 set -u
@@ -97,4 +98,17 @@ settled after || fail "the gauge does not settle after the input"
 changed=$(differ "$work/before.png" "$work/after.png")
 echo "qvdemo_x11: levels $start -> $after_click -> 100; $changed pixels of the gauge changed"
 [ "$changed" != 0 ] || fail "the gauge looks the same after the level went from $start to 100"
+
+# A click on the first gauge: the meter's WM_COMMAND reaches the dialog.
+clicked() { tr -d '\r' <"$report" | awk '$1 == "clicked" { print $2 }'; }
+xdotool mousemove --sync "$(((ml + mr) / 2))" "$(((mt + mb) / 2))" click 1
+wait_for 50 test "$(clicked)" = 0 || fail "a click on the first gauge was not reported (clicked: $(clicked))"
+# The Tank button: the gauge changes to the tank layout.
+read -r bl bt br bb < <(rect tankbutton)
+xdotool mousemove --sync "$((bl + 6))" "$(((bt + bb) / 2))" click 1
+wait_for 50 test "$(tr -d '\r' <"$report" | awk '$1 == "family" { print $2 }')" = tank || fail "the Tank button did not switch the family"
+settled tank || fail "the gauge does not settle after the family change"
+[ "$(differ "$work/after.png" "$work/tank.png")" != 0 ] || fail "the tank looks like the scaled column"
+echo "qvdemo_x11: the gauge's click was reported; the Tank button changed the picture"
+import -window root "$work/screen.png" 2>/dev/null
 echo "qvdemo_x11: passed (pictures in $work)"
