@@ -192,14 +192,26 @@ void FourDcTransparentCopy(benchmark::State &state)
 }
 BENCHMARK(FourDcTransparentCopy);
 
+// The same nine passes in plain loops over buffers made per call, like the bitmaps above:
+// save, mask (1 where the key is), inverse mask, work, AND, AND, OR, and the two copies back.
 void TransparentCopyLoop(benchmark::State &state)
 {
-    std::vector<uint32_t> a((size_t)kCx * kCy), b((size_t)kCx * kCy);
-    for (size_t i = 0; i < a.size(); i++) a[i] = (i % 3) ? 0x008080 : 0x00FFFF;
+    const size_t n = (size_t)kCx * kCy;
+    std::vector<uint32_t> src(n), dest(n, 0x123456);
+    for (size_t i = 0; i < n; i++) src[i] = (i % 3) ? 0x008080 : 0x00FFFF;
     for (auto _ : state) {
-        for (size_t i = 0; i < a.size(); i++)
-            if (a[i] != 0x008080) b[i] = a[i];
-        benchmark::DoNotOptimize(b.data());
+        std::vector<uint32_t> save(n), work(n);
+        std::vector<uint8_t> mask(n), inv(n);
+        for (size_t i = 0; i < n; i++) save[i] = src[i];
+        for (size_t i = 0; i < n; i++) mask[i] = src[i] == 0x008080;
+        for (size_t i = 0; i < n; i++) inv[i] = !mask[i];
+        for (size_t i = 0; i < n; i++) work[i] = dest[i];
+        for (size_t i = 0; i < n; i++) work[i] &= mask[i] ? 0xFFFFFFu : 0u;
+        for (size_t i = 0; i < n; i++) src[i] &= inv[i] ? 0xFFFFFFu : 0u;
+        for (size_t i = 0; i < n; i++) work[i] |= src[i];
+        for (size_t i = 0; i < n; i++) dest[i] = work[i];
+        for (size_t i = 0; i < n; i++) src[i] = save[i];
+        benchmark::DoNotOptimize(dest.data());
         benchmark::ClobberMemory();
     }
 }

@@ -212,9 +212,29 @@ void RasterRect(Dc *dc, Bitmap *dst, const RECT &r0, const RectList &clip, uint8
             return &buf.pc[(size_t)py * n];
         };
         bool direct32 = dst->bpp == 32;
-        bool srcRows32 = useS && !snapshot && conv.mode == SourceConv::Same && src->bmp->bpp == 32 &&
-                         i.left + src->dx >= 0 && i.right + src->dx <= src->bmp->cx;
+        bool srcInside = useS && !snapshot && i.left + src->dx >= 0 && i.right + src->dx <= src->bmp->cx;
+        bool srcRows32 = srcInside && conv.mode == SourceConv::Same && src->bmp->bpp == 32;
+        // Masks: a colour picture compared with its background colour straight into the bits.
+        bool maskFromColour = srcInside && rop == 0xCC && conv.mode == SourceConv::ColorToMono &&
+                              src->bmp->bpp == 32 && dst->bpp == 1;
+        // A monochrome source expanded straight into a 32-bit destination.
+        bool monoIntoColour = srcInside && direct32 && conv.mode == SourceConv::MonoToColor && !useP;
         for (int y = i.top; y < i.bottom; y++) {
+            int sy = useS ? y + src->dy : 0;
+            if ((maskFromColour || monoIntoColour) && sy >= 0 && sy < src->bmp->cy) {
+                if (maskFromColour) {
+                    const uint32_t *srow = (const uint32_t *)src->bmp->Row(sy) + i.left + src->dx;
+                    for (int k = 0; k < n; k++) D[k] = (srow[k] & 0xFFFFFF) == conv.key ? 0xFFFFFF : 0;
+                    WriteRow(dst, i.left, y, n, D);
+                } else {
+                    ReadRow(src->bmp, i.left + src->dx, sy, n, S);
+                    uint32_t *row = (uint32_t *)dst->Row(y) + i.left;
+                    const uint32_t c0 = conv.c0, c1 = conv.c1;
+                    for (int k = 0; k < n; k++) S[k] = (S[k] & 1) ? c1 : c0;
+                    Combine(rop, nullptr, S, row, n);
+                }
+                continue;
+            }
             if (direct32) {
                 // 32-bit destinations are combined in place.
                 uint32_t *row = (uint32_t *)dst->Row(y) + i.left;
@@ -226,7 +246,6 @@ void RasterRect(Dc *dc, Bitmap *dst, const RECT &r0, const RectList &clip, uint8
                     memcpy(row, patRow(y), (size_t)n * 4);
                     continue;
                 }
-                int sy = useS ? y + src->dy : 0;
                 if (srcRows32 && sy >= 0 && sy < src->bmp->cy) {
                     const uint32_t *srow = (const uint32_t *)src->bmp->Row(sy) + i.left + src->dx;
                     if (rop == 0xCC) {
