@@ -342,6 +342,9 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO *bmi, UINT usage, void
 int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT lines, const void *bits,
                      const BITMAPINFO *bmi, UINT usage)
 {
+    if (bmi && bmi->bmiHeader.biSize >= sizeof(BITMAPINFOHEADER) &&
+        (bmi->bmiHeader.biCompression == BI_RLE8 || bmi->bmiHeader.biCompression == BI_RLE4))
+        return SetDIBitsRle(hdc, hbm, start, lines, bits, bmi, usage);
     Bitmap *b = GetBitmap((HGDIOBJ)hbm);
     DibFormat f;
     if (!b || b->stock || !bits || !ParseDib(bmi, usage, GetDc(hdc), f)) return 0;

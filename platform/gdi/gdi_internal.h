@@ -128,6 +128,9 @@ uint32_t NextClipVersion();
 // Row values in the destination's domain: 0x00RRGGBB for colour bitmaps, 0 or 0xFFFFFF for
 // monochrome ones (bit clear / set).
 bool IsMono(const Bitmap *b);
+// SetDIBits of a BI_RLE8 / BI_RLE4 DIB (gdi_rle.cpp).
+int SetDIBitsRle(HDC hdc, HBITMAP hbm, UINT start, UINT lines, const void *bits, const BITMAPINFO *bmi,
+                 UINT usage);
 void ReadRow(const Bitmap *b, int x, int y, int n, uint32_t *out);
 void WriteRow(Bitmap *b, int x, int y, int n, const uint32_t *in);
 uint32_t ResolveColor(Dc *dc, COLORREF cr);           // device RGB of a COLORREF in this DC

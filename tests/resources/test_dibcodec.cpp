@@ -94,7 +94,6 @@ void CheckStructure(const std::vector<uint8_t> &dib, int height, bool four, int 
     EXPECT_EQ(eob, 1);
 }
 
-#ifdef _WIN32
 void ExpectSamePixels(const std::vector<uint32_t> &actual, const std::vector<uint32_t> &expected, int width)
 {
     ASSERT_EQ(actual.size(), expected.size());
@@ -106,13 +105,9 @@ void ExpectSamePixels(const std::vector<uint32_t> &actual, const std::vector<uin
                         << actual[first] << " instead of " << expected[first];
 }
 
-#endif
-
-TEST(DibCodec, RleRoundTripsThroughOurDecoderAndWinesGdi)
+TEST(DibCodec, RleRoundTripsThroughOurDecoderAndTheGdi)
 {
-#ifdef _WIN32
     HDC screen = GetDC(NULL);
-#endif
     for (int bitCount : {4, 8}) {
         uint32_t comp = bitCount == 4 ? qvdib::kBiRle4 : qvdib::kBiRle8;
         for (const auto &p : Patterns()) {
@@ -124,10 +119,8 @@ TEST(DibCodec, RleRoundTripsThroughOurDecoderAndWinesGdi)
             qvdib::DecodedDib d;
             ASSERT_TRUE(qvdib::DecodeDib(dib.data(), dib.size(), &d));
             EXPECT_EQ(d.index, img.index);
-#ifdef _WIN32
-            // The GDI decodes the same stream into a screen-compatible bitmap: Wine's SetDIBits
-            // follows Windows' RLE rules. (Our layer's SetDIBits reads BI_RGB only; its
-            // LoadBitmapA decodes RLE resources itself, checked against the DIB in test_resources.)
+            // The GDI decodes the same stream into a screen-compatible bitmap; under Wine, by
+            // Windows' RLE rules.
             HBITMAP hbm = CreateCompatibleBitmap(screen, p.width, p.height);
             ASSERT_NE(hbm, nullptr);
             qvdib::DibHeader h;
@@ -138,12 +131,9 @@ TEST(DibCodec, RleRoundTripsThroughOurDecoderAndWinesGdi)
             std::vector<uint32_t> px = qvtest::ReadBitmap(hbm, p.width, p.height);
             DeleteObject(hbm);
             ExpectSamePixels(px, d.pixels, p.width);
-#endif
         }
     }
-#ifdef _WIN32
     ReleaseDC(NULL, screen);
-#endif
 }
 
 TEST(DibCodec, UncompressedDepthsRoundTrip)
