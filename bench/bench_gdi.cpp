@@ -73,9 +73,13 @@ void SolidRectangleLoop(benchmark::State &state)
 {
     std::vector<uint32_t> px((size_t)kCx * kCy);
     for (auto _ : state) {
-        for (int y = 0; y < kCy; y++)
-            for (int x = 0; x < kCx; x++)
-                px[(size_t)y * kCx + x] = (x == 0 || y == 0 || x == kCx - 1 || y == kCy - 1) ? 0 : 0x00FFFF;
+        // Outline rows, then the interior rows with their two outline pixels.
+        for (int x = 0; x < kCx; x++) px[x] = px[(size_t)(kCy - 1) * kCx + x] = 0;
+        for (int y = 1; y < kCy - 1; y++) {
+            uint32_t *row = &px[(size_t)y * kCx];
+            row[0] = row[kCx - 1] = 0;
+            for (int x = 1; x < kCx - 1; x++) row[x] = 0x00FFFF;
+        }
         benchmark::DoNotOptimize(px.data());
         benchmark::ClobberMemory();
     }
@@ -142,8 +146,14 @@ void PatternRectangleLoop(benchmark::State &state)
 {
     std::vector<uint32_t> px((size_t)kCx * kCy);
     for (auto _ : state) {
-        for (int y = 0; y < kCy; y++)
-            for (int x = 0; x < kCx; x++) px[(size_t)y * kCx + x] = ((x + y) & 1) ? 0 : 0xFFFFFF;
+        for (int y = 0; y < kCy; y++) {
+            uint32_t *row = &px[(size_t)y * kCx];
+            uint32_t a = (y & 1) ? 0 : 0xFFFFFF, b = a ^ 0xFFFFFF;
+            for (int x = 0; x + 1 < kCx; x += 2) {
+                row[x] = a;
+                row[x + 1] = b;
+            }
+        }
         benchmark::DoNotOptimize(px.data());
         benchmark::ClobberMemory();
     }

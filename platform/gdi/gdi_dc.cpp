@@ -71,9 +71,17 @@ uint32_t ResolveColor(Dc *dc, COLORREF cr)
 
 static long Round(double v) { return (long)(v < 0 ? v - 0.5 : v + 0.5); }
 
+static bool Identity(const DcState &s)
+{
+    return s.mapMode == MM_TEXT && (s.graphicsMode != GM_ADVANCED ||
+                                    (s.xform.eM11 == 1 && s.xform.eM12 == 0 && s.xform.eM21 == 0 &&
+                                     s.xform.eM22 == 1 && s.xform.eDx == 0 && s.xform.eDy == 0));
+}
+
 POINT LogToDev(Dc *dc, POINT p)
 {
     const DcState &s = dc->st;
+    if (Identity(s)) return POINT{p.x - s.winOrg.x + s.vpOrg.x, p.y - s.winOrg.y + s.vpOrg.y};
     double x = p.x, y = p.y;
     if (s.graphicsMode == GM_ADVANCED) {
         const XFORM &m = s.xform;
@@ -90,6 +98,7 @@ POINT LogToDev(Dc *dc, POINT p)
 POINT DevToLog(Dc *dc, POINT p)
 {
     const DcState &s = dc->st;
+    if (Identity(s)) return POINT{p.x - s.vpOrg.x + s.winOrg.x, p.y - s.vpOrg.y + s.winOrg.y};
     double x = (double)(p.x - s.vpOrg.x) * s.winExt.cx / s.vpExt.cx + s.winOrg.x;
     double y = (double)(p.y - s.vpOrg.y) * s.winExt.cy / s.vpExt.cy + s.winOrg.y;
     if (s.graphicsMode == GM_ADVANCED) {

@@ -47,13 +47,18 @@ Pattern RealizeBrush(Dc *dc, HBRUSH hbr, const Bitmap *dst)
 
 uint8_t Rop2ToRop3(int rop2)
 {
-    int t = (rop2 - 1) & 15;  // bit 2·P + D
-    uint8_t r = 0;
-    for (int i = 0; i < 8; i++) {
-        int pBit = i >> 2 & 1, dBit = i & 1;
-        if (t >> (2 * pBit + dBit) & 1) r |= (uint8_t)(1 << i);
-    }
-    return r;
+    static const struct Table {
+        uint8_t v[16];
+        Table()
+        {
+            for (int t = 0; t < 16; t++) {  // t: bit 2·P + D of the binary operation
+                v[t] = 0;
+                for (int i = 0; i < 8; i++)
+                    if (t >> (2 * (i >> 2 & 1) + (i & 1)) & 1) v[t] |= (uint8_t)(1 << i);
+            }
+        }
+    } table;
+    return table.v[(rop2 - 1) & 15];
 }
 
 static bool UsesP(uint8_t r) { return ((r >> 4) & 0x0F) != (r & 0x0F); }
@@ -89,6 +94,20 @@ static void Combine(uint8_t rop, const uint32_t *p, const uint32_t *s, uint32_t 
     default:
         for (int i = 0; i < n; i++) d[i] = Eval(rop, p ? p[i] : 0, s ? s[i] : 0, d[i]);
     }
+}
+
+// Fills n 32-bit pixels, eight per step through 64-bit stores.
+static void Fill32(uint32_t *p, int n, uint32_t v)
+{
+    uint64_t vv = (uint64_t)v << 32 | v;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        memcpy(p + i, &vv, 8);
+        memcpy(p + i + 2, &vv, 8);
+        memcpy(p + i + 4, &vv, 8);
+        memcpy(p + i + 6, &vv, 8);
+    }
+    for (; i < n; i++) p[i] = v;
 }
 
 static void PatternRow(const Pattern &pat, int x, int y, int n, uint32_t *out)
@@ -239,7 +258,7 @@ void RasterRect(Dc *dc, Bitmap *dst, const RECT &r0, const RectList &clip, uint8
                 // 32-bit destinations are combined in place.
                 uint32_t *row = (uint32_t *)dst->Row(y) + i.left;
                 if (rop == 0xF0 && pat.solid) {
-                    std::fill(row, row + n, pat.color);
+                    Fill32(row, n, pat.color);
                     continue;
                 }
                 if (rop == 0xF0) {
@@ -292,8 +311,7 @@ void SpanPainter::Span(int y, int x0, int x1)
             if (y < c.top || y >= c.bottom) continue;
             int a = std::max<int>(x0, c.left), b = std::min<int>(x1, c.right);
             if (a >= b) continue;
-            uint32_t *row = (uint32_t *)dst->Row(y);
-            std::fill(row + a, row + b, pat.color);
+            Fill32((uint32_t *)dst->Row(y) + a, b - a, pat.color);
         }
         return;
     }
