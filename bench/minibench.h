@@ -1,11 +1,20 @@
-// A stand-in for the part of Google Benchmark that bench_gdi uses, for the Windows build
-// (run under Wine): each benchmark runs for about half a second and reports ns per iteration.
+// A stand-in for the part of Google Benchmark that the benchmarks use, for the Windows build
+// (run under Wine): Debian ships Google Benchmark only as a Linux library, with no source to
+// cross-build. Each benchmark is calibrated to about a tenth of a second per repetition, then
+// repeated; the report gives the median of the repetitions in ns per iteration (wall clock),
+// as Google Benchmark's median aggregate does. Understands --benchmark_repetitions=N,
+// --benchmark_filter=SUBSTRING and --benchmark_format=csv (the same columns as Google
+// Benchmark's CSV, median rows only).
 #ifndef QV_MINIBENCH_H
 #define QV_MINIBENCH_H
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace benchmark {
@@ -15,7 +24,7 @@ public:
     explicit State(long long n) : m_left(n) {}
     struct Iterator {
         State *s;
-        bool operator!=(const Iterator &) const { return s->m_left > 0; }
+        bool operator!=(const Iterator &) const { return s->m_left > 0 && !s->m_error; }
         void operator++() { --s->m_left; }
         // A type with a destructor, so that the unused loop variable draws no warning.
         struct Value {
@@ -25,9 +34,18 @@ public:
     };
     Iterator begin() { return Iterator{this}; }
     Iterator end() { return Iterator{this}; }
+    void SkipWithError(const char *msg)
+    {
+        m_error = true;
+        m_message = msg;
+    }
+    bool error_occurred() const { return m_error; }
+    const std::string &message() const { return m_message; }
 
 private:
     long long m_left;
+    bool m_error = false;
+    std::string m_message;
 };
 
 template <class T> inline void DoNotOptimize(T const &value) { asm volatile("" : : "r,m"(value) : "memory"); }
@@ -56,21 +74,72 @@ inline double Seconds()
     return (double)c.QuadPart / (double)f.QuadPart;
 }
 
-inline void RunAll()
+// Seconds for n iterations, or a negative number when the benchmark reported an error.
+inline double TimeRun(const Entry &e, long long n, std::string &error)
 {
-    printf("%-36s %14s %12s\n", "Benchmark", "Time", "Iterations");
+    State s(n);
+    double t0 = Seconds();
+    e.fn(s);
+    double t = Seconds() - t0;
+    if (s.error_occurred()) {
+        error = s.message();
+        return -1;
+    }
+    return t;
+}
+
+inline void RunAll(int argc, char **argv)
+{
+    int reps = 1;
+    bool csv = false;
+    std::string filter;
+    for (int i = 1; i < argc; i++) {
+        if (strncmp(argv[i], "--benchmark_repetitions=", 24) == 0)
+            reps = std::max(1, atoi(argv[i] + 24));
+        else if (strcmp(argv[i], "--benchmark_format=csv") == 0)
+            csv = true;
+        else if (strncmp(argv[i], "--benchmark_filter=", 19) == 0)
+            filter = argv[i] + 19;
+    }
+    if (csv)
+        printf("name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,"
+               "label,error_occurred,error_message\n");
+    else
+        printf("%-40s %14s %12s\n", "Benchmark (median)", "Time", "Iterations");
     for (const Entry &e : Registry()) {
+        if (!filter.empty() && std::string(e.name).find(filter) == std::string::npos)
+            continue;
+        std::string error;
+        // Calibration: the iteration count that takes about 0.1 s.
         long long n = 1;
-        double t = 0;
         for (;;) {
-            State s(n);
-            double t0 = Seconds();
-            e.fn(s);
-            t = Seconds() - t0;
-            if (t > 0.5 || n > (1LL << 40)) break;
-            n = t < 0.01 ? n * 10 : (long long)(n * 0.6 / t) + 1;
+            double t = TimeRun(e, n, error);
+            if (t < 0 || t > 0.1 || n > (1LL << 40))
+                break;
+            n = t < 0.005 ? n * 10 : (long long)(n * 0.12 / t) + 1;
         }
-        printf("%-36s %11.0f ns %12lld\n", e.name, t * 1e9 / (double)n, n);
+        std::vector<double> ns;
+        for (int r = 0; r < reps && error.empty(); r++) {
+            double t = TimeRun(e, n, error);
+            if (t >= 0)
+                ns.push_back(t * 1e9 / (double)n);
+        }
+        if (!error.empty()) {
+            if (csv)
+                printf("\"%s\",0,0,0,ns,,,,true,\"%s\"\n", e.name, error.c_str());
+            else
+                printf("%-40s ERROR: %s\n", e.name, error.c_str());
+            fflush(stdout);
+            continue;
+        }
+        std::sort(ns.begin(), ns.end());
+        size_t k = ns.size();
+        double median = k % 2 ? ns[k / 2] : (ns[k / 2 - 1] + ns[k / 2]) / 2;
+        if (csv)
+            printf("\"%s_median\",%lld,%.1f,%.1f,ns,,,,,\n", e.name, n, median, median);
+        else
+            printf("%-40s %11.0f ns %12lld\n", e.name, median, n);
+        fflush(stdout);
     }
 }
 
@@ -78,6 +147,6 @@ inline void RunAll()
 
 #define BENCHMARK(fn) static int qv_bench_##fn = ::benchmark::Register(#fn, fn)
 #define BENCHMARK_MAIN() \
-    int main() { ::benchmark::RunAll(); return 0; }
+    int main(int argc, char **argv) { ::benchmark::RunAll(argc, argv); return 0; }
 
 #endif

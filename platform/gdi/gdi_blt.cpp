@@ -78,8 +78,10 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
                          RECT{0, 0, src->cx, src->cy});
     if (RectEmpty(inSrc)) return TRUE;
     RECT area{inSrc.left - s.dx, inSrc.top - s.dy, inSrc.right - s.dx, inSrc.bottom - s.dy};
+    RectList clip = DcClip(dc);
+    if (FastTransfer(dc, dst, area, clip, r3, s)) return TRUE;
     Pattern pat = RealizeBrush(dc, (HBRUSH)dc->st.hBrush, dst);
-    RasterRect(dc, dst, area, DcClip(dc), r3, pat, &s);
+    RasterRect(dc, dst, area, clip, r3, pat, &s);
     return TRUE;
 }
 

@@ -161,6 +161,8 @@ struct Source {
 void RasterRect(Dc *dc, Bitmap *dst, const RECT &r, const RectList &clip, uint8_t rop3,
                 const Pattern &pat, const Source *src);
 uint8_t Rop2ToRop3(int rop2);
+// BitBlt's fast paths for masks (gdi_fastblt.cpp); false when the general path must do it.
+bool FastTransfer(Dc *dc, Bitmap *dst, const RECT &r, const RectList &clip, uint8_t rop3, const Source &src);
 
 // Spans in surface coordinates painted with a pattern and a ROP2: the building block of lines,
 // rectangles and polygons.

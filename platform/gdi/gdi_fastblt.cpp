@@ -1,0 +1,163 @@
+// Fast paths of BitBlt for the transfers that masked and transparent copies are made of:
+// colour to monochrome (the mask of a key colour), monochrome to monochrome (inverting a
+// mask) and monochrome to colour (ANDing a mask into a picture). They give the same pixels as
+// RasterRect's general path, word or byte at a time instead of through converted row buffers.
+#include "gdi_internal.h"
+
+#include <algorithm>
+
+namespace gdi {
+
+namespace {
+
+inline bool Bit(const uint8_t *row, int x) { return row[x >> 3] >> (7 - (x & 7)) & 1; }
+
+// Colour to monochrome, SRCCOPY: 1 where the source shows its DC's background colour.
+void ColorToMonoCopy(Bitmap *dst, const RECT &i, const Bitmap *src, int dx, int dy, uint32_t key)
+{
+    int n = i.right - i.left;
+    for (int y = i.top; y < i.bottom; y++) {
+        const uint32_t *s = (const uint32_t *)src->Row(y + dy) + i.left + dx;
+        uint8_t *d = dst->Row(y);
+        int x = i.left, k = 0;
+        // Leading pixels up to a byte boundary, whole bytes, trailing pixels.
+        for (; k < n && (x & 7); k++, x++) {
+            uint8_t m = (uint8_t)(0x80 >> (x & 7));
+            d[x >> 3] = ((s[k] & 0xFFFFFF) == key) ? (uint8_t)(d[x >> 3] | m) : (uint8_t)(d[x >> 3] & ~m);
+        }
+        for (; k + 8 <= n; k += 8, x += 8) {
+            uint8_t v = 0;
+            for (int b = 0; b < 8; b++)
+                v = (uint8_t)(v << 1 | ((s[k + b] & 0xFFFFFF) == key));
+            d[x >> 3] = v;
+        }
+        for (; k < n; k++, x++) {
+            uint8_t m = (uint8_t)(0x80 >> (x & 7));
+            d[x >> 3] = ((s[k] & 0xFFFFFF) == key) ? (uint8_t)(d[x >> 3] | m) : (uint8_t)(d[x >> 3] & ~m);
+        }
+    }
+}
+
+// Monochrome to monochrome with both rows starting on a byte boundary: the raw bits combined
+// a byte at a time, the last byte's bits beyond the rectangle kept.
+bool MonoToMono(Bitmap *dst, const RECT &i, const Bitmap *src, int dx, int dy, uint8_t rop)
+{
+    if ((i.left & 7) || ((i.left + dx) & 7)) return false;
+    if (rop != 0xCC && rop != 0x33 && rop != 0x88 && rop != 0xEE && rop != 0x66) return false;
+    int n = i.right - i.left;
+    int whole = n >> 3, rest = n & 7;
+    uint8_t lastMask = (uint8_t)(0xFF00 >> rest);
+    for (int y = i.top; y < i.bottom; y++) {
+        const uint8_t *s = src->Row(y + dy) + ((i.left + dx) >> 3);
+        uint8_t *d = dst->Row(y) + (i.left >> 3);
+        int count = whole + (rest ? 1 : 0);
+        for (int k = 0; k < count; k++) {
+            uint8_t v;
+            switch (rop) {
+            case 0xCC: v = s[k]; break;
+            case 0x33: v = (uint8_t)~s[k]; break;
+            case 0x88: v = (uint8_t)(d[k] & s[k]); break;
+            case 0xEE: v = (uint8_t)(d[k] | s[k]); break;
+            default: v = (uint8_t)(d[k] ^ s[k]); break;
+            }
+            if (k == whole) v = (uint8_t)((v & lastMask) | (d[k] & ~lastMask));
+            d[k] = v;
+        }
+    }
+    return true;
+}
+
+// Monochrome to 32-bit colour: 0 bits in c0, 1 bits in c1, combined with the destination as
+// RasterRect's Combine does. Eight pixels per source byte; a byte of equal bits applies one
+// colour to all eight.
+template <class Op> void MonoToColorRows(Bitmap *dst, const RECT &i, const Bitmap *src, int dx, int dy, uint32_t c0, uint32_t c1)
+{
+    Op op;
+    int n = i.right - i.left;
+    for (int y = i.top; y < i.bottom; y++) {
+        const uint8_t *s = src->Row(y + dy);
+        uint32_t *d = (uint32_t *)dst->Row(y) + i.left;
+        int sx = i.left + dx;
+        int k = 0;
+        for (; k < n && ((sx + k) & 7); k++)
+            op(d[k], Bit(s, sx + k) ? c1 : c0);
+        for (; k + 8 <= n; k += 8) {
+            uint8_t b = s[(sx + k) >> 3];
+            uint32_t *p = d + k;
+            if (b == 0x00 || b == 0xFF) {
+                uint32_t v = b ? c1 : c0;
+                for (int j = 0; j < 8; j++) op(p[j], v);
+            } else {
+                for (int j = 0; j < 8; j++) op(p[j], (b >> (7 - j) & 1) ? c1 : c0);
+            }
+        }
+        for (; k < n; k++)
+            op(d[k], Bit(s, sx + k) ? c1 : c0);
+    }
+}
+
+struct OpCopy { void operator()(uint32_t &d, uint32_t v) const { d = v; } };
+struct OpAnd { void operator()(uint32_t &d, uint32_t v) const { d &= v; } };
+struct OpOr { void operator()(uint32_t &d, uint32_t v) const { d |= v; } };
+struct OpXor { void operator()(uint32_t &d, uint32_t v) const { d ^= v; } };
+
+bool MonoToColor(Bitmap *dst, const RECT &i, const Bitmap *src, int dx, int dy, uint8_t rop, uint32_t c0,
+                 uint32_t c1)
+{
+    switch (rop) {
+    case 0xCC: MonoToColorRows<OpCopy>(dst, i, src, dx, dy, c0, c1); return true;
+    case 0x88: MonoToColorRows<OpAnd>(dst, i, src, dx, dy, c0, c1); return true;
+    case 0xEE: MonoToColorRows<OpOr>(dst, i, src, dx, dy, c0, c1); return true;
+    case 0x66: MonoToColorRows<OpXor>(dst, i, src, dx, dy, c0, c1); return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+bool FastTransfer(Dc *dc, Bitmap *dst, const RECT &r0, const RectList &clip, uint8_t rop, const Source &s)
+{
+    const Bitmap *src = s.bmp;
+    if (!src || src == dst) return false;
+    bool sm = IsMono(src), dm = IsMono(dst);
+    if (dm && !sm && (rop != 0xCC || src->bpp != 32)) return false;
+    if (!dm && (!sm || dst->bpp != 32)) return false;
+    // The rectangle must lie inside both bitmaps: outside the source the general path reads
+    // black.
+    RECT r = RectAnd(r0, RECT{0, 0, dst->cx, dst->cy});
+    r = RectAnd(r, RECT{-s.dx, -s.dy, src->cx - s.dx, src->cy - s.dy});
+    if (!(r.left == r0.left && r.top == r0.top && r.right == r0.right && r.bottom == r0.bottom)) return false;
+    uint32_t key = 0, c0 = 0, c1 = 0;
+    if (dm && !sm) {
+        key = ResolveColor(s.dc, s.dc->st.crBk);
+    } else if (!dm) {
+        if (src->dib) {
+            c0 = DeviceToRgb(src, 0);
+            c1 = DeviceToRgb(src, 1);
+        } else {
+            c0 = ColorToDevice(dst, ResolveColor(dc, dc->st.crText));
+            c1 = ColorToDevice(dst, ResolveColor(dc, dc->st.crBk));
+        }
+    }
+    // Each clip rectangle is handled on its own; a path that declines does so for the first
+    // one, before anything is written.
+    bool first = true;
+    for (const RECT &c : clip) {
+        RECT i = RectAnd(r, c);
+        if (RectEmpty(i)) continue;
+        if (dm && !sm) {
+            ColorToMonoCopy(dst, i, src, s.dx, s.dy, key);
+        } else if (dm) {
+            if (!MonoToMono(dst, i, src, s.dx, s.dy, rop)) {
+                if (first) return false;
+                RasterRect(dc, dst, i, RectList{i}, rop, Pattern(), &s);
+            }
+        } else if (!MonoToColor(dst, i, src, s.dx, s.dy, rop, c0, c1)) {
+            return false;
+        }
+        first = false;
+    }
+    return true;
+}
+
+}  // namespace gdi
