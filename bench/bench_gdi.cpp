@@ -8,6 +8,9 @@
 
 #include <windows.h>
 
+#include "gdi_recipes.h"
+#include "picture.h"
+
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -24,17 +27,8 @@ struct Picture70 {
     uint32_t *bits;
     Picture70()
     {
-        BITMAPINFO bmi;
-        memset(&bmi, 0, sizeof bmi);
-        bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
-        bmi.bmiHeader.biWidth = kCx;
-        bmi.bmiHeader.biHeight = -kCy;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
         dc = CreateCompatibleDC(NULL);
-        void *pv = nullptr;
-        bmp = CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &pv, NULL, 0);
-        bits = (uint32_t *)pv;
+        bmp = CreateDib32(dc, kCx, kCy, &bits);
         old = SelectObject(dc, bmp);
     }
     ~Picture70()
@@ -160,45 +154,11 @@ void PatternRectangleLoop(benchmark::State &state)
 }
 BENCHMARK(PatternRectangleLoop);
 
-// The ink meter's transparent copy: four work DCs, two monochrome masks, seven transfers.
-void TransparentCopy(HDC dest, HDC src, int cx, int cy, COLORREF key)
-{
-    HDC inv = CreateCompatibleDC(dest), mask = CreateCompatibleDC(dest), work = CreateCompatibleDC(dest),
-        save = CreateCompatibleDC(dest);
-    HBITMAP bInv = CreateBitmap(cx, cy, 1, 1, NULL), bMask = CreateBitmap(cx, cy, 1, 1, NULL);
-    HBITMAP bWork = CreateCompatibleBitmap(dest, cx, cy), bSave = CreateCompatibleBitmap(dest, cx, cy);
-    HGDIOBJ o1 = SelectObject(inv, bInv), o2 = SelectObject(mask, bMask), o3 = SelectObject(work, bWork),
-            o4 = SelectObject(save, bSave);
-    BitBlt(save, 0, 0, cx, cy, src, 0, 0, SRCCOPY);
-    COLORREF oldBk = SetBkColor(src, key);
-    BitBlt(mask, 0, 0, cx, cy, src, 0, 0, SRCCOPY);
-    SetBkColor(src, oldBk);
-    BitBlt(inv, 0, 0, cx, cy, mask, 0, 0, NOTSRCCOPY);
-    BitBlt(work, 0, 0, cx, cy, dest, 0, 0, SRCCOPY);
-    BitBlt(work, 0, 0, cx, cy, mask, 0, 0, SRCAND);
-    BitBlt(src, 0, 0, cx, cy, inv, 0, 0, SRCAND);
-    BitBlt(work, 0, 0, cx, cy, src, 0, 0, SRCPAINT);
-    BitBlt(dest, 0, 0, cx, cy, work, 0, 0, SRCCOPY);
-    BitBlt(src, 0, 0, cx, cy, save, 0, 0, SRCCOPY);
-    SelectObject(inv, o1);
-    SelectObject(mask, o2);
-    SelectObject(work, o3);
-    SelectObject(save, o4);
-    DeleteObject(bInv);
-    DeleteObject(bMask);
-    DeleteObject(bWork);
-    DeleteObject(bSave);
-    DeleteDC(inv);
-    DeleteDC(mask);
-    DeleteDC(work);
-    DeleteDC(save);
-}
-
 void FourDcTransparentCopy(benchmark::State &state)
 {
     Picture70 src, dst;
     for (int i = 0; i < kCx * kCy; i++) src.bits[i] = (i % 3) ? 0x008080 : 0x00FFFF;
-    for (auto _ : state) TransparentCopy(dst.dc, src.dc, kCx, kCy, kKey);
+    for (auto _ : state) RecipeTransparentCopy(dst.dc, 0, 0, src.dc, kCx, kCy, kKey);
 }
 BENCHMARK(FourDcTransparentCopy);
 

@@ -202,44 +202,47 @@ BOOL WINAPI PaintRgn(HDC hdc, HRGN hrgn)
     return FillRgn(hdc, hrgn, (HBRUSH)dc->st.hBrush);
 }
 
-COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
+}  // extern "C"
+
+// The surface point of a logical point when it is visible in the DC.
+static bool VisiblePixel(Dc *dc, int x, int y, POINT &p)
 {
-    Dc *dc = GetDc(hdc);
-    if (!dc) return CLR_INVALID;
-    Bitmap *b = DcBitmap(dc);
-    if (!b) return CLR_INVALID;
-    POINT p = LogToDev(dc, POINT{x, y});
+    p = LogToDev(dc, POINT{x, y});
     p.x += dc->origin.x;
     p.y += dc->origin.y;
-    bool in = false;
     for (const RECT &r : DcClip(dc))
-        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) in = true;
-    if (!in) return CLR_INVALID;
+        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return true;
+    return false;
+}
+
+static COLORREF PixelColor(const Bitmap *b, POINT p)
+{
     uint32_t v;
     ReadRow(b, p.x, p.y, 1, &v);
     uint32_t rgb = DeviceToRgb(b, v);
     return RGB(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
 }
 
+extern "C" {
+
+COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
+{
+    Dc *dc = GetDc(hdc);
+    Bitmap *b = dc ? DcBitmap(dc) : nullptr;
+    POINT p;
+    if (!b || !VisiblePixel(dc, x, y, p)) return CLR_INVALID;
+    return PixelColor(b, p);
+}
+
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
 {
     Dc *dc = GetDc(hdc);
-    if (!dc) return CLR_INVALID;
-    Bitmap *b = DcBitmap(dc);
-    if (!b) return CLR_INVALID;
-    POINT p = LogToDev(dc, POINT{x, y});
-    p.x += dc->origin.x;
-    p.y += dc->origin.y;
-    for (const RECT &r : DcClip(dc)) {
-        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) {
-            uint32_t v = ColorToDevice(b, ResolveColor(dc, color));
-            WriteRow(b, p.x, p.y, 1, &v);
-            ReadRow(b, p.x, p.y, 1, &v);
-            uint32_t rgb = DeviceToRgb(b, v);
-            return RGB(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
-        }
-    }
-    return CLR_INVALID;
+    Bitmap *b = dc ? DcBitmap(dc) : nullptr;
+    POINT p;
+    if (!b || !VisiblePixel(dc, x, y, p)) return CLR_INVALID;
+    uint32_t v = ColorToDevice(b, ResolveColor(dc, color));
+    WriteRow(b, p.x, p.y, 1, &v);
+    return PixelColor(b, p);
 }
 
 BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color)

@@ -8,30 +8,31 @@
 namespace gdi {
 namespace {
 
-bool MakePainter(Dc *dc, HBRUSH hbr, SpanPainter &sp)
+// A painter of the DC's bitmap with its clip and binary raster operation; false when there
+// is nothing to paint into.
+bool StartPainter(Dc *dc, SpanPainter &sp)
 {
-    Bitmap *dst = DcBitmap(dc);
-    if (!dst) return false;
     sp.dc = dc;
-    sp.dst = dst;
+    sp.dst = DcBitmap(dc);
+    if (!sp.dst) return false;
     sp.pclip = &DcClip(dc);
     sp.rop3 = Rop2ToRop3(dc->st.rop2);
-    sp.pat = RealizeBrush(dc, hbr, dst);
-    return !sp.pat.none && !sp.clip().empty();
+    return !sp.clip().empty();
+}
+
+bool MakePainter(Dc *dc, HBRUSH hbr, SpanPainter &sp)
+{
+    if (!StartPainter(dc, sp)) return false;
+    sp.pat = RealizeBrush(dc, hbr, sp.dst);
+    return !sp.pat.none;
 }
 
 bool PenPainter(Dc *dc, SpanPainter &sp)
 {
     Pen *pen = Get<Pen>(dc->st.hPen, Kind::Pen);
-    if (!pen || pen->style == PS_NULL) return false;
-    Bitmap *dst = DcBitmap(dc);
-    if (!dst) return false;
-    sp.dc = dc;
-    sp.dst = dst;
-    sp.pclip = &DcClip(dc);
-    sp.rop3 = Rop2ToRop3(dc->st.rop2);
-    sp.pat = SolidPattern(ColorToDevice(dst, ResolveColor(dc, pen->color)));
-    return !sp.clip().empty();
+    if (!pen || pen->style == PS_NULL || !StartPainter(dc, sp)) return false;
+    sp.pat = SolidPattern(ColorToDevice(sp.dst, ResolveColor(dc, pen->color)));
+    return true;
 }
 
 // Octants, numbered from +x toward +y (downward on the screen). Where a line passes exactly

@@ -5,18 +5,8 @@
 
 Canvas::Canvas(int cx, int cy, COLORREF fill) : m_cx(cx), m_cy(cy)
 {
-    BITMAPINFO bmi;
-    memset(&bmi, 0, sizeof bmi);
-    bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
     m_dc = CreateCompatibleDC(NULL);
-    void *bits = nullptr;
-    m_bmp = CreateDIBSection(m_dc, &bmi, DIB_RGB_COLORS, &bits, NULL, 0);
-    m_bits = (uint32_t *)bits;
+    m_bmp = CreateDib32(m_dc, cx, cy, &m_bits);
     m_old = SelectObject(m_dc, m_bmp);
     Fill(fill);
 }

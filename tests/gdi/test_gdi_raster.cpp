@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gdi_fixture.h"
+#include "gdi_recipes.h"
 
 namespace {
 
@@ -243,44 +244,6 @@ TEST(GdiRaster, CheckerBrushesFromPatternTransfers)
     DeleteObject(pb);
 }
 
-// The four-DC transparent copy keyed on 0x808000: the destination keeps its pixels where the
-// picture has the key, takes the picture elsewhere, and the picture survives.
-void TransparentCopy(HDC dest, int xd, int yd, HDC src, int cx, int cy, COLORREF key)
-{
-    POINT sz = {cx, cy};
-    DPtoLP(src, &sz, 1);
-    HDC inv = CreateCompatibleDC(dest), mask = CreateCompatibleDC(dest), work = CreateCompatibleDC(dest),
-        save = CreateCompatibleDC(dest);
-    HBITMAP bInv = CreateBitmap(sz.x, sz.y, 1, 1, NULL), bMask = CreateBitmap(sz.x, sz.y, 1, 1, NULL);
-    HBITMAP bWork = CreateCompatibleBitmap(dest, sz.x, sz.y), bSave = CreateCompatibleBitmap(dest, sz.x, sz.y);
-    HGDIOBJ o1 = SelectObject(inv, bInv), o2 = SelectObject(mask, bMask), o3 = SelectObject(work, bWork),
-            o4 = SelectObject(save, bSave);
-    SetMapMode(src, GetMapMode(dest));
-    BitBlt(save, 0, 0, sz.x, sz.y, src, 0, 0, SRCCOPY);
-    COLORREF oldBk = SetBkColor(src, key);
-    BitBlt(mask, 0, 0, sz.x, sz.y, src, 0, 0, SRCCOPY);
-    SetBkColor(src, oldBk);
-    BitBlt(inv, 0, 0, sz.x, sz.y, mask, 0, 0, NOTSRCCOPY);
-    BitBlt(work, 0, 0, sz.x, sz.y, dest, xd, yd, SRCCOPY);
-    BitBlt(work, 0, 0, sz.x, sz.y, mask, 0, 0, SRCAND);
-    BitBlt(src, 0, 0, sz.x, sz.y, inv, 0, 0, SRCAND);
-    BitBlt(work, 0, 0, sz.x, sz.y, src, 0, 0, SRCPAINT);
-    BitBlt(dest, xd, yd, sz.x, sz.y, work, 0, 0, SRCCOPY);
-    BitBlt(src, 0, 0, sz.x, sz.y, save, 0, 0, SRCCOPY);
-    SelectObject(inv, o1);
-    SelectObject(mask, o2);
-    SelectObject(work, o3);
-    SelectObject(save, o4);
-    DeleteObject(bInv);
-    DeleteObject(bMask);
-    DeleteObject(bWork);
-    DeleteObject(bSave);
-    DeleteDC(inv);
-    DeleteDC(mask);
-    DeleteDC(work);
-    DeleteDC(save);
-}
-
 TEST(GdiRaster, FourDcTransparentCopyWithKey808000)
 {
     const COLORREF key = 0x808000;
@@ -295,7 +258,7 @@ TEST(GdiRaster, FourDcTransparentCopyWithKey808000)
     SetPixel(pic.dc(), 5, 2, RGB(255, 255, 255));
     SetPixel(pic.dc(), 2, 2, RGB(0, 0, 0));
     Picture picBefore = pic.Pic();
-    TransparentCopy(dest.dc(), 1, 1, pic.dc(), 6, 3, key);
+    RecipeTransparentCopy(dest.dc(), 1, 1, pic.dc(), 6, 3, key);
     Picture want = before;
     for (int y = 1; y < 4; y++)
         for (int x = 1; x < 7; x++)

@@ -87,18 +87,25 @@ TEST(GdiShapes, ClippedLines)
     EXPECT_EQ("10,10 12,10 10,11 11,11 12,11 13,11 12,12 13,12 12,13 13,13 ", painted);
 }
 
-std::string RectGrid(int w, int h, bool nullPen)
+// A shape drawn with the pen kPen (or the null pen) and the brush kBrush, as a grid.
+template <class Draw>
+std::string ShapeGrid(int cx, int cy, bool nullPen, Draw draw)
 {
-    Canvas cv(6, 6);
+    Canvas cv(cx, cy);
     HPEN pen = nullPen ? CreatePen(PS_NULL, 0, 0) : CreatePen(PS_SOLID, 1, kPen);
     HBRUSH br = CreateSolidBrush(kBrush);
     HGDIOBJ op = SelectObject(cv.dc(), pen), ob = SelectObject(cv.dc(), br);
-    Rectangle(cv.dc(), 1, 1, 1 + w, 1 + h);
+    draw(cv.dc());
     SelectObject(cv.dc(), op);
     SelectObject(cv.dc(), ob);
     DeleteObject(pen);
     DeleteObject(br);
     return cv.Grid({{kPen, 'P'}, {kBrush, 'B'}});
+}
+
+std::string RectGrid(int w, int h, bool nullPen)
+{
+    return ShapeGrid(6, 6, nullPen, [=](HDC dc) { Rectangle(dc, 1, 1, 1 + w, 1 + h); });
 }
 
 TEST(GdiShapes, RectanglesFromEmptyToFewPixels)
@@ -233,16 +240,7 @@ TEST(GdiShapes, RectanglesFromEmptyToFewPixels)
 
 std::string PolygonGrid(const POINT *pts, int n, int cx, int cy, bool nullPen)
 {
-    Canvas cv(cx, cy);
-    HPEN pen = nullPen ? CreatePen(PS_NULL, 0, 0) : CreatePen(PS_SOLID, 1, kPen);
-    HBRUSH br = CreateSolidBrush(kBrush);
-    HGDIOBJ op = SelectObject(cv.dc(), pen), ob = SelectObject(cv.dc(), br);
-    Polygon(cv.dc(), pts, n);
-    SelectObject(cv.dc(), op);
-    SelectObject(cv.dc(), ob);
-    DeleteObject(pen);
-    DeleteObject(br);
-    return cv.Grid({{kPen, 'P'}, {kBrush, 'B'}});
+    return ShapeGrid(cx, cy, nullPen, [=](HDC dc) { Polygon(dc, pts, n); });
 }
 
 // The gauge's cap with a depth unit u: the top face, a parallelogram slanted one depth unit to

@@ -15,21 +15,29 @@ COLORREF Picture::ColorAt(int x, int y) const
     return RGB(v >> 16 & 255, v >> 8 & 255, v & 255);
 }
 
-bool CapturePicture(HDC hdc, int x, int y, int cx, int cy, Picture &pic)
+HBITMAP CreateDib32(HDC hdc, int cx, int cy, uint32_t **ppBits)
 {
-    pic = Picture();
-    if (cx <= 0 || cy <= 0) return false;
     BITMAPINFO bmi;
     memset(&bmi, 0, sizeof bmi);
     bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
     bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;
+    bmi.bmiHeader.biHeight = -cy;  // top-down rows
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
     void *bits = nullptr;
+    HBITMAP h = CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &bits, NULL, 0);
+    *ppBits = (uint32_t *)bits;
+    return h;
+}
+
+bool CapturePicture(HDC hdc, int x, int y, int cx, int cy, Picture &pic)
+{
+    pic = Picture();
+    if (cx <= 0 || cy <= 0) return false;
+    uint32_t *bits = nullptr;
     HDC mem = CreateCompatibleDC(hdc);
-    HBITMAP dib = CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &bits, NULL, 0);
+    HBITMAP dib = CreateDib32(hdc, cx, cy, &bits);
     bool ok = mem && dib && bits;
     if (ok) {
         HGDIOBJ old = SelectObject(mem, dib);
@@ -41,8 +49,7 @@ bool CapturePicture(HDC hdc, int x, int y, int cx, int cy, Picture &pic)
         pic.cx = cx;
         pic.cy = cy;
         pic.px.resize((size_t)cx * cy);
-        const uint32_t *src = (const uint32_t *)bits;
-        for (size_t i = 0; i < pic.px.size(); i++) pic.px[i] = src[i] & 0xFFFFFF;
+        for (size_t i = 0; i < pic.px.size(); i++) pic.px[i] = bits[i] & 0xFFFFFF;
         SelectObject(mem, old);
     }
     if (dib) DeleteObject(dib);

@@ -20,6 +20,9 @@ struct Picture {
     COLORREF ColorAt(int x, int y) const;
 };
 
+// A top-down 32-bit DIB section of cx by cy pixels (0x00RRGGBB words) and its bits.
+HBITMAP CreateDib32(HDC hdc, int cx, int cy, uint32_t **ppBits);
+
 // Copies cx by cy pixels at (x, y) of a DC. False when the DC cannot be read.
 bool CapturePicture(HDC hdc, int x, int y, int cx, int cy, Picture &pic);
 
