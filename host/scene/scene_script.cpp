@@ -502,6 +502,9 @@ private:
             return Fail("WM_USER to an ink meter carries a parameter block: use 'ink'");
         int64_t wp, lp;
         if (!Number(3, wp, "wParam") || !Number(4, lp, "lParam")) return false;
+        // Their lParam is a pointer (a MSG, a timer procedure): only NULL can be sent.
+        if ((msg == 0x0087 || msg == 0x0113) && lp != 0)
+            return Fail(words_[2] + " carries a pointer in lParam; only 0 can be sent");
         Add(SOP_SEND, iCtl).args = {Num(msg), Num(wp), Num(lp)};
         return true;
     }
