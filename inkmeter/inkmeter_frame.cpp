@@ -62,6 +62,21 @@ static void DrawCap(HDC hdc, int l, int r, int t0, int u)
     DeleteObject(hLight);
 }
 
+// The host's height percentage of the available height. The percentage is the host's word,
+// used unchecked: the product is formed in 64 bits and the height kept within 65536 pixels
+// (far beyond any window), so that no later step of the geometry overflows; every height a
+// 32-bit product could give without overflowing comes out unchanged.
+static int ScaledHeight(int nPct, int avail)
+{
+    const long long cyLimit = 1 << 16;
+    long long h = (long long)nPct * avail / 100;
+    if (h > cyLimit)
+        h = cyLimit;
+    else if (h < -cyLimit)
+        h = -cyLimit;
+    return (int)h;
+}
+
 void DrawGaugeFrame(HDC hdc, InkMeterData &data, RECT &body, int &depthUnit)
 {
     DisplayFamily family = GetDisplayFamily(data);
@@ -77,10 +92,10 @@ void DrawGaugeFrame(HDC hdc, InkMeterData &data, RECT &body, int &depthUnit)
     int avail = g.bottom - (3 * u) / 2 - g.top - 2;
     int h = avail;
     if (family == FAMILY_SCALED_COLUMN)
-        h = data.nHeightPct * avail / 100;
+        h = ScaledHeight(data.nHeightPct, avail);
     int v = GetShownLevel(data);
     if (family == FAMILY_SCALED_COLUMN) {
-        data.cyFree = avail - data.nHeightPct * avail / 100;
+        data.cyFree = avail - h;
         if (data.bAlignBottom == 1) {  // the shortened gauge ends where a full one ends
             g.top += data.cyFree;
             g.bottom += data.cyFree;
