@@ -49,6 +49,7 @@ void InkMeterDestroy(HWND hwnd)
     HGLOBAL hMem = GlobalHandle(pData);
     GlobalUnlock(hMem);
     GlobalFree(hMem);
+    SetWindowLongPtrA(hwnd, 0, 0);  // later messages find no record (see InkMeterWndProc)
 }
 
 void InkMeterEnable(HWND hwnd, WPARAM wParam)

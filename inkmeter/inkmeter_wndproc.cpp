@@ -4,6 +4,10 @@
 
 LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    // Before WM_CREATE has stored the record and after WM_DESTROY has freed it, every message
+    // goes to the default procedure.
+    if (msg != WM_CREATE && GetInkMeterData(hwnd) == NULL)
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
     switch (msg) {
     case WM_CREATE: {
         LRESULT lResult = InkMeterCreate(hwnd);

@@ -21,6 +21,8 @@ void TrackBarLButtonDown(HWND hwnd, LPARAM lParam)
         // Right of the thumb's centre column toward the maximum, on it or left of it toward
         // the minimum.
         MoveAndNotify(hwnd, ptb, MOVE_PAGE, WrapSub(ptb->xThumb, pt.x));
+        if (GetTrackBarData(hwnd) != ptb)
+            return;  // the parent destroyed the control in its WM_HSCROLL
     }
     if (GetFocus() != hwnd)
         SetFocus(hwnd);
@@ -104,6 +106,8 @@ void TrackBarArrowKey(HWND hwnd, TrackBarData *ptb, UINT vk, LPARAM lParam)
         ptb->vkRepeat = vk;
         ptb->vkFirst = vk;
         MoveAndNotify(hwnd, ptb, MOVE_LINE, ArrowDirection(vk));
+        if (GetTrackBarData(hwnd) != ptb)
+            return;  // the parent destroyed the control in its WM_HSCROLL
     }
     if (ptb->nRepeatState == RS_PRESSED && bWasDown && vk == ptb->vkRepeat) {
         ptb->vkFirst = ptb->vkRepeat;
@@ -187,7 +191,9 @@ void TrackBarFocus(HWND hwnd, UINT msg)
     } else {
         if (ptb->bKeyGuard == 1) {
             SetFocus(hwnd);
-            ptb->bFocus = TRUE;
+            // The window losing the focus again may have destroyed the control meanwhile.
+            if (GetTrackBarData(hwnd) == ptb)
+                ptb->bFocus = TRUE;
             return;
         }
         TrackBarCancel(hwnd, ptb);

@@ -35,6 +35,9 @@ static void TrackBarDestroy(HWND hwnd)
     HGLOBAL hMem = GlobalHandle(ptb);
     GlobalUnlock(hMem);
     GlobalFree(hMem);
+    // A message that still reaches the window (sent by a host while its children are being
+    // destroyed, or a second WM_DESTROY) finds no record and takes the default path.
+    SetWindowLongPtrA(hwnd, 0, 0);
 }
 
 // Only the thumb's look follows the enabled state; commands keep working.
@@ -46,6 +49,10 @@ static void TrackBarEnable(HWND hwnd, WPARAM wParam)
 
 LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    // Before WM_CREATE has stored the record and after WM_DESTROY has freed it, every message
+    // goes to the default procedure.
+    if (msg != WM_CREATE && GetTrackBarData(hwnd) == NULL)
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
     switch (msg) {
     case WM_CREATE:
         return TrackBarCreate(hwnd, (const CREATESTRUCTA *)lParam) ? 0 : -1;

@@ -1,0 +1,52 @@
+// Inputs the fuzzer (fuzz/) found faults with, as small host sequences.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "hostile_fixture.h"
+#include "inkmeter.h"
+#ifndef _WIN32
+#include <qvplat.h>
+#endif
+
+namespace {
+
+class FuzzFindingsTest : public HostileTest {};
+
+// The scaled column's height percentage (block word 66) is the host's word, used unchecked:
+// 1358954596 % of the available height overflowed the 32-bit product (UndefinedBehavior-
+// Sanitizer natively). Any percentage paints, in every size, and leaves no GDI object behind.
+TEST_F(FuzzFindingsTest, HugeHeightPercentagePaints)
+{
+    const int pcts[] = {1358954596, -1358954596, INT_MAX, INT_MIN, 100000, -100000};
+    const SIZE sizes[] = {{40, 80}, {7, 2000}, {300, 30}};
+#ifndef _WIN32
+    UINT nObjects = QvGdiObjectCount();
+#endif
+    for (const SIZE &sz : sizes) {
+        for (int pct : pcts) {
+            SCOPED_TRACE(testing::Message() << sz.cx << " x " << sz.cy << ", " << pct << " %");
+            HWND hwnd = CreateControl("QVInkMeterLIB", 5, 5, sz.cx, sz.cy);
+            InkMeterParams block;
+            ZeroMemory(&block, sizeof block);
+            block.anInk[0] = 2;
+            block.nSlot = 2;
+            block.nHeightPct = pct;
+            for (int align = 0; align <= 1; align++) {
+                block.nOption1 = align;
+                SendMessageA(hwnd, WM_USER, IMC_SLOT_SETUP, (LPARAM)&block);
+                block.anInk[2] = 60;
+                SendMessageA(hwnd, WM_USER, IMC_SLOT_LOW, (LPARAM)&block);
+                UpdateWindow(m_hwndHost);
+                EXPECT_TRUE(GetUpdateRect(hwnd, NULL, FALSE) == FALSE) << "painted";
+            }
+            DestroyWindow(hwnd);
+            PumpMessages();
+        }
+    }
+#ifndef _WIN32
+    EXPECT_EQ(QvGdiObjectCount(), nObjects);
+#endif
+}
+
+}  // namespace

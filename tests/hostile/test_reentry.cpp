@@ -1,0 +1,159 @@
+// A parent that answers the controls' notifications by sending commands back, or by
+// destroying the control, from inside WM_COMMAND and WM_HSCROLL: every path by which a
+// notification is sent (command, click, keys, the key repeat's timer, a drag).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "hostile_fixture.h"
+#include "inkmeter.h"
+
+namespace {
+
+// The ways a user or the host moves a track bar at position 5 (range 0..10, page 1) one
+// value toward the maximum; arm() is called just before the message that moves it.
+struct Mover {
+    const char *pszName;
+    int nBefore;  // notifications the preparation sends before arm()
+    void (*fn)(HWND hwnd, const std::function<void()> &arm);
+};
+
+const Mover MOVERS[] = {
+    {"TBC_STEP", 0, [](HWND h, const std::function<void()> &arm) {
+         arm();
+         SendMessageA(h, WM_USER, TB_STEP, 1);
+     }},
+    {"click on the channel", 0, [](HWND h, const std::function<void()> &arm) {
+         arm();
+         SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(180, 10));
+         SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(180, 10));
+     }},
+    {"Page Down", 0, [](HWND h, const std::function<void()> &arm) {
+         arm();
+         SendMessageA(h, WM_KEYDOWN, VK_NEXT, KEY_FIRST);
+     }},
+    {"right arrow", 0, [](HWND h, const std::function<void()> &arm) {
+         arm();
+         SendMessageA(h, WM_KEYDOWN, VK_RIGHT, KEY_FIRST);
+     }},
+    {"key repeat timer", 1, [](HWND h, const std::function<void()> &arm) {
+         SendMessageA(h, WM_KEYDOWN, VK_RIGHT, KEY_FIRST);   // step to 6
+         SendMessageA(h, WM_KEYDOWN, VK_RIGHT, KEY_REPEAT);  // starts the timer
+         SendMessageA(h, WM_USER, TB_SETPOS, 5);
+         arm();
+         DeliverTimer(h, 99);
+     }},
+    {"drag", 0, [](HWND h, const std::function<void()> &arm) {
+         int x = TrackBarThumbColumn(h);
+         CursorToClient(h, x, 10);
+         SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 10));
+         CursorToClient(h, x + 17, 10);
+         arm();
+         SendMessageA(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 17, 10));
+     }},
+};
+
+class ReentryTest : public HostileTest {};
+
+// Inside its WM_HSCROLL the parent reads the new position, sets another one and steps from
+// there; the nested notification reports that step (during a drag a step goes to the value
+// nearest the pointer, which is where the thumb already is: nothing moves). Afterwards the
+// control holds the last position and goes on working.
+TEST_F(ReentryTest, TrackBarTakesCommandsFromInsideItsNotification)
+{
+    for (const Mover &m : MOVERS) {
+        SCOPED_TRACE(m.pszName);
+        bool bDrag = strcmp(m.pszName, "drag") == 0;
+        HWND hwnd = CreateTrackBar();
+        std::vector<LRESULT> seen;
+        bool bArmed = false;
+        m_onNotify = [&](UINT msg, WPARAM, LPARAM lParam) {
+            if (!bArmed || msg != WM_HSCROLL)
+                return;
+            seen.push_back(LOWORD(lParam));
+            if (seen.size() == 1) {
+                seen.push_back(SendMessageA(hwnd, WM_USER, TB_GETPOS, 0));
+                SendMessageA(hwnd, WM_USER, TB_SETPOS, 2);
+                SendMessageA(hwnd, WM_USER, TB_STEP, 0);  // nested: one toward the minimum
+            }
+        };
+        m.fn(hwnd, [&] { bArmed = true; });
+        bArmed = false;
+        EXPECT_EQ(seen, bDrag ? (std::vector<LRESULT>{6, 6}) : (std::vector<LRESULT>{6, 6, 1}));
+        LRESULT nPos = bDrag ? 2 : 1;
+        EXPECT_EQ(SendMessageA(hwnd, WM_USER, TB_GETPOS, 0), nPos);
+        SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);
+        SendMessageA(hwnd, WM_KEYUP, VK_RIGHT, 0xC0000001);
+        SendMessageA(hwnd, WM_USER, TB_STEP, 1);
+        EXPECT_EQ(SendMessageA(hwnd, WM_USER, TB_GETPOS, 0), nPos + 1) << "still working";
+        DestroyWindow(hwnd);
+        PumpMessages();
+    }
+}
+
+// The parent destroys the track bar inside the WM_HSCROLL of each kind of move. The control
+// must not touch its freed record afterwards (AddressSanitizer natively); everywhere the
+// window is gone, the mouse is free and no timer of it fires.
+TEST_F(ReentryTest, TrackBarDestroyedFromInsideItsNotification)
+{
+    for (const Mover &m : MOVERS) {
+        SCOPED_TRACE(m.pszName);
+        HWND hwnd = CreateTrackBar();
+        bool bArmed = false;
+        int nDestroyed = 0;
+        m_onNotify = [&](UINT msg, WPARAM, LPARAM) {
+            if (bArmed && msg == WM_HSCROLL && IsWindow(hwnd)) {
+                DestroyWindow(hwnd);
+                nDestroyed++;
+            }
+        };
+        m.fn(hwnd, [&] { bArmed = true; });
+        bArmed = false;
+        EXPECT_EQ(nDestroyed, 1);
+        EXPECT_FALSE(IsWindow(hwnd));
+        EXPECT_EQ(GetCapture(), nullptr);
+        RunTimers(300);
+        EXPECT_EQ(m_nNotifications, m.nBefore + 1)
+            << "no notification after the destruction";
+        m_nNotifications = 0;
+    }
+}
+
+// The ink meter's click: the parent sends commands back inside WM_COMMAND, or destroys it.
+TEST_F(ReentryTest, InkMeterClickAnsweredWithCommandsOrDestruction)
+{
+    InkMeterParams block;
+    ZeroMemory(&block, sizeof block);
+    block.anInk[0] = 3;
+    block.nSlot = 3;
+    block.nHeightPct = 80;
+    block.nOption2 = 42;  // control ID
+    HWND hwnd = CreateControl("QVInkMeterLIB", 10, 10, 40, 80);
+    SendMessageA(hwnd, WM_USER, IMC_SLOT_SETUP, (LPARAM)&block);
+
+    int nLevelInside = -1;
+    m_onNotify = [&](UINT msg, WPARAM wParam, LPARAM lParam) {
+        ASSERT_EQ(msg, (UINT)WM_COMMAND);
+        EXPECT_EQ(wParam, (WPARAM)42);
+        EXPECT_EQ((HWND)lParam, hwnd);
+        block.anInk[3] = 40;
+        SendMessageA(hwnd, WM_USER, IMC_SLOT_LEVEL, (LPARAM)&block);
+        nLevelInside = ((const InkMeterData *)GetWindowLongPtrA(hwnd, 0))->anInk[3];
+        SendMessageA(hwnd, WM_ENABLE, FALSE, 0);
+    };
+    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(nLevelInside, 40);
+    const InkMeterData *pData = (const InkMeterData *)GetWindowLongPtrA(hwnd, 0);
+    EXPECT_EQ(pData->anInk[3], 0) << "WM_ENABLE FALSE from inside emptied the levels";
+    EXPECT_EQ(pData->nDispCode, IMC_SLOT_LEVEL);
+    PumpMessages();
+
+    m_onNotify = [&](UINT, WPARAM, LPARAM) { DestroyWindow(hwnd); };
+    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(m_nNotifications, 2);
+    PumpMessages();
+}
+
+}  // namespace
