@@ -178,6 +178,10 @@ void StopRepeat(HWND hwnd, TrackBarData *ptb)
 // While an arrow key is being handled (bKeyGuard), a focus loss is the dialog manager
 // reacting to the same key: the control takes the focus straight back, and the WM_SETFOCUS
 // of that bounce clears the guard.
+// Set while a track bar takes the focus back. Another guarded track bar that loses the focus
+// in that moment lets it go: two of them would otherwise hand it back and forth without end.
+static BOOL s_bTakingFocusBack = FALSE;
+
 void TrackBarFocus(HWND hwnd, UINT msg)
 {
     TrackBarData *ptb = GetTrackBarData(hwnd);
@@ -189,8 +193,10 @@ void TrackBarFocus(HWND hwnd, UINT msg)
         ptb->bFocus = TRUE;
         InvalidateInParent(hwnd);
     } else {
-        if (ptb->bKeyGuard == 1) {
+        if (ptb->bKeyGuard == 1 && !s_bTakingFocusBack) {
+            s_bTakingFocusBack = TRUE;
             SetFocus(hwnd);
+            s_bTakingFocusBack = FALSE;
             // The window losing the focus again may have destroyed the control meanwhile.
             if (GetTrackBarData(hwnd) == ptb)
                 ptb->bFocus = TRUE;

@@ -1,4 +1,5 @@
-// Inputs the fuzzer (fuzz/) found faults with, as small host sequences.
+// Inputs the fuzzer (fuzz/) and the soak (tests/soak) found faults with, as small host
+// sequences.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -47,6 +48,26 @@ TEST_F(FuzzFindingsTest, HugeHeightPercentagePaints)
 #ifndef _WIN32
     EXPECT_EQ(QvGdiObjectCount(), nObjects);
 #endif
+}
+
+// Two track bars that both hold an arrow key's guard (a key-down without its key-up): when
+// the focus moves from one to the other, each took it back in its WM_KILLFOCUS, without end
+// (a stack overflow natively). One bounce happens; then the focus stays where it went.
+TEST_F(FuzzFindingsTest, TwoGuardedTrackBarsDoNotBounceTheFocusForEver)
+{
+    HWND hwndA = CreateControl("QVTrackBarLIB", 10, 10, 150, 30);
+    HWND hwndB = CreateControl("QVTrackBarLIB", 10, 50, 150, 30);
+    SetFocus(hwndA);
+    SendMessageA(hwndA, WM_KEYDOWN, VK_RIGHT, KEY_FIRST);
+    SendMessageA(hwndB, WM_KEYDOWN, VK_RIGHT, KEY_FIRST);
+    SetFocus(hwndB);
+    HWND hwndFocus = GetFocus();
+    EXPECT_TRUE(hwndFocus == hwndA || hwndFocus == hwndB);
+    SetFocus(m_hwndHost);
+    SetFocus(hwndA);
+    EXPECT_TRUE(GetFocus() == hwndA || GetFocus() == hwndB);
+    DestroyWindow(hwndA);
+    DestroyWindow(hwndB);
 }
 
 }  // namespace
