@@ -152,4 +152,45 @@ TEST_F(LifecycleTest, DestroyDuringRepeatAndDragEndsThem)
     }
 }
 
+// A host frees the library while an ink meter and a track bar (its key repeat running) exist.
+// The library's code goes with it, so those windows must not reach their procedures again:
+// the test lets each control release what it holds first (its WM_DESTROY handler, called
+// directly), gives the windows a procedure of its own, then frees the library. The detach
+// completes, the unregistration fails quietly for the classes with windows, and the host
+// goes on: no timer of the track bar fires and no hook of it is left in the thread's chain
+// (running it would jump into the unloaded library).
+TEST(LibraryFree, WhileBothControlsExistTheHostGoesOn)
+{
+    HMODULE hLib = LoadQvLib();
+    ASSERT_NE(hLib, nullptr);
+    HWND hwndHost = CreateHostWindow();
+    HWND hwndInk = CreateChild("QVInkMeterLIB", hLib, hwndHost, 10, 10, 40, 80);
+    HWND hwndTrack = CreateChild("QVTrackBarLIB", hLib, hwndHost, 60, 10, 150, 30);
+    ASSERT_TRUE(hwndInk && hwndTrack);
+    SendMessageA(hwndTrack, WM_KEYDOWN, VK_RIGHT, KEY_FIRST);
+    SendMessageA(hwndTrack, WM_KEYDOWN, VK_RIGHT, KEY_REPEAT);  // the repeat timer runs
+    PumpMessages();
+    for (HWND hwnd : {hwndInk, hwndTrack}) {
+        WNDPROC pfn = (WNDPROC)GetWindowLongPtrA(hwnd, GWLP_WNDPROC);
+        CallWindowProcA(pfn, hwnd, WM_DESTROY, 0, 0);
+        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, (LONG_PTR)CountingProc);
+    }
+    EXPECT_TRUE(FreeLibrary(hLib));
+    EXPECT_EQ(GetModuleHandleA("qvlib.dll"), nullptr) << "the library is unloaded";
+    g_nTimers = g_nKeys = 0;
+    RunTimers(350);
+    FilterRightArrow(hwndTrack);
+    EXPECT_EQ(g_nTimers, 0);
+    EXPECT_EQ(g_nKeys, 0);
+    EXPECT_TRUE(IsWindow(hwndInk) && IsWindow(hwndTrack));
+    EXPECT_TRUE(DestroyWindow(hwndHost));
+    PumpMessages();
+    // With their windows gone, the classes the detach could not unregister can go now.
+    EXPECT_TRUE(UnregisterClassA("QVInkMeterLIB", hLib));
+    EXPECT_TRUE(UnregisterClassA("QVTrackBarLIB", hLib));
+    HMODULE hAgain = LoadQvLib();
+    ASSERT_NE(hAgain, nullptr) << "the library loads again";
+    EXPECT_TRUE(FreeLibrary(hAgain));
+}
+
 }  // namespace
