@@ -5,12 +5,38 @@
 #include "gdi_internal.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gdi {
 
 namespace {
 
 inline bool Bit(const uint8_t *row, int x) { return row[x >> 3] >> (7 - (x & 7)) & 1; }
+
+// Eight pixels to one mask byte, the first pixel in bit 7: 1 where the pixel is the key.
+#if defined(__SSE2__)
+inline uint8_t KeyBits8(const uint32_t *s, uint32_t key)
+{
+    // Four pixels per comparison; the sign bits of the results give four bits, pixel 0 in
+    // bit 0, turned around by the nibble table.
+    static const uint8_t kReverse[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+    const __m128i rgb = _mm_set1_epi32(0xFFFFFF), k = _mm_set1_epi32((int)key);
+    __m128i a = _mm_and_si128(_mm_loadu_si128((const __m128i *)s), rgb);
+    __m128i b = _mm_and_si128(_mm_loadu_si128((const __m128i *)(s + 4)), rgb);
+    int ma = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, k)));
+    int mb = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(b, k)));
+    return (uint8_t)(kReverse[ma] << 4 | kReverse[mb]);
+}
+#else
+inline uint8_t KeyBits8(const uint32_t *s, uint32_t key)
+{
+    uint8_t v = 0;
+    for (int b = 0; b < 8; b++) v = (uint8_t)(v << 1 | ((s[b] & 0xFFFFFF) == key));
+    return v;
+}
+#endif
 
 // Colour to monochrome, SRCCOPY: 1 where the source shows its DC's background colour.
 void ColorToMonoCopy(Bitmap *dst, const RECT &i, const Bitmap *src, int dx, int dy, uint32_t key)
@@ -25,12 +51,7 @@ void ColorToMonoCopy(Bitmap *dst, const RECT &i, const Bitmap *src, int dx, int 
             uint8_t m = (uint8_t)(0x80 >> (x & 7));
             d[x >> 3] = ((s[k] & 0xFFFFFF) == key) ? (uint8_t)(d[x >> 3] | m) : (uint8_t)(d[x >> 3] & ~m);
         }
-        for (; k + 8 <= n; k += 8, x += 8) {
-            uint8_t v = 0;
-            for (int b = 0; b < 8; b++)
-                v = (uint8_t)(v << 1 | ((s[k + b] & 0xFFFFFF) == key));
-            d[x >> 3] = v;
-        }
+        for (; k + 8 <= n; k += 8, x += 8) d[x >> 3] = KeyBits8(s + k, key);
         for (; k < n; k++, x++) {
             uint8_t m = (uint8_t)(0x80 >> (x & 7));
             d[x >> 3] = ((s[k] & 0xFFFFFF) == key) ? (uint8_t)(d[x >> 3] | m) : (uint8_t)(d[x >> 3] & ~m);
