@@ -147,18 +147,45 @@ void PolygonSpans(const std::vector<POINT> &pts, int mode, int yLo, int yHi, F s
     }
     ymin = std::max(ymin, yLo);
     ymax = std::min(ymax, yHi);
+    // Each edge crosses row y at p.x + ceil((y - p.y) * (q.x - p.x) / (q.y - p.y)). The floor
+    // of the quotient and its remainder are stepped from row to row, so no row divides.
+    struct Edge {
+        int yTop, yEnd, dir;
+        long long x, fl, rem, den, stepQ, stepR;
+    };
+    std::vector<Edge> edges;
+    for (int i = 0; i < n; i++) {
+        POINT p = pts[i], q = pts[(i + 1) % n];
+        if (p.y == q.y) continue;
+        int dir = q.y > p.y ? 1 : -1;
+        if (p.y > q.y) std::swap(p, q);
+        int y0 = std::max<int>(p.y, ymin);
+        if (y0 >= q.y || y0 >= ymax) continue;
+        Edge e;
+        e.yTop = y0;
+        e.yEnd = q.y;
+        e.dir = dir;
+        e.x = p.x;
+        e.den = q.y - p.y;
+        long long dx = q.x - p.x, num = (long long)(y0 - p.y) * dx;
+        e.fl = num >= 0 ? num / e.den : -((-num + e.den - 1) / e.den);
+        e.rem = num - e.fl * e.den;
+        e.stepQ = dx >= 0 ? dx / e.den : -((-dx + e.den - 1) / e.den);
+        e.stepR = dx - e.stepQ * e.den;
+        edges.push_back(e);
+    }
     std::vector<std::pair<long long, int>> xs;  // crossing (rounded up), edge direction
     for (int y = ymin; y < ymax; y++) {
         xs.clear();
-        for (int i = 0; i < n; i++) {
-            POINT p = pts[i], q = pts[(i + 1) % n];
-            if (p.y == q.y) continue;
-            int dir = q.y > p.y ? 1 : -1;
-            if (p.y > q.y) std::swap(p, q);
-            if (y < p.y || y >= q.y) continue;
-            long long num = (long long)(y - p.y) * (q.x - p.x), den = q.y - p.y;
-            long long fl = num >= 0 ? num / den : -((-num + den - 1) / den);
-            xs.push_back({p.x + (fl * den == num ? fl : fl + 1), dir});
+        for (Edge &e : edges) {
+            if (y < e.yTop || y >= e.yEnd) continue;
+            xs.push_back({e.x + (e.rem == 0 ? e.fl : e.fl + 1), e.dir});
+            e.fl += e.stepQ;
+            e.rem += e.stepR;
+            if (e.rem >= e.den) {
+                e.rem -= e.den;
+                e.fl++;
+            }
         }
         std::sort(xs.begin(), xs.end());
         int wind = 0;
