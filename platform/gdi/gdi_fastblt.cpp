@@ -91,6 +91,26 @@ bool MonoToMono(Bitmap *dst, const RECT &i, const Bitmap *src, int dx, int dy, u
 // Monochrome to 32-bit colour: 0 bits in c0, 1 bits in c1, combined with the destination as
 // RasterRect's Combine does. Eight pixels per source byte; a byte of equal bits applies one
 // colour to all eight.
+#if defined(__SSE2__)
+// Four lanes at a time: each lane's bit of b selects c1 or c0.
+template <class Op> inline void Expand8(const Op &op, uint32_t *p, uint8_t b, uint32_t c0, uint32_t c1)
+{
+    const __m128i hi = _mm_set_epi32(0x10, 0x20, 0x40, 0x80), lo = _mm_set_epi32(0x1, 0x2, 0x4, 0x8);
+    const __m128i v0 = _mm_set1_epi32((int)c0), v1 = _mm_set1_epi32((int)c1), bb = _mm_set1_epi32(b);
+    __m128i m = _mm_cmpeq_epi32(_mm_and_si128(bb, hi), hi);
+    __m128i a = _mm_or_si128(_mm_and_si128(m, v1), _mm_andnot_si128(m, v0));
+    m = _mm_cmpeq_epi32(_mm_and_si128(bb, lo), lo);
+    __m128i c = _mm_or_si128(_mm_and_si128(m, v1), _mm_andnot_si128(m, v0));
+    _mm_storeu_si128((__m128i *)p, op(_mm_loadu_si128((const __m128i *)p), a));
+    _mm_storeu_si128((__m128i *)(p + 4), op(_mm_loadu_si128((const __m128i *)(p + 4)), c));
+}
+#else
+template <class Op> inline void Expand8(const Op &op, uint32_t *p, uint8_t b, uint32_t c0, uint32_t c1)
+{
+    for (int j = 0; j < 8; j++) op(p[j], (b >> (7 - j) & 1) ? c1 : c0);
+}
+#endif
+
 template <class Op> void MonoToColorRows(Bitmap *dst, const RECT &i, const Bitmap *src, int dx, int dy, uint32_t c0, uint32_t c1)
 {
     Op op;
@@ -102,25 +122,37 @@ template <class Op> void MonoToColorRows(Bitmap *dst, const RECT &i, const Bitma
         int k = 0;
         for (; k < n && ((sx + k) & 7); k++)
             op(d[k], Bit(s, sx + k) ? c1 : c0);
-        for (; k + 8 <= n; k += 8) {
-            uint8_t b = s[(sx + k) >> 3];
-            uint32_t *p = d + k;
-            if (b == 0x00 || b == 0xFF) {
-                uint32_t v = b ? c1 : c0;
-                for (int j = 0; j < 8; j++) op(p[j], v);
-            } else {
-                for (int j = 0; j < 8; j++) op(p[j], (b >> (7 - j) & 1) ? c1 : c0);
-            }
-        }
+        for (; k + 8 <= n; k += 8) Expand8(op, d + k, s[(sx + k) >> 3], c0, c1);
         for (; k < n; k++)
             op(d[k], Bit(s, sx + k) ? c1 : c0);
     }
 }
 
-struct OpCopy { void operator()(uint32_t &d, uint32_t v) const { d = v; } };
-struct OpAnd { void operator()(uint32_t &d, uint32_t v) const { d &= v; } };
-struct OpOr { void operator()(uint32_t &d, uint32_t v) const { d |= v; } };
-struct OpXor { void operator()(uint32_t &d, uint32_t v) const { d ^= v; } };
+// The four operations, on one pixel and (with SSE2) on four.
+struct OpCopy {
+    void operator()(uint32_t &d, uint32_t v) const { d = v; }
+#if defined(__SSE2__)
+    __m128i operator()(__m128i, __m128i v) const { return v; }
+#endif
+};
+struct OpAnd {
+    void operator()(uint32_t &d, uint32_t v) const { d &= v; }
+#if defined(__SSE2__)
+    __m128i operator()(__m128i d, __m128i v) const { return _mm_and_si128(d, v); }
+#endif
+};
+struct OpOr {
+    void operator()(uint32_t &d, uint32_t v) const { d |= v; }
+#if defined(__SSE2__)
+    __m128i operator()(__m128i d, __m128i v) const { return _mm_or_si128(d, v); }
+#endif
+};
+struct OpXor {
+    void operator()(uint32_t &d, uint32_t v) const { d ^= v; }
+#if defined(__SSE2__)
+    __m128i operator()(__m128i d, __m128i v) const { return _mm_xor_si128(d, v); }
+#endif
+};
 
 bool MonoToColor(Bitmap *dst, const RECT &i, const Bitmap *src, int dx, int dy, uint8_t rop, uint32_t c0,
                  uint32_t c1)
