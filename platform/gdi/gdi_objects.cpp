@@ -12,14 +12,17 @@ namespace {
 struct Slot {
     Object *obj = nullptr;
     uint8_t gen = 1;
+    uint32_t handle = 0;  // the live object's handle value; 0 while the slot is free
 };
+
+std::vector<Slot> *g_slots = nullptr;  // what Slots() made, for lookups without its guard
 
 // Never destroyed: objects still alive at exit (stock objects, system colour brushes, surfaces
 // of windows the process did not destroy) stay reachable, as they are on Windows until the
 // process ends.
 std::vector<Slot> &Slots()
 {
-    static std::vector<Slot> *slots = new std::vector<Slot>(1);  // slot 0 is never used
+    static std::vector<Slot> *slots = g_slots = new std::vector<Slot>(1);  // slot 0 is never used
     return *slots;
 }
 
@@ -54,24 +57,27 @@ HGDIOBJ Register(Object *o)
         i = (uint32_t)slots.size() - 1;
     }
     slots[i].obj = o;
-    return (HGDIOBJ)(uintptr_t)Encode(i, slots[i].gen, o->kind);
+    slots[i].handle = Encode(i, slots[i].gen, o->kind);
+    return (HGDIOBJ)(uintptr_t)slots[i].handle;
 }
 
+// Every drawing call looks up several handles: the slot's stored handle value decides, with
+// no visit to the object itself.
 Object *LookupAny(HGDIOBJ h)
 {
     uintptr_t v = (uintptr_t)h;
-    if (v == 0 || v > 0xFFFFFFFFu) return nullptr;
+    const std::vector<Slot> *slots = g_slots;
     uint32_t i = v & 0xFFFF;
-    auto &slots = Slots();
-    if (i == 0 || i >= slots.size() || !slots[i].obj) return nullptr;
-    if (Encode(i, slots[i].gen, slots[i].obj->kind) != v) return nullptr;
-    return slots[i].obj;
+    if (v == 0 || v > 0xFFFFFFFFu || !slots || i >= slots->size()) return nullptr;
+    const Slot &slot = (*slots)[i];
+    return slot.handle == v ? slot.obj : nullptr;
 }
 
 Object *Lookup(HGDIOBJ h, Kind k)
 {
-    Object *o = LookupAny(h);
-    return o && o->kind == k ? o : nullptr;
+    // The type is part of the handle value.
+    if (((uintptr_t)h >> 24 & 0xFF) != (uintptr_t)k) return nullptr;
+    return LookupAny(h);
 }
 
 void Release(HGDIOBJ h)
@@ -80,6 +86,7 @@ void Release(HGDIOBJ h)
     auto &slots = Slots();
     delete slots[i].obj;
     slots[i].obj = nullptr;
+    slots[i].handle = 0;
     if (++slots[i].gen == 0) slots[i].gen = 1;
     FreeSlots().push_back(i);
 }
