@@ -1,11 +1,14 @@
 // Seed corpus for qvfuzz: every gallery scene script (host/scenes/*.qvs) as the fuzzer's
-// binary input (fuzz_format.h). qvfuzzseed OUTDIR SCRIPT... writes OUTDIR/<script>.bin.
+// binary input (fuzz_format.h), and a few hostile hosts of its own.
+// qvfuzzseed OUTDIR SCRIPT... writes OUTDIR/<script>.bin and OUTDIR/hostile-*.bin.
 // What the fuzzer cannot express (the parent's size and background, text areas, bitmaps)
 // is left out; controls beyond the fuzzer's eight slots are dropped with their commands.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fuzz_format.h"
 #include "scene_script.h"
@@ -166,6 +169,61 @@ void Encode(const Scene &scene, FuzzWriter &w)
     w.U8(FOP_PAINT); w.U8(1);
 }
 
+void Create(FuzzWriter &w, bool bTrack, int x, int y, int cx, int cy)
+{
+    w.U8(FOP_CREATE); w.U8(bTrack ? 1 : 0); w.U16(x); w.U16(y); w.U16(cx); w.U16(cy);
+}
+
+void Key(FuzzWriter &w, int slot, unsigned vk, bool bRepeat)
+{
+    w.U8(FOP_KEYDOWN); w.U8(slot); w.U8(vk); w.U8(bRepeat ? 1 : 0);
+}
+
+// Hostile hosts the scenes do not play: the parent destroying or commanding a control inside
+// its notifications, and two track bars holding arrow-key guards while the focus moves.
+std::vector<std::pair<std::string, FuzzWriter>> HostileSeeds()
+{
+    std::vector<std::pair<std::string, FuzzWriter>> seeds;
+    for (unsigned mode = FPM_COMMANDS; mode < FPM_COUNT; mode++) {
+        FuzzWriter w;
+        Create(w, true, 10, 10, 200, 30);
+        w.U8(FOP_TB); w.U8(0); w.Code(0); w.U32(10u << 16);  // range 0..10
+        w.U8(FOP_TB); w.U8(0); w.Code(2); w.U32(5);
+        w.U8(FOP_PARENT_MODE); w.U8(mode);
+        Key(w, 0, VK_RIGHT, false);
+        Key(w, 0, VK_RIGHT, true);
+        w.U8(FOP_TICKS); w.U8(3);
+        Mouse(w, FOP_LBUTTONDOWN, 0, 97, 10, true);
+        Mouse(w, FOP_MOUSEMOVE, 0, 150, 10, true);
+        Create(w, false, 10, 50, 40, 80);
+        w.U8(FOP_BLOCK); w.U8(68); w.U32(5);
+        w.U8(FOP_INK); w.U8(1); w.Code(13); w.U8(0);
+        Mouse(w, FOP_LBUTTONDOWN, 1, 5, 5, true);
+        seeds.push_back({"hostile-parent-" + std::to_string(mode), w});
+    }
+    FuzzWriter w;
+    Create(w, true, 10, 10, 150, 30);
+    Create(w, true, 10, 50, 150, 30);
+    w.U8(FOP_FOCUS); w.U8(0);
+    Key(w, 0, VK_RIGHT, false);
+    Key(w, 1, VK_RIGHT, false);
+    w.U8(FOP_FOCUS); w.U8(1);
+    w.U8(FOP_FOCUS); w.U8(0);
+    seeds.push_back({"hostile-focus-guards", w});
+    return seeds;
+}
+
+bool WriteSeed(const std::string &path, const FuzzWriter &w)
+{
+    FILE *fo = fopen(path.c_str(), "wb");
+    bool bOk = fo && fwrite(w.bytes.data(), 1, w.bytes.size(), fo) == w.bytes.size();
+    if (fo)
+        fclose(fo);
+    if (!bOk)
+        fprintf(stderr, "qvfuzzseed: cannot write %s\n", path.c_str());
+    return bOk;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -190,14 +248,11 @@ int main(int argc, char **argv)
         std::string name = argv[i];
         name = name.substr(name.find_last_of('/') + 1);
         name = name.substr(0, name.rfind('.'));
-        std::string out = std::string(argv[1]) + "/" + name + ".bin";
-        FILE *fo = fopen(out.c_str(), "wb");
-        if (!fo || fwrite(w.bytes.data(), 1, w.bytes.size(), fo) != w.bytes.size()) {
-            fprintf(stderr, "qvfuzzseed: cannot write %s\n", out.c_str());
+        if (!WriteSeed(std::string(argv[1]) + "/" + name + ".bin", w))
             nBad++;
-        }
-        if (fo)
-            fclose(fo);
     }
+    for (const auto &seed : HostileSeeds())
+        if (!WriteSeed(std::string(argv[1]) + "/" + seed.first + ".bin", seed.second))
+            nBad++;
     return nBad ? 1 : 0;
 }
