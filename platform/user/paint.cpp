@@ -225,6 +225,30 @@ void EraseNow(HWND hwnd, bool children)
         EraseNow(c, true);
 }
 
+// A window about to paint its update region takes that area out of the update regions of its
+// ancestors without WS_CLIPCHILDREN: their later erase and paint would otherwise cover what
+// it has just drawn (measured under Wine: a child repainted by RDW_UPDATENOW while its parent
+// still has an erase pending under it stays visible).
+void ValidateParents(const Window *w, const std::vector<RECT> &update)
+{
+    POINT o = ClientOrigin(w);
+    for (const Window *a = w; a->parent;) {
+        Window *p = GetWnd(a->parent);
+        if (!p)
+            return;
+        if (!(p->style & WS_CLIPCHILDREN) && !p->update.empty()) {
+            POINT po = ClientOrigin(p);
+            for (RECT u : update) {
+                OffsetRect(&u, o.x - po.x, o.y - po.y);
+                SubtractFromRegion(p->update, u);
+            }
+            if (p->update.empty())
+                p->erase = false;
+        }
+        a = p;
+    }
+}
+
 bool Redraw(HWND hwnd, const RECT *prc, UINT flags)
 {
     Window *w = GetWnd(hwnd);
@@ -389,6 +413,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     w->erase = false;
     w->internalPaint = false;
     ClipRegion(update, ClientRect(w));
+    ValidateParents(w, update);
 
     std::vector<RECT> clip;
     POINT o = SurfaceOrigin(w);

@@ -1,4 +1,6 @@
 // Update regions, the children an invalidation reaches, paint order, and what window DCs clip.
+
+#include "msgseq.h"
 #include "pump.h"
 #include "user_fixture.h"
 
@@ -238,6 +240,84 @@ TEST_F(UserPaint, HidingAChildInvalidatesTheParentUnderIt)
     PumpMessages();
     InvalidateRect(m_hwndChild, NULL, TRUE);
     EXPECT_FALSE(GetUpdateRect(m_hwndChild, &rc, FALSE)) << "a hidden window collects no update region";
+}
+
+// A child class that paints its update area blue.
+LRESULT CALLBACK BlueProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(hwnd, &ps);
+        HBRUSH hbr = CreateSolidBrush(BLUE);
+        FillRect(hdc, &ps.rcPaint, hbr);
+        DeleteObject(hbr);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+// A parent without WS_CLIPCHILDREN has an erase pending over its child; the child repaints a
+// band of itself at once (RDW_UPDATENOW, as a track bar does for its thumb). Measured under
+// Wine: only the child paints inside RedrawWindow (the parent is neither erased nor painted
+// first), and the area the child painted leaves the parent's update region, so the parent's
+// later erase covers the rest but not what the child drew, and the child is not painted
+// again. RedrawWindow's documentation names only the window and its children as affected
+// and says nothing of the parent's update region; Wine decides.
+TEST_F(UserPaint, ChildPaintedAtOnceLeavesItsAreaOutOfTheParentsPendingErase)
+{
+    WNDCLASSA wc;
+    ZeroMemory(&wc, sizeof wc);
+    wc.lpfnWndProc = BlueProc;
+    wc.hInstance = GetModuleHandleA(NULL);
+    wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+    wc.lpszClassName = "QvUserBlue";
+    RegisterClassA(&wc);
+    struct Case {
+        const char *what;
+        RECT rcParent;        // invalidated with erase, parent coordinates
+        UINT extra;           // further RedrawWindow flags of that invalidation
+        bool bChildErased;    // the child received WM_ERASEBKGND inside RedrawWindow
+        bool bParentPaints;   // the parent still has an update region afterwards
+        COLORREF crOutside;   // the child outside the band after the pump
+    } cases[] = {
+        {"exactly under the child", {20, 20, 50, 40}, 0, true, false, BLUE},
+        {"around the child", {10, 10, 60, 50}, 0, true, true, BLUE},
+        {"parent only (RDW_NOCHILDREN)", {10, 10, 60, 50}, RDW_NOCHILDREN, false, true, WHITE},
+    };
+    const RECT rcBand = {5, 0, 15, 20};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(0, "QvUserBlue");
+        Fill(m_hwndTop, RED);  // covers the child too: no WS_CLIPCHILDREN
+        MsgRecorder rec;
+        rec.Watch(m_hwndChild);
+        rec.Watch(m_hwndTop, SEQ_ROLE_PARENT);
+        rec.KeepOnly({WM_ERASEBKGND, WM_PAINT});
+        RedrawWindow(m_hwndTop, &c.rcParent, NULL, RDW_INVALIDATE | RDW_ERASE | c.extra);
+        RedrawWindow(m_hwndChild, &rcBand, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        if (c.bChildErased)
+            EXPECT_SEQ(rec, "inside RedrawWindow", {WM_PAINT, SEQ_SENT | SEQ_TOPLEVEL},
+                       {WM_ERASEBKGND, SEQ_SENT | SEQ_NESTED});
+        else
+            EXPECT_SEQ(rec, "inside RedrawWindow", {WM_PAINT, SEQ_SENT | SEQ_TOPLEVEL});
+        RECT rc;
+        EXPECT_EQ(GetUpdateRect(m_hwndTop, &rc, FALSE) != 0, c.bParentPaints);
+        EXPECT_EQ(Pixel(m_hwndChild, 10, 10), BLUE);
+        PumpMessages();
+        if (c.bParentPaints)
+            EXPECT_SEQ(rec, "pumped", {WM_PAINT, SEQ_PARENT | SEQ_POSTED},
+                       {WM_ERASEBKGND, SEQ_PARENT | SEQ_SENT | SEQ_NESTED});
+        else
+            EXPECT_SEQ(rec, "pumped");
+        EXPECT_EQ(Pixel(m_hwndChild, 10, 10), BLUE) << "the band";
+        EXPECT_EQ(Pixel(m_hwndChild, 2, 2), c.crOutside);
+        EXPECT_EQ(Pixel(m_hwndChild, 29, 19), c.crOutside);
+        EXPECT_EQ(Pixel(m_hwndTop, 12, 12), c.bParentPaints ? WHITE : RED) << "the parent's own area";
+        EXPECT_EQ(Pixel(m_hwndTop, 19, 19), c.bParentPaints ? WHITE : RED);
+        DestroyWindow(m_hwndTop);
+    }
+    UnregisterClassA("QvUserBlue", GetModuleHandleA(NULL));
 }
 
 }  // namespace
