@@ -257,6 +257,19 @@ LRESULT CALLBACK BlueProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
+const char *const BLUE_CLASS = "QvUserBlue";
+
+void RegisterBlueClass()
+{
+    WNDCLASSA wc;
+    ZeroMemory(&wc, sizeof wc);
+    wc.lpfnWndProc = BlueProc;
+    wc.hInstance = GetModuleHandleA(NULL);
+    wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+    wc.lpszClassName = BLUE_CLASS;
+    RegisterClassA(&wc);
+}
+
 // A parent without WS_CLIPCHILDREN has an erase pending over its child; the child repaints a
 // band of itself at once (RDW_UPDATENOW, as a track bar does for its thumb). Measured under
 // Wine: only the child paints inside RedrawWindow (the parent is neither erased nor painted
@@ -266,13 +279,7 @@ LRESULT CALLBACK BlueProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 // and says nothing of the parent's update region; Wine decides.
 TEST_F(UserPaint, ChildPaintedAtOnceLeavesItsAreaOutOfTheParentsPendingErase)
 {
-    WNDCLASSA wc;
-    ZeroMemory(&wc, sizeof wc);
-    wc.lpfnWndProc = BlueProc;
-    wc.hInstance = GetModuleHandleA(NULL);
-    wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
-    wc.lpszClassName = "QvUserBlue";
-    RegisterClassA(&wc);
+    RegisterBlueClass();
     struct Case {
         const char *what;
         RECT rcParent;        // invalidated with erase, parent coordinates
@@ -288,7 +295,7 @@ TEST_F(UserPaint, ChildPaintedAtOnceLeavesItsAreaOutOfTheParentsPendingErase)
     const RECT rcBand = {5, 0, 15, 20};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Make(0, "QvUserBlue");
+        Make(0, BLUE_CLASS);
         Fill(m_hwndTop, RED);  // covers the child too: no WS_CLIPCHILDREN
         MsgRecorder rec;
         rec.Watch(m_hwndChild);
@@ -317,7 +324,36 @@ TEST_F(UserPaint, ChildPaintedAtOnceLeavesItsAreaOutOfTheParentsPendingErase)
         EXPECT_EQ(Pixel(m_hwndTop, 19, 19), c.bParentPaints ? WHITE : RED);
         DestroyWindow(m_hwndTop);
     }
-    UnregisterClassA("QvUserBlue", GetModuleHandleA(NULL));
+    UnregisterClassA(BLUE_CLASS, GetModuleHandleA(NULL));
+}
+
+// The same one level further down: the top-level window's pending erase spares a grandchild
+// that painted at once, also through a middle window with WS_CLIPCHILDREN (measured under
+// Wine), since the top-level window's own drawing would cover the grandchild either way.
+TEST_F(UserPaint, GrandchildPaintedAtOnceLeavesItsAreaOutOfTheTopLevelsPendingErase)
+{
+    RegisterBlueClass();
+    for (DWORD dwMidStyle : {(DWORD)0, (DWORD)WS_CLIPCHILDREN}) {
+        SCOPED_TRACE(dwMidStyle ? "middle window with WS_CLIPCHILDREN" : "middle window without");
+        HWND hwndTop = Top(10, 10, 100, 80, WS_VISIBLE);
+        HWND hwndMid = CreatePlain(hwndTop, 10, 10, 60, 50, WS_VISIBLE | dwMidStyle);
+        HWND hwndLeaf = CreateWindowExA(0, BLUE_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 20, hwndMid, NULL,
+                                        GetModuleHandleA(NULL), NULL);
+        ASSERT_NE(hwndLeaf, nullptr);
+        PumpMessages();
+        Fill(hwndTop, RED);
+        RedrawWindow(hwndTop, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+        RedrawWindow(hwndLeaf, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        RECT rc;
+        EXPECT_TRUE(GetUpdateRect(hwndTop, &rc, FALSE)) << "the rest of the top-level window still to paint";
+        PumpMessages();
+        EXPECT_EQ(Pixel(hwndLeaf, 5, 5), BLUE);
+        EXPECT_EQ(Pixel(hwndLeaf, 29, 19), BLUE);
+        EXPECT_EQ(Pixel(hwndTop, 5, 5), WHITE) << "erased";
+        EXPECT_EQ(Pixel(hwndMid, 50, 40), WHITE) << "erased by the top-level window";
+        DestroyWindow(hwndTop);
+    }
+    UnregisterClassA(BLUE_CLASS, GetModuleHandleA(NULL));
 }
 
 }  // namespace
