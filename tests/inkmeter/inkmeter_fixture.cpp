@@ -5,10 +5,6 @@
 #include <cstring>
 #include <map>
 
-#ifndef _WIN32
-#include "qvplat.h"
-#endif
-
 namespace inkmeter_test {
 
 namespace {
@@ -42,30 +38,10 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-}  // namespace
-
-HBITMAP CreateDib(HDC hdc, int cx, int cy, DWORD **ppdwBits)
-{
-    BITMAPINFO bmi;
-    memset(&bmi, 0, sizeof bmi);
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void *pvBits = NULL;
-    HBITMAP hbm = CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
-    *ppdwBits = (DWORD *)pvBits;
-    return hbm;
-}
-
-namespace {
-
 HBITMAP MakeBackground(int cx, int cy)
 {
-    DWORD *pdw = NULL;
-    HBITMAP hbm = CreateDib(NULL, cx, cy, &pdw);
+    uint32_t *pdw = NULL;
+    HBITMAP hbm = CreateDib32(NULL, cx, cy, &pdw);
     for (int y = 0; y < cy; y++)
         for (int x = 0; x < cx; x++) {
             COLORREF cr = ParentBackground(x, y);
@@ -152,60 +128,6 @@ void ExpectPicture(const Pixels &p, uint64_t hash, const char *pszName)
         file += isalnum((unsigned char)*pc) ? *pc : '-';
     ADD_FAILURE() << pszName << ": hash 0x" << std::hex << h << ", expected 0x" << hash << "; picture in "
                   << DumpPictures(file, ToPicture(p)) << "\n" << Sketch(p, 0, 0, p.cx, p.cy);
-}
-
-#ifdef _WIN32
-static const int kLeakMargin = 300;
-
-GdiObjectCounter::GdiObjectCounter()
-{
-    Fill();
-    EXPECT_GT(held_.size(), 1000u) << "the handle table has no end";
-    for (int i = 0; i < kLeakMargin && !held_.empty(); i++) {
-        DeleteObject(held_.back());
-        held_.pop_back();
-    }
-}
-
-int GdiObjectCounter::Leaked()
-{
-    size_t n = held_.size();
-    Fill();
-    int nLeft = (int)(held_.size() - n);
-    Release();
-    return kLeakMargin - nLeft;
-}
-
-void GdiObjectCounter::Fill()
-{
-    for (int i = 0; i < 100000; i++) {
-        HBRUSH h = CreateSolidBrush(RGB(1, 2, 3));
-        if (!h)
-            break;
-        held_.push_back(h);
-    }
-}
-#else
-GdiObjectCounter::GdiObjectCounter() : nBefore_(QvGdiObjectCount()) {}
-
-int GdiObjectCounter::Leaked()
-{
-    return (int)QvGdiObjectCount() - (int)nBefore_;
-}
-
-void GdiObjectCounter::Fill() {}
-#endif
-
-GdiObjectCounter::~GdiObjectCounter()
-{
-    Release();
-}
-
-void GdiObjectCounter::Release()
-{
-    for (HGDIOBJ h : held_)
-        DeleteObject(h);
-    held_.clear();
 }
 
 void InkMeterTest::SetUpTestSuite()

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gdiobjects.h"
 #include "inkmeter.h"
 #include "picture.h"
 #include "qvlib.h"
@@ -44,8 +45,6 @@ struct Pixels {
 };
 
 Pixels ReadClient(HWND hwnd, int cx, int cy);
-// A top-down 32-bit DIB section compatible with hdc (NULL: the screen); pixels 0x00RRGGBB.
-HBITMAP CreateDib(HDC hdc, int cx, int cy, DWORD **ppdwBits);
 uint64_t HashPixels(const Pixels &p);
 // The whole picture has the recorded hash; on a mismatch the actual hash and a sketch.
 void ExpectPicture(const Pixels &p, uint64_t hash, const char *pszName);
@@ -53,23 +52,6 @@ void ExpectPicture(const Pixels &p, uint64_t hash, const char *pszName);
 Picture ToPicture(const Pixels &p);
 // Character picture of a region, one letter per colour (for failure messages).
 std::string Sketch(const Pixels &p, int x0, int y0, int x1, int y1);
-
-// How many GDI objects a stretch of painting leaves behind. Our layer counts its live
-// objects (QvGdiObjectCount). Wine keeps no count per process (GetGuiResources gives 0), but
-// its handle table is finite: it is filled with brushes but for a margin before the painting
-// and filled again after it, so every object left behind is one brush fewer.
-class GdiObjectCounter {
-public:
-    GdiObjectCounter();
-    ~GdiObjectCounter();
-    int Leaked();
-
-private:
-    void Fill();
-    void Release();
-    std::vector<HGDIOBJ> held_;
-    UINT nBefore_ = 0;
-};
 
 class InkMeterTest : public ::testing::Test {
 protected:

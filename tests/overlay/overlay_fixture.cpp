@@ -40,7 +40,7 @@ HMODULE OddPicturesModule()
 Surface::Surface(int cx, int cy) : cx_(cx), cy_(cy), pvBits_(NULL)
 {
     hdc_ = CreateCompatibleDC(NULL);
-    hbm_ = inkmeter_test::CreateDib(hdc_, cx, cy, &pvBits_);
+    hbm_ = CreateDib32(hdc_, cx, cy, &pvBits_);
     hOld_ = SelectObject(hdc_, hbm_);
     Fill(kSentinel);
 }
@@ -56,7 +56,7 @@ void Surface::Fill(COLORREF cr)
 {
     GdiFlush();
     DWORD dw = (GetRValue(cr) << 16) | (GetGValue(cr) << 8) | GetBValue(cr);
-    DWORD *pdw = pvBits_;
+    uint32_t *pdw = pvBits_;
     for (int i = 0; i < cx_ * cy_; i++)
         pdw[i] = dw;
 }
@@ -68,7 +68,7 @@ Pixels Surface::Read() const
     p.cx = cx_;
     p.cy = cy_;
     p.v.resize((size_t)cx_ * cy_);
-    const DWORD *pdw = pvBits_;
+    const uint32_t *pdw = pvBits_;
     for (size_t i = 0; i < p.v.size(); i++)
         p.v[i] = RGB((pdw[i] >> 16) & 0xFF, (pdw[i] >> 8) & 0xFF, pdw[i] & 0xFF);
     return p;

@@ -44,7 +44,7 @@ private:
     HDC hdc_;
     HBITMAP hbm_;
     HGDIOBJ hOld_;
-    DWORD *pvBits_;
+    uint32_t *pvBits_;
 };
 
 // A window of the given client size: the overlay code reads the current client rectangle.

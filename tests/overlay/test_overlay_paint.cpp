@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "overlay_fixture.h"
-#ifndef _WIN32
-#include "qvplat.h"
-#endif
 
 namespace overlay_test {
 namespace {
@@ -168,61 +165,6 @@ TEST_F(OverlayPaint, NothingWithoutPicturesOrWhenDisabled)
     EXPECT_TRUE(SamePixels(disabled[1], disabled[0]));
 }
 
-// How many GDI objects a stretch of painting leaves behind. Our layer counts its live
-// objects. Wine keeps no count per process (GetGuiResources gives 0), but its handle table is
-// finite (16,384 entries): the table is filled with brushes but for a margin before the
-// painting and filled again after it, so every object left behind is one brush fewer. With
-// the margin small, a leak of one object per paint also runs out within `kMargin` paints,
-// which then lose their picture or label.
-class GdiObjects {
-public:
-#ifdef _WIN32
-    static const int kMargin = 300;
-    GdiObjects()
-    {
-        Fill();
-        EXPECT_GT(held_.size(), 1000u) << "the handle table has no end";
-        for (int i = 0; i < kMargin && !held_.empty(); i++) {
-            DeleteObject(held_.back());
-            held_.pop_back();
-        }
-    }
-    ~GdiObjects() { Release(); }
-    int Leaked()
-    {
-        size_t n = held_.size();
-        Fill();
-        int nLeft = (int)(held_.size() - n);
-        Release();
-        return kMargin - nLeft;
-    }
-
-private:
-    void Fill()
-    {
-        for (int i = 0; i < 100000; i++) {
-            HBRUSH h = CreateSolidBrush(RGB(1, 2, 3));
-            if (!h)
-                break;
-            held_.push_back(h);
-        }
-    }
-    void Release()
-    {
-        for (HGDIOBJ h : held_)
-            DeleteObject(h);
-        held_.clear();
-    }
-    std::vector<HGDIOBJ> held_;
-#else
-    GdiObjects() : nBefore_(QvGdiObjectCount()) {}
-    int Leaked() { return (int)QvGdiObjectCount() - (int)nBefore_; }
-
-private:
-    UINT nBefore_;
-#endif
-};
-
 // 1,000 paints each of two controls, one with the picture and the narrow label, one with the
 // wide label, and 250 each of a full gauge (the fallback, after every selection and strategy
 // has loaded and measured its candidates) and of a module without the pictures, leave no GDI
@@ -258,7 +200,7 @@ TEST_F(OverlayPaint, NoGdiObjectOutlivesAPaint)
     EXPECT_EQ(record(2).nPlacement, 33);
     EXPECT_EQ(record(3).nOverlayId, IDB_OVERLAY_LOW + 12);  // no pictures: the last candidate
     {
-        GdiObjects objects;
+        GdiObjectCounter objects;
         for (int i = 0; i < 1000; i++) {
             for (const Meter &m : meters) {
                 if (i % m.every != 0)
