@@ -1,5 +1,6 @@
 // The host's WM_USER commands, the click notification and the repaint request.
 #include "inkmeter.h"
+#include "qvlib.h"
 
 static BOOL IsSlotIndex(int k)
 {
@@ -197,15 +198,5 @@ void InkMeterInvalidate(HWND hwnd)
         InvalidateRect(hwnd, NULL, TRUE);
         return;
     }
-    RECT rc;
-    GetWindowRect(hwnd, &rc);
-    POINT ptTopLeft = {rc.left, rc.top};
-    POINT ptBottomRight = {rc.right, rc.bottom};
-    ScreenToClient(hwndParent, &ptTopLeft);
-    ScreenToClient(hwndParent, &ptBottomRight);
-    rc.left = ptTopLeft.x;
-    rc.top = ptTopLeft.y;
-    rc.right = ptBottomRight.x;
-    rc.bottom = ptBottomRight.y;
-    InvalidateRect(hwndParent, &rc, TRUE);
+    InvalidateInParent(hwnd);
 }

@@ -1,4 +1,5 @@
-// Telling the two controls apart by class name, and the one paint entry of both classes.
+// Telling the two controls apart by class name, the one paint entry of both classes, and
+// their repaint through the parent.
 #include "qvlib.h"
 
 int GetControlKind(HWND hwnd)
@@ -15,4 +16,13 @@ void PaintControl(HWND hwnd, HDC hdc)
         TrackBarPaint(hwnd, hdc);
     else
         InkMeterPaint(hwnd, hdc);
+}
+
+void InvalidateInParent(HWND hwnd)
+{
+    HWND hwndParent = GetParent(hwnd);
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    MapWindowPoints(HWND_DESKTOP, hwndParent, (LPPOINT)&rc, 2);
+    InvalidateRect(hwndParent, &rc, TRUE);
 }

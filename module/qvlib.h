@@ -14,6 +14,9 @@ BOOL RegisterControlClasses(HINSTANCE hInst);
 void UnregisterControlClasses(HINSTANCE hInst);
 int GetControlKind(HWND hwnd);
 void PaintControl(HWND hwnd, HDC hdc);
+// Invalidates, with erasing, the control's rectangle in its parent, so that the parent paints
+// its background under the control before the control paints over it.
+void InvalidateInParent(HWND hwnd);
 
 LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

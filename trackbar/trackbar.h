@@ -92,7 +92,6 @@ LRESULT TrackBarCommand(HWND hwnd, UINT uCode, LPARAM lParam);
 BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind);
 void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection);
 void NotifyParent(HWND hwnd, TrackBarData *ptb);
-void InvalidateInParent(HWND hwnd);
 
 // Painting (trackbar_paint.cpp).
 void DrawChannel(const TrackBarData *ptb, HDC hdc);

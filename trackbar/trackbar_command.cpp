@@ -136,24 +136,3 @@ void NotifyParent(HWND hwnd, TrackBarData *ptb)
     else
         SendMessageA(hParent, WM_HSCROLL, 0, MAKELPARAM(wPos, (WORD)(UINT_PTR)hwnd));
 }
-
-// The control repaints through its parent's invalidation, with erasing, so that the parent's
-// background is redrawn under it first.
-void InvalidateInParent(HWND hwnd)
-{
-    RECT rc;
-    POINT ptTopLeft, ptBottomRight;
-    HWND hParent = GetParent(hwnd);
-    GetWindowRect(hwnd, &rc);
-    ptTopLeft.x = rc.left;
-    ptTopLeft.y = rc.top;
-    ptBottomRight.x = rc.right;
-    ptBottomRight.y = rc.bottom;
-    ScreenToClient(hParent, &ptTopLeft);
-    ScreenToClient(hParent, &ptBottomRight);
-    rc.left = ptTopLeft.x;
-    rc.top = ptTopLeft.y;
-    rc.right = ptBottomRight.x;
-    rc.bottom = ptBottomRight.y;
-    InvalidateRect(hParent, &rc, TRUE);
-}
