@@ -2,6 +2,7 @@
 // layer's resource loader reads the .res format and survives damaged blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -213,3 +214,37 @@ TEST_F(DamagedResources, CorruptedFieldsAreSafe)
 }
 
 }  // namespace
+
+// Loading a bitmap again makes a new bitmap of the same pixels; when the block's bytes change
+// in place (a module unloaded and another one mapped at the same address), the next load
+// gives the new picture, never the one decoded before.
+TEST_F(DamagedResources, ReloadedBitmapsFollowTheResourceBytes)
+{
+    std::vector<uint8_t> block = good;
+    set(block.data(), block.size());
+    const std::vector<uint32_t> first = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080};
+    HBITMAP a = LoadBitmapA(h, "Logo"), b = LoadBitmapA(h, "Logo");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    DeleteObject(a);
+    EXPECT_EQ(qvtest::ReadBitmap(b, 3, 2), first);
+    DeleteObject(b);
+
+    // Both entries hold the same DIB: each copy gets every pixel changed, the header kept.
+    const std::vector<uint8_t> old = SmallDib();
+    std::vector<uint8_t> dib = old;
+    for (size_t i = 40; i < dib.size(); i++)  // past the 40-byte header: the pixel rows
+        dib[i] = (uint8_t)(dib[i] ^ 0x5A);
+    int copies = 0;
+    for (auto at = block.begin(); (at = std::search(at, block.end(), old.begin(), old.end())) != block.end(); copies++)
+        at = std::copy(dib.begin(), dib.end(), at);
+    ASSERT_EQ(copies, 2);
+    qvdib::DecodedDib d;
+    ASSERT_TRUE(qvdib::DecodeDib(dib.data(), dib.size(), &d));
+    ASSERT_NE(d.pixels, first);
+    HBITMAP c = LoadBitmapA(h, "Logo");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(qvtest::ReadBitmap(c, 3, 2), d.pixels);
+    DeleteObject(c);
+}
