@@ -316,13 +316,7 @@ BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
     return TRUE;
 }
 
-BOOL WINAPI GetBrushOrgEx(HDC hdc, LPPOINT lppt)
-{
-    Dc *dc = GetDc(hdc);
-    if (!dc || !lppt) return FALSE;
-    *lppt = dc->st.ptBrushOrg;
-    return TRUE;
-}
+BOOL WINAPI GetBrushOrgEx(HDC hdc, LPPOINT lppt) { return GetDcState(hdc, &DcState::ptBrushOrg, lppt); }
 
 BOOL WINAPI GdiFlush(void) { return TRUE; }
 
@@ -519,21 +513,9 @@ BOOL WINAPI SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPt(h
 BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPt(hdc, &DcState::vpOrg, x, y, lppt, true); }
 BOOL WINAPI OffsetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPt(hdc, &DcState::winOrg, x, y, lppt, true); }
 
-BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppt)
-{
-    Dc *dc = GetDc(hdc);
-    if (!dc || !lppt) return FALSE;
-    *lppt = dc->st.vpOrg;
-    return TRUE;
-}
+BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppt) { return GetDcState(hdc, &DcState::vpOrg, lppt); }
 
-BOOL WINAPI GetWindowOrgEx(HDC hdc, LPPOINT lppt)
-{
-    Dc *dc = GetDc(hdc);
-    if (!dc || !lppt) return FALSE;
-    *lppt = dc->st.winOrg;
-    return TRUE;
-}
+BOOL WINAPI GetWindowOrgEx(HDC hdc, LPPOINT lppt) { return GetDcState(hdc, &DcState::winOrg, lppt); }
 
 static BOOL SetExt(HDC hdc, SIZE DcState::*field, int x, int y, LPSIZE old)
 {
@@ -550,21 +532,9 @@ static BOOL SetExt(HDC hdc, SIZE DcState::*field, int x, int y, LPSIZE old)
 BOOL WINAPI SetViewportExtEx(HDC hdc, int x, int y, LPSIZE lpsz) { return SetExt(hdc, &DcState::vpExt, x, y, lpsz); }
 BOOL WINAPI SetWindowExtEx(HDC hdc, int x, int y, LPSIZE lpsz) { return SetExt(hdc, &DcState::winExt, x, y, lpsz); }
 
-BOOL WINAPI GetViewportExtEx(HDC hdc, LPSIZE lpsz)
-{
-    Dc *dc = GetDc(hdc);
-    if (!dc || !lpsz) return FALSE;
-    *lpsz = dc->st.vpExt;
-    return TRUE;
-}
+BOOL WINAPI GetViewportExtEx(HDC hdc, LPSIZE lpsz) { return GetDcState(hdc, &DcState::vpExt, lpsz); }
 
-BOOL WINAPI GetWindowExtEx(HDC hdc, LPSIZE lpsz)
-{
-    Dc *dc = GetDc(hdc);
-    if (!dc || !lpsz) return FALSE;
-    *lpsz = dc->st.winExt;
-    return TRUE;
-}
+BOOL WINAPI GetWindowExtEx(HDC hdc, LPSIZE lpsz) { return GetDcState(hdc, &DcState::winExt, lpsz); }
 
 BOOL WINAPI DPtoLP(HDC hdc, LPPOINT pts, int c)
 {

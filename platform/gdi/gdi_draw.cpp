@@ -213,13 +213,7 @@ BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt)
     return TRUE;
 }
 
-BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt)
-{
-    Dc *dc = GetDc(hdc);
-    if (!dc || !lppt) return FALSE;
-    *lppt = dc->st.ptCur;
-    return TRUE;
-}
+BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt) { return GetDcState(hdc, &DcState::ptCur, lppt); }
 
 BOOL WINAPI LineTo(HDC hdc, int x, int y)
 {

@@ -114,6 +114,14 @@ void Release(HGDIOBJ h);         // frees the slot and the object
 template <class T> T *Get(HGDIOBJ h, Kind k) { return static_cast<T *>(Lookup(h, k)); }
 inline Dc *GetDc(HDC h) { return Get<Dc>((HGDIOBJ)h, Kind::Dc); }
 inline Bitmap *GetBitmap(HGDIOBJ h) { return Get<Bitmap>(h, Kind::Bitmap); }
+// The Get...Ex calls of the DC state: copy one field out; FALSE for a bad DC or output.
+template <class T> BOOL GetDcState(HDC h, T DcState::*field, T *out)
+{
+    Dc *dc = GetDc(h);
+    if (!dc || !out) return FALSE;
+    *out = dc->st.*field;
+    return TRUE;
+}
 HGDIOBJ Stock(int i);
 void EnsureStock();
 
