@@ -3,6 +3,7 @@
 #define QV_WINDOWS_H
 
 #include "windef.h"
+#include "winerror.h"
 #include "winbase.h"
 #include "wingdi.h"
 #include "winuser.h"
