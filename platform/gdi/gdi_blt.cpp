@@ -1,13 +1,10 @@
-// Block transfers and rectangle fills: PatBlt, BitBlt, StretchBlt, FillRect and its relatives,
-// regions painted with brushes, and single pixels.
+// Block transfers: PatBlt, BitBlt, StretchBlt, regions painted with brushes, and single pixels.
+// (FillRect and its relatives are USER's, built on PatBlt: platform/user/fillrect.cpp.)
 #include "gdi_internal.h"
 
 #include <algorithm>
 
 using namespace gdi;
-
-// USER's system colour brushes, for FillRect's (HBRUSH)(COLOR_xxx + 1) convention.
-extern "C" HBRUSH WINAPI GetSysColorBrush(int nIndex) __attribute__((weak));
 
 namespace {
 
@@ -21,13 +18,6 @@ RECT SurfaceRect(Dc *dc, int l, int t, int r, int b)
     rc.top += dc->origin.y;
     rc.bottom += dc->origin.y;
     return rc;
-}
-
-HBRUSH UserBrush(HBRUSH hbr)
-{
-    uintptr_t v = (uintptr_t)hbr;
-    if (v >= 1 && v <= 31 && GetSysColorBrush) return GetSysColorBrush((int)v - 1);
-    return hbr;
 }
 
 BOOL FillSurfaceRect(Dc *dc, const RECT &rc, HBRUSH hbr, uint8_t rop)
@@ -121,69 +111,6 @@ BOOL WINAPI StretchBlt(HDC hdc, int xd, int yd, int wd, int hd, HDC hdcSrc, int 
     DeleteObject(hbm);
     DeleteDC(tmp);
     return ok;
-}
-
-int WINAPI FillRect(HDC hdc, const RECT *rc, HBRUSH hbr)
-{
-    Dc *dc = GetDc(hdc);
-    hbr = UserBrush(hbr);
-    if (!dc || !rc || !Get<Brush>((HGDIOBJ)hbr, Kind::Brush)) return FALSE;
-    // FillRect does not order its rectangle: an inverted one is empty.
-    if (rc->right <= rc->left || rc->bottom <= rc->top) return TRUE;
-    return FillSurfaceRect(dc, SurfaceRect(dc, rc->left, rc->top, rc->right, rc->bottom), hbr, 0xF0);
-}
-
-int WINAPI FrameRect(HDC hdc, const RECT *rc, HBRUSH hbr)
-{
-    Dc *dc = GetDc(hdc);
-    hbr = UserBrush(hbr);
-    if (!dc || !rc || !Get<Brush>((HGDIOBJ)hbr, Kind::Brush)) return FALSE;
-    if (rc->right <= rc->left || rc->bottom <= rc->top) return TRUE;
-    RECT r = SurfaceRect(dc, rc->left, rc->top, rc->right, rc->bottom);
-    FillSurfaceRect(dc, RECT{r.left, r.top, r.right, r.top + 1}, hbr, 0xF0);
-    FillSurfaceRect(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, hbr, 0xF0);
-    FillSurfaceRect(dc, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, hbr, 0xF0);
-    FillSurfaceRect(dc, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, hbr, 0xF0);
-    return TRUE;
-}
-
-BOOL WINAPI InvertRect(HDC hdc, const RECT *rc)
-{
-    Dc *dc = GetDc(hdc);
-    if (!dc || !rc) return FALSE;
-    if (rc->right <= rc->left || rc->bottom <= rc->top) return TRUE;
-    Bitmap *dst = DcBitmap(dc);
-    if (!dst) return FALSE;
-    RasterRect(dc, dst, SurfaceRect(dc, rc->left, rc->top, rc->right, rc->bottom), DcClip(dc), 0x55,
-               Pattern(), nullptr);
-    return TRUE;
-}
-
-BOOL WINAPI DrawFocusRect(HDC hdc, const RECT *rc)
-{
-    Dc *dc = GetDc(hdc);
-    if (!dc || !rc) return FALSE;
-    Bitmap *dst = DcBitmap(dc);
-    if (!dst) return FALSE;
-    if (rc->right <= rc->left || rc->bottom <= rc->top) return TRUE;
-    // A one-pixel frame inverted through a checkerboard: the pixels where x + y is even in
-    // device coordinates flip, the others stay (PATINVERT with a black and white pattern).
-    Pattern pat;
-    pat.none = false;
-    pat.solid = false;
-    pat.cx = pat.cy = 2;
-    pat.px = {0xFFFFFF, 0, 0, 0xFFFFFF};
-    if (IsMono(dst)) pat.px = {0xFFFFFF, 0, 0, 0xFFFFFF};
-    pat.org = dc->origin;
-    RECT r = SurfaceRect(dc, rc->left, rc->top, rc->right, rc->bottom);
-    RectList clip = DcClip(dc);
-    RasterRect(dc, dst, RECT{r.left, r.top, r.right, r.top + 1}, clip, 0x5A, pat, nullptr);
-    if (r.bottom - 1 > r.top)
-        RasterRect(dc, dst, RECT{r.left, r.bottom - 1, r.right, r.bottom}, clip, 0x5A, pat, nullptr);
-    RasterRect(dc, dst, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, clip, 0x5A, pat, nullptr);
-    if (r.right - 1 > r.left)
-        RasterRect(dc, dst, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, clip, 0x5A, pat, nullptr);
-    return TRUE;
 }
 
 BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr)

@@ -5,21 +5,14 @@
 
 #include <windows.h>
 
+#include "gdi_regionops.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace gdi {
-
-// ---- Regions: sets of disjoint half-open rectangles ----
-using RectList = std::vector<RECT>;
-bool RectEmpty(const RECT &r);
-RECT RectAnd(const RECT &a, const RECT &b);
-RectList RegionAnd(const RectList &a, const RectList &b);
-RectList RegionDiff(const RectList &a, const RectList &b);
-RectList RegionOr(const RectList &a, const RectList &b);
-RECT RegionBox(const RectList &a);
 
 // ---- Objects ----
 enum class Kind : uint8_t { None = 0, Pen = 1, Brush = 2, Dc = 3, Palette = 5, Font = 6, Bitmap = 7, Region = 8 };
@@ -105,6 +98,10 @@ struct Dc : Object {
     int visCx = -1, visCy = -1;
     uint32_t visVersion = 0;
 };
+
+RegionObj *GetRegion(HRGN h);
+int RegionComplexity(const RectList &a);     // NULLREGION, SIMPLEREGION or COMPLEXREGION
+RectList OrderedRect(int l, int t, int r, int b);  // the rectangle with ordered corners, if not empty
 
 // Handle table.
 HGDIOBJ Register(Object *o);     // takes ownership
