@@ -1,6 +1,6 @@
 // Block transfers: PatBlt, BitBlt, StretchBlt, regions painted with brushes, and single pixels.
 // (FillRect and its relatives are USER's, built on PatBlt: platform/user/fillrect.cpp.)
-#include "gdi_internal.h"
+#include "gdi_primitives.h"
 
 #include <algorithm>
 
@@ -20,16 +20,6 @@ RECT SurfaceRect(Dc *dc, int l, int t, int r, int b)
     return rc;
 }
 
-BOOL FillSurfaceRect(Dc *dc, const RECT &rc, HBRUSH hbr, uint8_t rop)
-{
-    Bitmap *dst = DcBitmap(dc);
-    if (!dst) return FALSE;
-    Pattern pat = RealizeBrush(dc, hbr, dst);
-    if (pat.none && rop != 0x55 && rop != 0x00 && rop != 0xFF && rop != 0xAA) return pat.none ? TRUE : FALSE;
-    RasterRect(dc, dst, rc, DcClip(dc), rop, pat, nullptr);
-    return TRUE;
-}
-
 }  // namespace
 
 extern "C" {
@@ -38,9 +28,9 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop)
 {
     Dc *dc = GetDc(hdc);
     if (!dc) return FALSE;
-    uint8_t r3 = (uint8_t)(rop >> 16);
+    uint8_t r3 = rop::Of(rop);
     // PatBlt takes only operations without a source.
-    if (((r3 >> 2) & 0x33) != (r3 & 0x33)) return FALSE;
+    if (rop::UsesS(r3)) return FALSE;
     RECT rc = SurfaceRect(dc, x, y, x + w, y + h);
     Bitmap *dst = DcBitmap(dc);
     if (!dst) return FALSE;
@@ -53,9 +43,8 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
 {
     Dc *dc = GetDc(hdc);
     if (!dc) return FALSE;
-    uint8_t r3 = (uint8_t)(rop >> 16);
-    bool useS = ((r3 >> 2) & 0x33) != (r3 & 0x33);
-    if (!useS) return PatBlt(hdc, x, y, cx, cy, rop);
+    uint8_t r3 = rop::Of(rop);
+    if (!rop::UsesS(r3)) return PatBlt(hdc, x, y, cx, cy, rop);
     Dc *sdc = GetDc(hdcSrc);
     Bitmap *dst = DcBitmap(dc);
     Bitmap *src = sdc ? DcBitmap(sdc) : nullptr;
@@ -68,10 +57,8 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
                          RECT{0, 0, src->cx, src->cy});
     if (RectEmpty(inSrc)) return TRUE;
     RECT area{inSrc.left - s.dx, inSrc.top - s.dy, inSrc.right - s.dx, inSrc.bottom - s.dy};
-    RectList clip = DcClip(dc);
-    if (FastTransfer(dc, dst, area, clip, r3, s)) return TRUE;
-    Pattern pat = RealizeBrush(dc, (HBRUSH)dc->st.hBrush, dst);
-    RasterRect(dc, dst, area, clip, r3, pat, &s);
+    Pattern pat = rop::UsesP(r3) ? RealizeBrush(dc, (HBRUSH)dc->st.hBrush, dst) : Pattern();
+    RasterRect(dc, dst, area, DcClip(dc), r3, pat, &s);
     return TRUE;
 }
 
@@ -118,7 +105,12 @@ BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr)
     Dc *dc = GetDc(hdc);
     RegionObj *rg = Get<RegionObj>((HGDIOBJ)hrgn, Kind::Region);
     if (!dc || !rg || !Get<Brush>((HGDIOBJ)hbr, Kind::Brush)) return FALSE;
-    for (const RECT &r : rg->rects) FillSurfaceRect(dc, SurfaceRect(dc, r.left, r.top, r.right, r.bottom), hbr, 0xF0);
+    if (Bitmap *dst = DcBitmap(dc)) {
+        Pattern pat = RealizeBrush(dc, hbr, dst);
+        for (const RECT &r : rg->rects)
+            RasterRect(dc, dst, SurfaceRect(dc, r.left, r.top, r.right, r.bottom), DcClip(dc), rop::PatCopy, pat,
+                       nullptr);
+    }
     return TRUE;
 }
 
