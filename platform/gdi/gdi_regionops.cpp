@@ -45,14 +45,43 @@ static void SubtractRect(const RectList &a, const RECT &s, RectList &out)
     }
 }
 
+void RegionAddRect(RectList &a, const RECT &r)
+{
+    if (RectEmpty(r)) return;
+    RectList pieces{r};
+    for (const RECT &have : a) {
+        RectList next;
+        SubtractRect(pieces, have, next);
+        pieces.swap(next);
+        if (pieces.empty()) return;
+    }
+    a.insert(a.end(), pieces.begin(), pieces.end());
+}
+
+void RegionSubtractRect(RectList &a, const RECT &r)
+{
+    if (RectEmpty(r)) return;
+    RectList out;
+    SubtractRect(a, r, out);
+    a.swap(out);
+}
+
+void RegionIntersectRect(RectList &a, const RECT &r)
+{
+    size_t k = 0;
+    for (const RECT &have : a) {
+        RECT i = RectAnd(have, r);
+        if (!RectEmpty(i)) a[k++] = i;
+    }
+    a.resize(k);
+}
+
 RectList RegionDiff(const RectList &a, const RectList &b)
 {
     RectList cur = a;
     for (const RECT &s : b) {
-        RectList next;
-        SubtractRect(cur, s, next);
-        cur.swap(next);
         if (cur.empty()) break;
+        RegionSubtractRect(cur, s);
     }
     return cur;
 }

@@ -18,6 +18,10 @@ RectList RegionAnd(const RectList &a, const RectList &b);
 RectList RegionDiff(const RectList &a, const RectList &b);
 RectList RegionOr(const RectList &a, const RectList &b);  // a's pieces first, then b's new ones
 RECT RegionBox(const RectList &a);                      // {0, 0, 0, 0} for an empty list
+// The same operations with one rectangle, in place (the window manager's update regions).
+void RegionAddRect(RectList &a, const RECT &r);
+void RegionSubtractRect(RectList &a, const RECT &r);
+void RegionIntersectRect(RectList &a, const RECT &r);
 void OffsetRegion(RectList &a, int dx, int dy);
 
 }  // namespace gdi

@@ -60,7 +60,7 @@ void SubtractSiblingsAbove(RectList &rgn, const Window *w, POINT parentOrigin)
         if (sw && (sw->style & WS_VISIBLE)) {
             RECT r = sw->rc;
             OffsetRect(&r, parentOrigin.x, parentOrigin.y);
-            rgn = gdi::RegionDiff(rgn, {r});
+            gdi::RegionSubtractRect(rgn, r);
         }
     }
 }
@@ -81,7 +81,7 @@ RectList VisibleClip(const Window *w)
         POINT po = SurfaceOrigin(p);
         RECT pc = ClientRect(p);
         OffsetRect(&pc, po.x, po.y);
-        rgn = gdi::RegionAnd(rgn, {pc});
+        gdi::RegionIntersectRect(rgn, pc);
         if (a->style & WS_CLIPSIBLINGS)
             SubtractSiblingsAbove(rgn, a, po);
     }
@@ -91,7 +91,7 @@ RectList VisibleClip(const Window *w)
             if (cw && (cw->style & WS_VISIBLE)) {
                 RECT r = cw->rc;
                 OffsetRect(&r, o.x, o.y);
-                rgn = gdi::RegionDiff(rgn, {r});
+                gdi::RegionSubtractRect(rgn, r);
             }
         }
     }
@@ -114,7 +114,7 @@ HDC MakeDC(HWND hwnd, const RectList &clip)
 // painting a little more than asked is harmless, and the list stays short.
 void AddToUpdate(Window *w, const RECT &rc)
 {
-    w->update = gdi::RegionOr(w->update, {rc});
+    gdi::RegionAddRect(w->update, rc);
     if (w->update.size() > 64)
         w->update.assign(1, gdi::RegionBox(w->update));
 }
@@ -143,7 +143,7 @@ void ApplyRedraw(Window *w, const RECT *prc, UINT flags)
     if (flags & RDW_INTERNALPAINT)
         w->internalPaint = true;
     if (flags & RDW_VALIDATE) {
-        w->update = gdi::RegionDiff(w->update, {rc});
+        gdi::RegionSubtractRect(w->update, rc);
         if ((flags & RDW_NOERASE) || w->update.empty())
             w->erase = false;
     }
@@ -393,7 +393,8 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase)
         SetLastError(1400);
         return FALSE;
     }
-    RectList rgn = gdi::RegionAnd(w->update, {ClientRect(w)});
+    RectList rgn = w->update;
+    gdi::RegionIntersectRect(rgn, ClientRect(w));
     RECT b = gdi::RegionBox(rgn);
     if (lpRect)
         *lpRect = b;
@@ -409,7 +410,8 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
         SetLastError(1400);
         return nullptr;
     }
-    RectList update = gdi::RegionAnd(w->update, {ClientRect(w)});
+    RectList update = w->update;
+    gdi::RegionIntersectRect(update, ClientRect(w));
     bool erase = w->erase;
     w->update.clear();
     w->erase = false;

@@ -57,7 +57,7 @@ void RepaintAfterChange(HWND hwnd, const RECT &rcOld, bool wasVisible, UINT flag
         // The uncovered part of the old place, in the parent's client coordinates.
         gdi::RectList exposed{rcOld};
         if (visible)
-            exposed = gdi::RegionDiff(exposed, {rcNew});
+            gdi::RegionSubtractRect(exposed, rcNew);
         for (const RECT &r : exposed)
             InvalidateWindowRect(w->parent, &r, area);
     }
