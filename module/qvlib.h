@@ -2,13 +2,10 @@
 #ifndef QV_MODULE_QVLIB_H
 #define QV_MODULE_QVLIB_H
 
-#include <windows.h>
+#include "qvcontrols.h"
 
 #define KIND_INKMETER 10
 #define KIND_TRACKBAR 11
-
-#define INKMETER_CLASS "QVInkMeterLIB"
-#define TRACKBAR_CLASS "QVTrackBarLIB"
 
 // WPARAM is as wide as a pointer. Where it is wider than 32 bits, a value is compared whole:
 // cut to its low 32 bits it would become another code, or a nonzero flag would become 0.

@@ -28,7 +28,7 @@ TEST_F(FuzzFindingsTest, HugeHeightPercentagePaints)
     for (const SIZE &sz : sizes) {
         for (int pct : pcts) {
             SCOPED_TRACE(testing::Message() << sz.cx << " x " << sz.cy << ", " << pct << " %");
-            HWND hwnd = CreateControl("QVInkMeterLIB", 5, 5, sz.cx, sz.cy);
+            HWND hwnd = CreateControl(QV_INKMETER_CLASS, 5, 5, sz.cx, sz.cy);
             InkMeterParams block;
             ZeroMemory(&block, sizeof block);
             block.anInk[0] = 2;
@@ -59,8 +59,8 @@ TEST_F(FuzzFindingsTest, HugeHeightPercentagePaints)
 // record's focus flag and the dotted rectangle agree with GetFocus.
 TEST_F(FuzzFindingsTest, TwoGuardedTrackBarsDoNotBounceTheFocusForEver)
 {
-    HWND hwndA = CreateControl("QVTrackBarLIB", 10, 10, 151, 30);
-    HWND hwndB = CreateControl("QVTrackBarLIB", 10, 50, 151, 30);
+    HWND hwndA = CreateControl(QV_TRACKBAR_CLASS, 10, 10, 151, 30);
+    HWND hwndB = CreateControl(QV_TRACKBAR_CLASS, 10, 50, 151, 30);
     auto ExpectFocusShown = [&](const char *what) {
         SCOPED_TRACE(what);
         PumpMessages();
