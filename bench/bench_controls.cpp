@@ -20,6 +20,7 @@
 #include <uxtheme.h>
 #endif
 #include <emmintrin.h>
+#include <qvcontrols.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -79,8 +80,8 @@ struct Host {
     HWND hwnd = NULL;
     Host()
     {
-        hLib = LoadLibraryA("qvlib.dll");
-        hOverlay = LoadLibraryA("qvoverlay.dll");
+        hLib = LoadLibraryA(QV_LIBRARY_FILE);
+        hOverlay = LoadLibraryA(QV_OVERLAY_FILE);
 #ifdef _WIN32
         INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_PROGRESS_CLASS | ICC_BAR_CLASSES};
         InitCommonControlsEx(&icc);
@@ -281,7 +282,7 @@ void MeterPaint(benchmark::State &state, int code, const char *pszName)
             return;
         }
     }
-    Control c("QVInkMeterLIB", host.hLib, kMeterCx, kMeterCy);
+    Control c(QV_INKMETER_CLASS, host.hLib, kMeterCx, kMeterCy);
     SetUpMeter(c.hwnd, code);
     TimeFullPaint(state, c.hwnd, kMeterCx, kMeterCy, pszName);
 }
@@ -308,7 +309,7 @@ HWND SetUpTrackBar(HWND h)
 
 void TrackBarFullPaint(benchmark::State &state)
 {
-    Control c("QVTrackBarLIB", TheHost().hLib, kTrackCx, kTrackCy);
+    Control c(QV_TRACKBAR_CLASS, TheHost().hLib, kTrackCx, kTrackCy);
     SetUpTrackBar(c.hwnd);
     TimeFullPaint(state, c.hwnd, kTrackCx, kTrackCy, "trackbar");
 }
@@ -327,7 +328,7 @@ void MoveCursor(HWND h, int x, int y)
 // sends WM_HSCROLL. Afterwards the thumb is moved to a known place, still pressed.
 void TrackBarDragMove(benchmark::State &state)
 {
-    Control c("QVTrackBarLIB", TheHost().hLib, kTrackCx, kTrackCy);
+    Control c(QV_TRACKBAR_CLASS, TheHost().hLib, kTrackCx, kTrackCy);
     SetUpTrackBar(c.hwnd);
     SendMessageA(c.hwnd, WM_USER, kTbSetPos, 0);
     UpdateWindow(TheHost().hwnd);
@@ -359,7 +360,7 @@ BENCHMARK(TrackBarDragMove);
 // picture of the last level afterwards.
 void InkMeterCommandLevel(benchmark::State &state)
 {
-    Control c("QVInkMeterLIB", TheHost().hLib, kMeterCx, kMeterCy);
+    Control c(QV_INKMETER_CLASS, TheHost().hLib, kMeterCx, kMeterCy);
     SetUpMeter(c.hwnd, kSlotLevel);
     Params p = SlotBlock(3, NULL);
     int k = 0;
@@ -376,7 +377,7 @@ BENCHMARK(InkMeterCommandLevel);
 
 void TrackBarCommandSetPos(benchmark::State &state)
 {
-    Control c("QVTrackBarLIB", TheHost().hLib, kTrackCx, kTrackCy);
+    Control c(QV_TRACKBAR_CLASS, TheHost().hLib, kTrackCx, kTrackCy);
     SetUpTrackBar(c.hwnd);
     int k = 0;
     for (auto _ : state)
