@@ -106,6 +106,9 @@ RECT RegionBounds(const std::vector<RECT> &rgn);
 // Dialogs.
 bool IsDialog(const Window *w);
 
+// WinEvents: calls the out-of-context hooks of this thread for the events queued for them.
+void DeliverWinEvents();
+
 }  // namespace qvuser
 
 #endif
