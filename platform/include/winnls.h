@@ -19,7 +19,9 @@ extern "C" {
 #endif
 
 // Code pages CP_ACP (Windows-1252), 1252 and CP_UTF8. A length of -1 includes the terminating
-// null. With a zero output size the result is the size needed, in characters or bytes.
+// null. With a zero output size the result is the size needed, in characters or bytes. There
+// is no best-fit mapping: a character Windows-1252 lacks becomes the default character even
+// where Windows would write a look-alike (as with WC_NO_BEST_FIT_CHARS).
 int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
                                LPWSTR lpWideCharStr, int cchWideChar);
 int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
