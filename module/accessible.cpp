@@ -29,7 +29,7 @@ static BOOL IsLiveControl(HWND hwnd, int nKind)
     char szClass[20];
     if (!IsWindow(hwnd) || GetClassNameA(hwnd, szClass, sizeof szClass) == 0)
         return FALSE;
-    return lstrcmpA(szClass, nKind == KIND_TRACKBAR ? TRACKBAR_CLASS : INKMETER_CLASS) == 0;
+    return lstrcmpA(szClass, nKind == KIND_TRACKBAR ? QV_TRACKBAR_CLASS : QV_INKMETER_CLASS) == 0;
 }
 
 static BOOL GetKindState(HWND hwnd, int nKind, AccState *pState)
@@ -63,6 +63,35 @@ static HRESULT AccBegin(IAccessible *This, VARIANT varChild, AccState *pState, L
     if (hr != S_OK)
         return hr;
     return AccChildId(pState, varChild, pidChild);
+}
+
+// The same for a property given back in a string or in a VARIANT, which is cleared first so
+// that a failing call leaves nothing for the client to free.
+static HRESULT AccBeginString(IAccessible *This, VARIANT varChild, BSTR *pbstr, AccState *pState, LONG *pidChild)
+{
+    if (pbstr == NULL)
+        return E_POINTER;
+    *pbstr = NULL;
+    return AccBegin(This, varChild, pState, pidChild);
+}
+
+static HRESULT AccBeginVariant(IAccessible *This, VARIANT varChild, VARIANT *pvar, AccState *pState,
+                               LONG *pidChild)
+{
+    if (pvar == NULL)
+        return E_POINTER;
+    V_VT(pvar) = VT_EMPTY;
+    return AccBegin(This, varChild, pState, pidChild);
+}
+
+// For the properties without a child id, given back in a VARIANT.
+static HRESULT AccLookupVariant(IAccessible *This, VARIANT *pvar)
+{
+    AccState st;
+    if (pvar == NULL)
+        return E_POINTER;
+    V_VT(pvar) = VT_EMPTY;
+    return AccLookup(AccFromIface(This), &st);
 }
 
 static BSTR BstrFromAnsi(LPCSTR psz)
@@ -245,10 +274,7 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accName(IAccessible *This, VARIANT varC
     AccState st;
     LONG idChild;
     char szName[256];
-    if (pszName == NULL)
-        return E_POINTER;
-    *pszName = NULL;
-    HRESULT hr = AccBegin(This, varChild, &st, &idChild);
+    HRESULT hr = AccBeginString(This, varChild, pszName, &st, &idChild);
     if (hr != S_OK)
         return hr;
     if (idChild != CHILDID_SELF)
@@ -262,10 +288,7 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accValue(IAccessible *This, VARIANT var
     AccState st;
     LONG idChild;
     char szValue[16];
-    if (pszValue == NULL)
-        return E_POINTER;
-    *pszValue = NULL;
-    HRESULT hr = AccBegin(This, varChild, &st, &idChild);
+    HRESULT hr = AccBeginString(This, varChild, pszValue, &st, &idChild);
     if (hr != S_OK)
         return hr;
     if (idChild != CHILDID_SELF)
@@ -281,10 +304,7 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accDescription(IAccessible *This, VARIA
 {
     AccState st;
     LONG idChild;
-    if (pszDescription == NULL)
-        return E_POINTER;
-    *pszDescription = NULL;
-    HRESULT hr = AccBegin(This, varChild, &st, &idChild);
+    HRESULT hr = AccBeginString(This, varChild, pszDescription, &st, &idChild);
     if (hr != S_OK)
         return hr;
     return ReturnString(idChild == CHILDID_SELF ? DescriptionText(st.nDescription) : NULL, pszDescription);
@@ -294,10 +314,7 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accRole(IAccessible *This, VARIANT varC
 {
     AccState st;
     LONG idChild;
-    if (pvarRole == NULL)
-        return E_POINTER;
-    V_VT(pvarRole) = VT_EMPTY;
-    HRESULT hr = AccBegin(This, varChild, &st, &idChild);
+    HRESULT hr = AccBeginVariant(This, varChild, pvarRole, &st, &idChild);
     if (hr != S_OK)
         return hr;
     V_VT(pvarRole) = VT_I4;
@@ -310,10 +327,7 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accState(IAccessible *This, VARIANT var
 {
     AccState st;
     LONG idChild;
-    if (pvarState == NULL)
-        return E_POINTER;
-    V_VT(pvarState) = VT_EMPTY;
-    HRESULT hr = AccBegin(This, varChild, &st, &idChild);
+    HRESULT hr = AccBeginVariant(This, varChild, pvarState, &st, &idChild);
     if (hr != S_OK)
         return hr;
     HWND hwnd = AccFromIface(This)->hwnd;
@@ -347,10 +361,7 @@ static HRESULT DelegateString(IAccessible *This, VARIANT varChild, BSTR *pbstr, 
 {
     AccState st;
     LONG idChild;
-    if (pbstr == NULL)
-        return E_POINTER;
-    *pbstr = NULL;
-    HRESULT hr = AccBegin(This, varChild, &st, &idChild);
+    HRESULT hr = AccBeginString(This, varChild, pbstr, &st, &idChild);
     if (hr != S_OK)
         return hr;
     if (idChild != CHILDID_SELF)
@@ -402,11 +413,7 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accHelpTopic(IAccessible *This, BSTR *p
 
 static HRESULT STDMETHODCALLTYPE Acc_get_accFocus(IAccessible *This, VARIANT *pvarChild)
 {
-    AccState st;
-    if (pvarChild == NULL)
-        return E_POINTER;
-    V_VT(pvarChild) = VT_EMPTY;
-    HRESULT hr = AccLookup(AccFromIface(This), &st);
+    HRESULT hr = AccLookupVariant(This, pvarChild);
     if (hr != S_OK)
         return hr;
     return IAccessible_get_accFocus(AccFromIface(This)->pStd, pvarChild);
@@ -414,11 +421,7 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accFocus(IAccessible *This, VARIANT *pv
 
 static HRESULT STDMETHODCALLTYPE Acc_get_accSelection(IAccessible *This, VARIANT *pvarChildren)
 {
-    AccState st;
-    if (pvarChildren == NULL)
-        return E_POINTER;
-    V_VT(pvarChildren) = VT_EMPTY;
-    HRESULT hr = AccLookup(AccFromIface(This), &st);
+    HRESULT hr = AccLookupVariant(This, pvarChildren);
     if (hr != S_OK)
         return hr;
     return IAccessible_get_accSelection(AccFromIface(This)->pStd, pvarChildren);
@@ -460,10 +463,7 @@ static HRESULT STDMETHODCALLTYPE Acc_accNavigate(IAccessible *This, LONG navDir,
     AccState st;
     LONG idStart;
     LONG idEnd = 0;
-    if (pvarEndUpAt == NULL)
-        return E_POINTER;
-    V_VT(pvarEndUpAt) = VT_EMPTY;
-    HRESULT hr = AccBegin(This, varStart, &st, &idStart);
+    HRESULT hr = AccBeginVariant(This, varStart, pvarEndUpAt, &st, &idStart);
     if (hr != S_OK)
         return hr;
     if (navDir <= NAVDIR_MIN || navDir >= NAVDIR_MAX)

@@ -1,6 +1,6 @@
-// Automation types of the accessibility subset: BSTR, VARIANT and IDispatch (IAccessible's
-// base). Layouts follow Windows's: a VARIANT is 16 bytes with 32-bit pointers and 24 with
-// 64-bit ones.
+/* Automation types of the accessibility subset: BSTR, VARIANT and IDispatch (IAccessible's
+   base). Layouts follow Windows's: a VARIANT is 16 bytes with 32-bit pointers and 24 with
+   64-bit ones. */
 #ifndef QV_OAIDL_H
 #define QV_OAIDL_H
 
@@ -13,7 +13,7 @@ extern "C" {
 typedef WCHAR OLECHAR;
 typedef OLECHAR *LPOLESTR;
 typedef const OLECHAR *LPCOLESTR;
-// A string of OLECHARs preceded by its length in bytes (a 32-bit count) and followed by a null.
+/* A string of OLECHARs preceded by its length in bytes (a 32-bit count) and followed by a null. */
 typedef OLECHAR *BSTR;
 typedef BSTR *LPBSTR;
 
@@ -53,12 +53,12 @@ enum VARENUM {
     VT_INT = 22,
     VT_UINT = 23,
     VT_ARRAY = 0x2000,
-    VT_BYREF = 0x4000,
+    VT_BYREF = 0x4000
 };
 
 typedef struct IDispatch IDispatch;
 typedef IDispatch *LPDISPATCH;
-typedef struct ITypeInfo ITypeInfo;  // not provided: type information is not supported
+typedef struct ITypeInfo ITypeInfo;  /* not provided: type information is not supported */
 struct IRecordInfo;
 
 typedef struct tagVARIANT {

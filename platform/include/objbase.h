@@ -1,7 +1,7 @@
-// The COM basics of the accessibility subset: GUIDs, IUnknown, the calling convention and
-// apartment initialisation. Interfaces are declared in their C form only (as Windows headers
-// declare them with CINTERFACE): a struct whose first member lpVtbl points at a table of
-// functions taking the interface pointer first. The COBJMACROS macros call through it.
+/* The COM basics of the accessibility subset: GUIDs, IUnknown, the calling convention and
+   apartment initialisation. Interfaces are declared in their C form only (as Windows headers
+   declare them with CINTERFACE): a struct whose first member lpVtbl points at a table of
+   functions taking the interface pointer first. The COBJMACROS macros call through it. */
 #ifndef QV_OBJBASE_H
 #define QV_OBJBASE_H
 
@@ -27,7 +27,7 @@ typedef GUID *LPGUID;
 typedef IID *LPIID;
 typedef CLSID *LPCLSID;
 
-// As in Windows's headers: references in C++, pointers in C.
+/* As in Windows's headers: references in C++, pointers in C. */
 #ifdef __cplusplus
 #define REFGUID const GUID &
 #define REFIID const IID &
@@ -51,8 +51,8 @@ typedef CLSID *LPCLSID;
 #define STDAPI_(type) QV_EXTERN_C type STDAPICALLTYPE
 #define interface struct
 
-// CONST_VTABLE makes lpVtbl a pointer to a const table, so that a static const table can be
-// assigned to it.
+/* CONST_VTABLE makes lpVtbl a pointer to a const table, so that a static const table can be
+   assigned to it. */
 #ifdef CONST_VTABLE
 #define CONST_VTBL const
 #else
@@ -84,7 +84,7 @@ struct IUnknown {
 #define COINIT_APARTMENTTHREADED 0x2
 #define COINIT_MULTITHREADED 0x0
 
-// The layer runs every object on the thread that made it: initialisation only counts.
+/* The layer runs every object on the thread that made it: initialisation only counts. */
 HRESULT WINAPI CoInitialize(LPVOID pvReserved);
 HRESULT WINAPI CoInitializeEx(LPVOID pvReserved, DWORD dwCoInit);
 void WINAPI CoUninitialize(void);

@@ -1,4 +1,4 @@
-// COM and Automation of the accessibility subset, as one include.
+/* COM and Automation of the accessibility subset, as one include. */
 #ifndef QV_OLE2_H
 #define QV_OLE2_H
 

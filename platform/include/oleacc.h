@@ -1,6 +1,6 @@
-// Active Accessibility: IAccessible, its roles, states and navigation codes, and the oleacc
-// functions that hand objects between a window and a client in the same process. Values and
-// the order of IAccessible's methods are Windows's.
+/* Active Accessibility: IAccessible, its roles, states and navigation codes, and the oleacc
+   functions that hand objects between a window and a client in the same process. Values and
+   the order of IAccessible's methods are Windows's. */
 #ifndef QV_OLEACC_H
 #define QV_OLEACC_H
 
@@ -11,7 +11,7 @@
 extern "C" {
 #endif
 
-// Roles (get_accRole).
+/* Roles (get_accRole). */
 #define ROLE_SYSTEM_TITLEBAR 0x1
 #define ROLE_SYSTEM_MENUBAR 0x2
 #define ROLE_SYSTEM_SCROLLBAR 0x3
@@ -74,7 +74,7 @@ extern "C" {
 #define ROLE_SYSTEM_PAGETABLIST 0x3C
 #define ROLE_SYSTEM_CLOCK 0x3D
 
-// States (get_accState), a combination of bits.
+/* States (get_accState), a combination of bits. */
 #define STATE_SYSTEM_NORMAL 0x00000000
 #define STATE_SYSTEM_UNAVAILABLE 0x00000001
 #define STATE_SYSTEM_SELECTED 0x00000002
@@ -109,7 +109,7 @@ extern "C" {
 #define STATE_SYSTEM_PROTECTED 0x20000000
 #define STATE_SYSTEM_VALID 0x3FFFFFFF
 
-// accNavigate directions.
+/* accNavigate directions. */
 #define NAVDIR_MIN 0x0
 #define NAVDIR_UP 0x1
 #define NAVDIR_DOWN 0x2
@@ -121,7 +121,7 @@ extern "C" {
 #define NAVDIR_LASTCHILD 0x8
 #define NAVDIR_MAX 0x9
 
-// accSelect flags.
+/* accSelect flags. */
 #define SELFLAG_NONE 0x0
 #define SELFLAG_TAKEFOCUS 0x1
 #define SELFLAG_TAKESELECTION 0x2
@@ -220,12 +220,12 @@ struct IAccessible {
 #define IAccessible_put_accValue(This, varChild, szValue) ((This)->lpVtbl->put_accValue(This, varChild, szValue))
 #endif
 
-// A server answers WM_GETOBJECT with LresultFromObject (a positive value naming the object,
-// or a failure HRESULT); the client turns that value back into an interface, once, with
-// ObjectFromLresult. AccessibleObjectFromWindow does both: it sends WM_GETOBJECT and, when the
-// window answers 0, makes the standard object of CreateStdAccessibleObject. The standard
-// objects exist for OBJID_CLIENT (role client: the window's client area) and OBJID_WINDOW
-// (role window), with parent, location, navigation, hit test and focus.
+/* A server answers WM_GETOBJECT with LresultFromObject (a positive value naming the object,
+   or a failure HRESULT); the client turns that value back into an interface, once, with
+   ObjectFromLresult. AccessibleObjectFromWindow does both: it sends WM_GETOBJECT and, when the
+   window answers 0, makes the standard object of CreateStdAccessibleObject. The standard
+   objects exist for OBJID_CLIENT (role client: the window's client area) and OBJID_WINDOW
+   (role window), with parent, location, navigation, hit test and focus. */
 LRESULT WINAPI LresultFromObject(REFIID riid, WPARAM wParam, LPUNKNOWN punk);
 HRESULT WINAPI ObjectFromLresult(LRESULT lResult, REFIID riid, WPARAM wParam, void **ppvObject);
 HRESULT WINAPI AccessibleObjectFromWindow(HWND hwnd, DWORD dwObjectID, REFIID riid, void **ppvObject);

@@ -1,4 +1,4 @@
-// Automation helpers of the accessibility subset: BSTR allocation and VARIANT clean-up.
+/* Automation helpers of the accessibility subset: BSTR allocation and VARIANT clean-up. */
 #ifndef QV_OLEAUTO_H
 #define QV_OLEAUTO_H
 
@@ -8,15 +8,15 @@
 extern "C" {
 #endif
 
-// NULL for a NULL string; SysAllocStringLen with a NULL string leaves the characters unset.
+/* NULL for a NULL string; SysAllocStringLen with a NULL string leaves the characters unset. */
 BSTR WINAPI SysAllocString(const OLECHAR *psz);
 BSTR WINAPI SysAllocStringLen(const OLECHAR *strIn, UINT ui);
 void WINAPI SysFreeString(BSTR bstrString);
 UINT WINAPI SysStringLen(BSTR pbstr);
 UINT WINAPI SysStringByteLen(BSTR bstr);
 
-// VariantClear frees what the VARIANT owns (a BSTR, a reference to an interface) and leaves
-// it VT_EMPTY.
+/* VariantClear frees what the VARIANT owns (a BSTR, a reference to an interface) and leaves
+   it VT_EMPTY. */
 void WINAPI VariantInit(VARIANTARG *pvarg);
 HRESULT WINAPI VariantClear(VARIANTARG *pvarg);
 HRESULT WINAPI VariantCopy(VARIANTARG *pvargDest, const VARIANTARG *pvargSrc);

@@ -1,5 +1,5 @@
-// USER's side of accessibility: the object identifiers of WM_GETOBJECT and the WinEvents
-// (NotifyWinEvent, SetWinEventHook). Values are Windows's.
+/* USER's side of accessibility: the object identifiers of WM_GETOBJECT and the WinEvents
+   (NotifyWinEvent, SetWinEventHook). Values are Windows's. */
 #ifndef QV_WINABLE_H
 #define QV_WINABLE_H
 
@@ -9,7 +9,7 @@
 extern "C" {
 #endif
 
-// Object identifiers (WM_GETOBJECT's lParam, compared as a DWORD; the events' idObject).
+/* Object identifiers (WM_GETOBJECT's lParam, compared as a DWORD; the events' idObject). */
 #define OBJID_WINDOW ((LONG)0x00000000)
 #define OBJID_SYSMENU ((LONG)0xFFFFFFFF)
 #define OBJID_TITLEBAR ((LONG)0xFFFFFFFE)
@@ -27,7 +27,7 @@ extern "C" {
 
 #define CHILDID_SELF 0
 
-// Events.
+/* Events. */
 #define EVENT_MIN 0x00000001
 #define EVENT_MAX 0x7FFFFFFF
 #define EVENT_SYSTEM_FOREGROUND 0x0003
@@ -48,7 +48,7 @@ extern "C" {
 #define EVENT_OBJECT_DEFACTIONCHANGE 0x8011
 #define EVENT_OBJECT_ACCELERATORCHANGE 0x8012
 
-// SetWinEventHook flags.
+/* SetWinEventHook flags. */
 #define WINEVENT_OUTOFCONTEXT 0x0000
 #define WINEVENT_SKIPOWNTHREAD 0x0001
 #define WINEVENT_SKIPOWNPROCESS 0x0002
@@ -59,9 +59,9 @@ typedef void(CALLBACK *WINEVENTPROC)(HWINEVENTHOOK hWinEventHook, DWORD event, H
                                      LONG idObject, LONG idChild, DWORD idEventThread,
                                      DWORD dwmsEventTime);
 
-// Out-of-context hooks (the only kind a program without a hook DLL can have) are called on the
-// thread that set them, while it retrieves messages (PeekMessageA, GetMessageA), in the order
-// the events happened; in-context hooks are called inside NotifyWinEvent.
+/* Out-of-context hooks (the only kind a program without a hook DLL can have) are called on the
+   thread that set them, while it retrieves messages (PeekMessageA, GetMessageA), in the order
+   the events happened; in-context hooks are called inside NotifyWinEvent. */
 void WINAPI NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild);
 HWINEVENTHOOK WINAPI SetWinEventHook(DWORD eventMin, DWORD eventMax, HMODULE hmodWinEventProc,
                                      WINEVENTPROC pfnWinEventProc, DWORD idProcess, DWORD idThread,

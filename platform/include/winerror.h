@@ -1,5 +1,5 @@
-// Result codes: HRESULT and the COM, dispatch and RPC error values that the accessibility
-// subset returns. Values are Windows's.
+/* Result codes: HRESULT and the COM, dispatch and RPC error values that the accessibility
+   subset returns. Values are Windows's. */
 #ifndef QV_WINERROR_H
 #define QV_WINERROR_H
 

@@ -39,6 +39,24 @@ HRESULT CheckSelf(const StdObject *p, const VARIANT &varChild)
     return IsWindow(p->hwnd) ? S_OK : E_FAIL;
 }
 
+// The start of a property given back in a VARIANT: cleared first, then CheckSelf.
+HRESULT BeginVariant(const StdObject *p, const VARIANT &varChild, VARIANT *pvar)
+{
+    if (!pvar)
+        return E_POINTER;
+    V_VT(pvar) = VT_EMPTY;
+    return CheckSelf(p, varChild);
+}
+
+// For the properties without a child id, given back in a VARIANT.
+HRESULT BeginWindowVariant(const StdObject *p, VARIANT *pvar)
+{
+    if (!pvar)
+        return E_POINTER;
+    V_VT(pvar) = VT_EMPTY;
+    return IsWindow(p->hwnd) ? S_OK : E_FAIL;
+}
+
 HRESULT EmptyString(BSTR *pbstr)
 {
     if (!pbstr)
@@ -272,10 +290,7 @@ HRESULT STDMETHODCALLTYPE get_accRole(IAccessible *This, VARIANT varChild, VARIA
 HRESULT STDMETHODCALLTYPE get_accState(IAccessible *This, VARIANT varChild, VARIANT *pvarState)
 {
     StdObject *p = From(This);
-    if (!pvarState)
-        return E_POINTER;
-    V_VT(pvarState) = VT_EMPTY;
-    HRESULT hr = CheckSelf(p, varChild);
+    HRESULT hr = BeginVariant(p, varChild, pvarState);
     if (hr != S_OK)
         return hr;
     LONG state = 0;
@@ -311,11 +326,9 @@ HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(IAccessible *This, VARIANT var
 HRESULT STDMETHODCALLTYPE get_accFocus(IAccessible *This, VARIANT *pvarChild)
 {
     StdObject *p = From(This);
-    if (!pvarChild)
-        return E_POINTER;
-    V_VT(pvarChild) = VT_EMPTY;
-    if (!IsWindow(p->hwnd))
-        return E_FAIL;
+    HRESULT hr = BeginWindowVariant(p, pvarChild);
+    if (hr != S_OK)
+        return hr;
     HWND hwndFocus = GetFocus();
     if (!hwndFocus || (hwndFocus != p->hwnd && !IsChild(p->hwnd, hwndFocus)))
         return Nothing(pvarChild);
@@ -376,10 +389,7 @@ HRESULT STDMETHODCALLTYPE accLocation(IAccessible *This, LONG *pxLeft, LONG *pyT
 HRESULT STDMETHODCALLTYPE accNavigate(IAccessible *This, LONG navDir, VARIANT varStart, VARIANT *pvarEndUpAt)
 {
     StdObject *p = From(This);
-    if (!pvarEndUpAt)
-        return E_POINTER;
-    V_VT(pvarEndUpAt) = VT_EMPTY;
-    HRESULT hr = CheckSelf(p, varStart);
+    HRESULT hr = BeginVariant(p, varStart, pvarEndUpAt);
     if (hr != S_OK)
         return hr;
     if (navDir <= NAVDIR_MIN || navDir >= NAVDIR_MAX)
@@ -406,11 +416,9 @@ HRESULT STDMETHODCALLTYPE accNavigate(IAccessible *This, LONG navDir, VARIANT va
 HRESULT STDMETHODCALLTYPE accHitTest(IAccessible *This, LONG xLeft, LONG yTop, VARIANT *pvarChild)
 {
     StdObject *p = From(This);
-    if (!pvarChild)
-        return E_POINTER;
-    V_VT(pvarChild) = VT_EMPTY;
-    if (!IsWindow(p->hwnd))
-        return E_FAIL;
+    HRESULT hr = BeginWindowVariant(p, pvarChild);
+    if (hr != S_OK)
+        return hr;
     POINT pt = {xLeft, yTop};
     RECT rc = ScreenRect(p);
     if (!PtInRect(&rc, pt))

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "access_fixture.h"
-#include "inkmeter.h"
-#include "trackbar.h"
+#include "qvcontrols.h"
+#include "trackbar.h"  // IDT_REPEAT, the key repeat's timer
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
     // A 129 x 30 track bar (large set) on 0..10 at 5: value v at column 12 + 10 v + spare pixels.
     HWND Track()
     {
-        HWND hwnd = CreateControl(TRACKBAR_CLASS, 10, 10, 129, 30);
+        HWND hwnd = CreateControl(QV_TRACKBAR_CLASS, 10, 10, 129, 30);
         Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(0, 10));
         Cmd(hwnd, TBC_SETPOS, 5);
         return hwnd;
@@ -55,17 +55,17 @@ protected:
 
 TEST_F(EventsTest, InkMeterCommandsThatChangeWhatIsReadAndThoseThatDoNot)
 {
-    HWND hwnd = CreateControl(INKMETER_CLASS, 10, 10, 70, 100);
+    HWND hwnd = CreateControl(QV_INKMETER_CLASS, 10, 10, 70, 100);
     WinEventLog log;
     log.Watch(hwnd);
     Ink(hwnd, IMC_BLACK_SETUP);
     EXPECT_EVENTS(log, "setup of a new control: still 0%");
-    Ink(hwnd, IMC_BLACK_LEVEL, {{1, 55}});
+    Ink(hwnd, IMC_BLACK_LEVEL, {{IMW_BLACK, 55}});
     EXPECT_EVENTS(log, "level 55", {VALUE, CHILDID_SELF});
-    Ink(hwnd, IMC_BLACK_LEVEL, {{1, 55}});
+    Ink(hwnd, IMC_BLACK_LEVEL, {{IMW_BLACK, 55}});
     EXPECT_EVENTS(log, "level 55 again");
-    Ink(hwnd, IMC_BLACK_LEVEL, {{1, 140}});
-    Ink(hwnd, IMC_BLACK_LEVEL, {{1, 100}});
+    Ink(hwnd, IMC_BLACK_LEVEL, {{IMW_BLACK, 140}});
+    Ink(hwnd, IMC_BLACK_LEVEL, {{IMW_BLACK, 100}});
     EXPECT_EVENTS(log, "140 reads 100, then 100", {VALUE, CHILDID_SELF});
     Ink(hwnd, IMC_BLACK_LOW);
     EXPECT_EVENTS(log, "low: 5% and the word", {DESCR, CHILDID_SELF}, {VALUE, CHILDID_SELF});
@@ -84,11 +84,11 @@ TEST_F(EventsTest, InkMeterCommandsThatChangeWhatIsReadAndThoseThatDoNot)
 
 TEST_F(EventsTest, InkSetBarsChangeOneByOne)
 {
-    HWND hwnd = CreateControl(INKMETER_CLASS, 10, 10, 70, 100);
+    HWND hwnd = CreateControl(QV_INKMETER_CLASS, 10, 10, 70, 100);
     Ink(hwnd, IMC_BLANK4);
     WinEventLog log;
     log.Watch(hwnd);
-    Ink(hwnd, IMC_COLOR_SETUP, {{0, 4}});
+    Ink(hwnd, IMC_COLOR_SETUP, {{IMW_SELECTOR, INKSET_CMY}});
     EXPECT_EVENTS(log, "three bars appear, and a level", {VALUE, CHILDID_SELF}, {REORDER, CHILDID_SELF});
     Ink(hwnd, IMC_COLOR_LEVELS, {{2, 30}, {3, 30}, {4, 30}});
     EXPECT_EVENTS(log, "every bar to 30", {VALUE, CHILDID_SELF}, {VALUE, 1}, {VALUE, 2}, {VALUE, 3});
@@ -96,14 +96,14 @@ TEST_F(EventsTest, InkSetBarsChangeOneByOne)
     EXPECT_EVENTS(log, "magenta alone; the lowest stays 30", {VALUE, 2});
     Ink(hwnd, IMC_COLOR_LEVELS, {{2, 30}, {3, 50}, {4, 30}, {5, 99}});
     EXPECT_EVENTS(log, "a level no bar of the set shows");
-    Ink(hwnd, IMC_COLOR_SETUP, {{0, 7}});
+    Ink(hwnd, IMC_COLOR_SETUP, {{IMW_SELECTOR, INKSET_SIX}});
     EXPECT_EVENTS(log, "six other bars", {VALUE, CHILDID_SELF}, {REORDER, CHILDID_SELF});
 }
 
 TEST_F(EventsTest, WindowTextChangesTheName)
 {
-    HWND hwndMeter = CreateControl(INKMETER_CLASS, 10, 10, 70, 100);
-    HWND hwndTrack = CreateControl(TRACKBAR_CLASS, 90, 10, 129, 30);
+    HWND hwndMeter = CreateControl(QV_INKMETER_CLASS, 10, 10, 70, 100);
+    HWND hwndTrack = CreateControl(QV_TRACKBAR_CLASS, 90, 10, 129, 30);
     WinEventLog log;
     for (HWND hwnd : {hwndMeter, hwndTrack}) {
         log.Watch(hwnd);
@@ -135,7 +135,7 @@ TEST_F(EventsTest, TrackBarCommandsKeysAndTimer)
         {"position 7", TBC_SETPOS, 7, true},
         {"page size", TBC_SETPAGESIZE, 3, false},
         {"ticks, tick interval, mark", TBC_SETTICKS, 1, false},
-        {"a step toward the maximum", TBC_STEP, 1, true},
+        {"a step toward the maximum", TBC_STEP, TBSTEP_TOWARD_MAX, true},
         {"a step of neither direction", TBC_STEP, 2, false},
         {"the same range again", TBC_SETRANGE, MAKELPARAM(0, 10), false},
         {"a range from 5: the absolute position moves", TBC_SETRANGE, MAKELPARAM(5, 15), true},
@@ -236,7 +236,7 @@ TEST_F(EventsTest, ControlDestroyedByItsParentInTheNotification)
     MsgRecorder rec;
     rec.Watch(m_hwndHost, SEQ_ROLE_PARENT);
     rec.On(SEQ_ROLE_PARENT, WM_HSCROLL, [&](HWND, WPARAM, LPARAM) { DestroyWindow(hwnd); });
-    Cmd(hwnd, TBC_STEP, 1);
+    Cmd(hwnd, TBC_STEP, TBSTEP_TOWARD_MAX);
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EVENTS(log, "the step, then the window is gone");
 }
@@ -246,14 +246,14 @@ TEST_F(EventsTest, ControlDestroyedByItsParentInTheNotification)
 TEST_F(EventsTest, HostsSeeTheSameMessagesWithAHookInstalled)
 {
     HWND hwndTrack = Track();
-    HWND hwndMeter = CreateControl(INKMETER_CLASS, 150, 10, 70, 100);
+    HWND hwndMeter = CreateControl(QV_INKMETER_CLASS, 150, 10, 70, 100);
     PumpMessages();
     // Who got what, in which order and how deep; the DCs of WM_ERASEBKGND and the blocks'
     // addresses differ from run to run.
     std::string asLog[2];
     for (int nRun = 0; nRun < 2; nRun++) {
         Cmd(hwndTrack, TBC_SETPOS, 5);
-        Ink(hwndMeter, IMC_BLACK_LEVEL, {{1, 20}});
+        Ink(hwndMeter, IMC_BLACK_LEVEL, {{IMW_BLACK, 20}});
         PumpMessages();
         WinEventLog *pLog = nRun == 1 ? new WinEventLog : nullptr;
         if (pLog) {
@@ -268,7 +268,7 @@ TEST_F(EventsTest, HostsSeeTheSameMessagesWithAHookInstalled)
             Key(hwndTrack, VK_RIGHT);
             KeyUp(hwndTrack, VK_RIGHT);
             Cmd(hwndTrack, TBC_SETPOS, 2);
-            Ink(hwndMeter, IMC_BLACK_LEVEL, {{1, 75}});
+            Ink(hwndMeter, IMC_BLACK_LEVEL, {{IMW_BLACK, 75}});
             PumpMessages();
             for (const RecordedMsg &m : rec.Messages()) {
                 asLog[nRun] += std::to_string(m.nRole) + " " + MessageName(m.message) + (m.bPosted ? " posted" : " sent") +

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "access_fixture.h"
-#include "inkmeter.h"
-#include "qvlib.h"
+#include "qvcontrols.h"
 
 namespace {
 
 class InkMeterAccessTest : public AccessTest {
 protected:
-    HWND Meter(int cx = 70, int cy = 100) { return CreateControl(INKMETER_CLASS, 10, 10, cx, cy); }
+    HWND Meter(int cx = 70, int cy = 100) { return CreateControl(QV_INKMETER_CLASS, 10, 10, cx, cy); }
     static void Send(HWND hwnd, int nCode, const InkMeterParams &block)
     {
         SendMessageA(hwnd, WM_USER, (WPARAM)nCode, (LPARAM)&block);
@@ -46,24 +45,36 @@ struct SingleCase {
 TEST_F(InkMeterAccessTest, SingleInkLayoutsReadAsProgressBarsWithTheShownLevel)
 {
     const SingleCase cases[] = {
-        {"black column", {IMC_BLACK_SETUP, {}}, {IMC_BLACK_LEVEL, {{1, 55}}}, "55%", nullptr},
-        {"black level clamped", {IMC_BLACK_SETUP, {}}, {IMC_BLACK_LEVEL, {{1, 130}}}, "100%", nullptr},
+        {"black column", {IMC_BLACK_SETUP, {}}, {IMC_BLACK_LEVEL, {{IMW_BLACK, 55}}}, "55%", nullptr},
+        {"black level clamped", {IMC_BLACK_SETUP, {}}, {IMC_BLACK_LEVEL, {{IMW_BLACK, 130}}}, "100%", nullptr},
         {"black low", {IMC_BLACK_SETUP, {}}, {IMC_BLACK_LOW, {}}, "5%", "low"},
         {"black empty", {IMC_BLACK_SETUP, {}}, {IMC_BLACK_EMPTY, {}}, "0%", "empty"},
-        {"black overlay, empty", {IMC_BLACK_SETUP, {}}, {IMC_BLACK_OVERLAY, {{1, 30}, {67, 1}, {68, 1}}}, "30%", "empty"},
-        {"black overlay, low", {IMC_BLACK_SETUP, {}}, {IMC_BLACK_OVERLAY, {{1, 30}, {67, 1}, {68, 0}}}, "30%", "low"},
-        {"black overlay off", {IMC_BLACK_SETUP, {}}, {IMC_BLACK_OVERLAY, {{1, 30}, {67, 0}, {68, 1}}}, "30%", nullptr},
-        {"ink column", {IMC_INK_SETUP, {{0, 3}}}, {IMC_INK_LEVEL, {{3, 40}}}, "40%", nullptr},
-        {"ink low", {IMC_INK_SETUP, {{0, 3}}}, {IMC_INK_LOW, {{3, 12}}}, "12%", "low"},
-        {"ink empty", {IMC_INK_SETUP, {{0, 3}}}, {IMC_INK_EMPTY, {}}, "0%", "empty"},
-        {"slot column", {IMC_SLOT_SETUP, {{0, 4}, {65, 4}, {66, 80}}}, {IMC_SLOT_LEVEL, {{4, 64}}}, "64%", nullptr},
-        {"slot low", {IMC_SLOT_SETUP, {{0, 4}, {65, 4}, {66, 80}}}, {IMC_SLOT_LOW, {{4, 8}, {67, 1}}}, "8%", "low"},
-        {"slot overlay, low", {IMC_SLOT_SETUP, {{0, 4}, {65, 4}, {66, 80}}}, {IMC_SLOT_OVERLAY, {{4, 20}, {67, 1}}}, "20%", "low"},
-        {"tank", {IMC_TANK_SETUP, {{0, 2}, {65, 2}, {66, 100}}}, {IMC_TANK_LEVEL, {{2, 70}}}, "70%", nullptr},
-        {"tank empty", {IMC_TANK_SETUP, {{0, 2}, {65, 2}, {66, 100}}}, {IMC_TANK_EMPTY, {}}, "0%", "empty"},
-        {"flat tank, empty overlay", {IMC_TANK_SETUP, {{0, 2}, {65, 2}}}, {IMC_TANK_FLAT, {{2, 9}, {67, 1}, {68, 1}}}, "9%", "empty"},
-        // bOverlayOn other than 1: neither the low nor the empty code, but a flagged overlay.
-        {"flat tank, flagged overlay", {IMC_TANK_SETUP, {{0, 2}, {65, 2}}}, {IMC_TANK_FLAT, {{2, 9}, {67, 2}, {68, 0}}}, "9%", "low"},
+        {"black overlay, empty", {IMC_BLACK_SETUP, {}},
+         {IMC_BLACK_OVERLAY, {{IMW_BLACK, 30}, {IMW_OPTION1, 1}, {IMW_OPTION2, 1}}}, "30%", "empty"},
+        {"black overlay, low", {IMC_BLACK_SETUP, {}},
+         {IMC_BLACK_OVERLAY, {{IMW_BLACK, 30}, {IMW_OPTION1, 1}, {IMW_OPTION2, 0}}}, "30%", "low"},
+        {"black overlay off", {IMC_BLACK_SETUP, {}},
+         {IMC_BLACK_OVERLAY, {{IMW_BLACK, 30}, {IMW_OPTION1, 0}, {IMW_OPTION2, 1}}}, "30%", nullptr},
+        {"ink column", {IMC_INK_SETUP, {{IMW_SELECTOR, INK_MAGENTA}}}, {IMC_INK_LEVEL, {{INK_MAGENTA, 40}}}, "40%",
+         nullptr},
+        {"ink low", {IMC_INK_SETUP, {{IMW_SELECTOR, INK_MAGENTA}}}, {IMC_INK_LOW, {{INK_MAGENTA, 12}}}, "12%", "low"},
+        {"ink empty", {IMC_INK_SETUP, {{IMW_SELECTOR, INK_MAGENTA}}}, {IMC_INK_EMPTY, {}}, "0%", "empty"},
+        {"slot column", {IMC_SLOT_SETUP, {{IMW_SELECTOR, INK_YELLOW}, {IMW_SLOT, 4}, {IMW_HEIGHT, 80}}},
+         {IMC_SLOT_LEVEL, {{4, 64}}}, "64%", nullptr},
+        {"slot low", {IMC_SLOT_SETUP, {{IMW_SELECTOR, INK_YELLOW}, {IMW_SLOT, 4}, {IMW_HEIGHT, 80}}},
+         {IMC_SLOT_LOW, {{4, 8}, {IMW_OPTION1, 1}}}, "8%", "low"},
+        {"slot overlay, low", {IMC_SLOT_SETUP, {{IMW_SELECTOR, INK_YELLOW}, {IMW_SLOT, 4}, {IMW_HEIGHT, 80}}},
+         {IMC_SLOT_OVERLAY, {{4, 20}, {IMW_OPTION1, 1}}}, "20%", "low"},
+        {"tank", {IMC_TANK_SETUP, {{IMW_SELECTOR, INK_CYAN}, {IMW_SLOT, 2}, {IMW_HEIGHT, 100}}},
+         {IMC_TANK_LEVEL, {{2, 70}}}, "70%", nullptr},
+        {"tank empty", {IMC_TANK_SETUP, {{IMW_SELECTOR, INK_CYAN}, {IMW_SLOT, 2}, {IMW_HEIGHT, 100}}},
+         {IMC_TANK_EMPTY, {}}, "0%", "empty"},
+        {"flat tank, empty overlay", {IMC_TANK_SETUP, {{IMW_SELECTOR, INK_CYAN}, {IMW_SLOT, 2}}},
+         {IMC_TANK_FLAT, {{2, 9}, {IMW_OPTION1, 1}, {IMW_OPTION2, 1}}}, "9%", "empty"},
+        // An overlay switch other than 1: neither the low nor the empty code, but a flagged
+        // overlay, low while word 68 is 0.
+        {"flat tank, flagged overlay", {IMC_TANK_SETUP, {{IMW_SELECTOR, INK_CYAN}, {IMW_SLOT, 2}}},
+         {IMC_TANK_FLAT, {{2, 9}, {IMW_OPTION1, 2}, {IMW_OPTION2, 0}}}, "9%", "low"},
         {"background only", {IMC_BLACK_SETUP, {}}, {IMC_BLANK4, {}}, nullptr, nullptr},
         {"label hidden", {IMC_BLACK_SETUP, {}}, {IMC_HIDE_LABEL, {}}, nullptr, nullptr},
         {"code outside the table", {IMC_BLACK_SETUP, {}}, {40, {}}, nullptr, nullptr},
@@ -94,23 +105,23 @@ struct InkSetCase {
 
 TEST_F(InkMeterAccessTest, InkSetsHaveOneProgressBarPerBarWithItsOwnLevel)
 {
-    // Block words 2 to 7 (six of them reach the record only for set 7).
+    // Block words 2 to 7 (the sixth reaches the record only for INKSET_SIX).
     const InkMeterParams levels = Block({{2, 62}, {3, 47}, {4, 88}, {5, 25}, {6, 71}, {7, 90}});
     const InkSetCase cases[] = {
-        {2, "25%", {{"Cyan", "62%"}, {"Light cyan", "25%"}}},
-        {3, "47%", {{"Magenta", "47%"}, {"Light magenta", "71%"}}},
-        {4, "47%", {{"Cyan", "62%"}, {"Magenta", "47%"}, {"Yellow", "88%"}}},
-        {5, "25%", {{"Cyan", "62%"}, {"Yellow", "47%"}, {"Black", "88%"}, {"Magenta", "25%"}}},
-        {6, "25%", {{"Cyan", "62%"}, {"Light cyan", "47%"}, {"Magenta", "88%"}, {"Light magenta", "25%"},
-                    {"Yellow", "71%"}}},
-        {7, "25%", {{"Cyan", "62%"}, {"Light cyan", "47%"}, {"Magenta", "88%"}, {"Light magenta", "25%"},
-                    {"Dark yellow", "71%"}, {"Yellow", "90%"}}},
-        {8, "25%", {{"Black", "62%"}, {"Magenta", "47%"}, {"Cyan", "88%"}, {"Yellow", "25%"}}},
+        {INKSET_CYAN_PAIR, "25%", {{"Cyan", "62%"}, {"Light cyan", "25%"}}},
+        {INKSET_MAGENTA_PAIR, "47%", {{"Magenta", "47%"}, {"Light magenta", "71%"}}},
+        {INKSET_CMY, "47%", {{"Cyan", "62%"}, {"Magenta", "47%"}, {"Yellow", "88%"}}},
+        {INKSET_CYKM, "25%", {{"Cyan", "62%"}, {"Yellow", "47%"}, {"Black", "88%"}, {"Magenta", "25%"}}},
+        {INKSET_FIVE, "25%", {{"Cyan", "62%"}, {"Light cyan", "47%"}, {"Magenta", "88%"},
+                              {"Light magenta", "25%"}, {"Yellow", "71%"}}},
+        {INKSET_SIX, "25%", {{"Cyan", "62%"}, {"Light cyan", "47%"}, {"Magenta", "88%"},
+                             {"Light magenta", "25%"}, {"Dark yellow", "71%"}, {"Yellow", "90%"}}},
+        {INKSET_KMCY, "25%", {{"Black", "62%"}, {"Magenta", "47%"}, {"Cyan", "88%"}, {"Yellow", "25%"}}},
     };
     for (const InkSetCase &c : cases) {
         SCOPED_TRACE("ink set " + std::to_string(c.nSet));
         HWND hwnd = Meter();
-        Send(hwnd, IMC_COLOR_SETUP, Block({{0, c.nSet}}));
+        Send(hwnd, IMC_COLOR_SETUP, Block({{IMW_SELECTOR, c.nSet}}));
         Send(hwnd, IMC_COLOR_LEVELS, levels);
         AccRef acc(ObjectOf(hwnd));
         ASSERT_TRUE(acc);
@@ -141,7 +152,7 @@ TEST_F(InkMeterAccessTest, InkSetsHaveOneProgressBarPerBarWithItsOwnLevel)
 TEST_F(InkMeterAccessTest, NavigationWalksTheBarsLeftToRight)
 {
     HWND hwnd = Meter();
-    Send(hwnd, IMC_COLOR_SETUP, Block({{0, 4}}));
+    Send(hwnd, IMC_COLOR_SETUP, Block({{IMW_SELECTOR, INKSET_CMY}}));
     AccRef acc(ObjectOf(hwnd));
     ASSERT_TRUE(acc);
     struct Step {
@@ -175,7 +186,7 @@ TEST_F(InkMeterAccessTest, NavigationWalksTheBarsLeftToRight)
 TEST_F(InkMeterAccessTest, UnknownInkSetHasNoBars)
 {
     HWND hwnd = Meter();
-    Send(hwnd, IMC_COLOR_SETUP, Block({{0, 9}}));  // outside the table: no bar shows
+    Send(hwnd, IMC_COLOR_SETUP, Block({{IMW_SELECTOR, 9}}));  // outside the table: no bar shows
     AccRef acc(ObjectOf(hwnd));
     ASSERT_TRUE(acc);
     EXPECT_EQ(AccChildCount(acc.get()), 0);
@@ -185,7 +196,7 @@ TEST_F(InkMeterAccessTest, UnknownInkSetHasNoBars)
 TEST_F(InkMeterAccessTest, LowColourSetsEveryBarToFiveAndSaysLow)
 {
     HWND hwnd = Meter();
-    Send(hwnd, IMC_COLOR_SETUP, Block({{0, 4}}));
+    Send(hwnd, IMC_COLOR_SETUP, Block({{IMW_SELECTOR, INKSET_CMY}}));
     Send(hwnd, IMC_COLOR_LOW, Block({}));
     AccRef acc(ObjectOf(hwnd));
     ASSERT_TRUE(acc);
@@ -198,7 +209,7 @@ TEST_F(InkMeterAccessTest, LowColourSetsEveryBarToFiveAndSaysLow)
 TEST_F(InkMeterAccessTest, DisabledMeterIsUnavailableAndEmptyUntilTheNextCommand)
 {
     HWND hwnd = Meter();
-    Send(hwnd, IMC_COLOR_SETUP, Block({{0, 2}}));
+    Send(hwnd, IMC_COLOR_SETUP, Block({{IMW_SELECTOR, INKSET_CYAN_PAIR}}));
     Send(hwnd, IMC_COLOR_LEVELS, Block({{2, 40}, {5, 60}}));
     AccRef acc(ObjectOf(hwnd));
     ASSERT_TRUE(acc);

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "access_fixture.h"
-#include "inkmeter.h"
-#include "trackbar.h"
+#include "qvcontrols.h"
 
 namespace {
 
 class TrackBarAccessTest : public AccessTest {
 protected:
-    HWND Track(DWORD dwStyle = 0) { return CreateControl(TRACKBAR_CLASS, 10, 10, 129, 30, dwStyle); }
+    HWND Track(DWORD dwStyle = 0) { return CreateControl(QV_TRACKBAR_CLASS, 10, 10, 129, 30, dwStyle); }
     static LRESULT Cmd(HWND hwnd, UINT code, LPARAM arg) { return SendMessageA(hwnd, WM_USER, code, arg); }
 };
 
@@ -35,7 +34,7 @@ TEST_F(TrackBarAccessTest, SliderValueIsTheAbsolutePosition)
         {"range 10..20, relative position kept", TBC_SETRANGE, MAKELPARAM(10, 20), "10"},
         {"position 15", TBC_SETPOS, 15, "15"},
         {"outside the range: the minimum", TBC_SETPOS, 25, "10"},
-        {"a step toward the maximum", TBC_STEP, 1, "11"},
+        {"a step toward the maximum", TBC_STEP, TBSTEP_TOWARD_MAX, "11"},
         {"maximum beyond 16 bits", TBC_SETRANGEMAX, 70000, "11"},
         {"position beyond 16 bits", TBC_SETPOS, 70000, "70000"},
     };
@@ -67,7 +66,7 @@ TEST_F(TrackBarAccessTest, SliderIsFocusableFocusedOrUnavailable)
 TEST_F(TrackBarAccessTest, LocationHitTestFocusAndParentComeFromTheStandardObject)
 {
     HWND hwnd = Track();
-    HWND hwndMeter = CreateControl(INKMETER_CLASS, 150, 10, 70, 100);
+    HWND hwndMeter = CreateControl(QV_INKMETER_CLASS, 150, 10, 70, 100);
     for (HWND h : {hwnd, hwndMeter}) {
         SCOPED_TRACE(h == hwnd ? "track bar" : "ink meter");
         AccRef acc(ObjectOf(h));
@@ -115,7 +114,7 @@ TEST_F(TrackBarAccessTest, LocationHitTestFocusAndParentComeFromTheStandardObjec
 TEST_F(TrackBarAccessTest, OtherObjectIdsGoToTheDefaultProcedure)
 {
     HWND hwndTrack = Track();
-    HWND hwndMeter = CreateControl(INKMETER_CLASS, 150, 10, 70, 100);
+    HWND hwndMeter = CreateControl(QV_INKMETER_CLASS, 150, 10, 70, 100);
     const LONG ids[] = {OBJID_WINDOW, OBJID_VSCROLL, OBJID_CARET, OBJID_QUERYCLASSNAMEIDX, OBJID_NATIVEOM, 7};
     for (HWND h : {hwndTrack, hwndMeter}) {
         for (LONG id : ids)
@@ -157,7 +156,7 @@ TEST_F(TrackBarAccessTest, NameIsTheWindowTextOrTheStaticLabelBeforeTheControl)
         {"a group's first tab stop between", "Yellow", 0, true, WS_GROUP | WS_TABSTOP, "", nullptr},
         {"nothing before it", nullptr, 0, false, 0, "", nullptr},
     };
-    for (const char *pszClass : {TRACKBAR_CLASS, INKMETER_CLASS}) {
+    for (const char *pszClass : {QV_TRACKBAR_CLASS, QV_INKMETER_CLASS}) {
         for (const NameCase &c : cases) {
             SCOPED_TRACE(std::string(pszClass) + ": " + c.pszWhat);
             HostOptions opt;
@@ -184,9 +183,9 @@ TEST_F(TrackBarAccessTest, DialogLabelsNameTheControlsAfterThem)
 {
     DialogTemplate dt(WS_POPUP | WS_VISIBLE, 0, 0, 200, 100);
     dt.AddItem("Static", 10, SS_LEFT | WS_VISIBLE, 5, 5, 60, 10);
-    dt.AddItem(INKMETER_CLASS, 11, WS_VISIBLE, 5, 20, 40, 60);
+    dt.AddItem(QV_INKMETER_CLASS, 11, WS_VISIBLE, 5, 20, 40, 60);
     dt.AddItem("Static", 12, SS_LEFT | WS_VISIBLE, 60, 5, 60, 10);
-    dt.AddItem(TRACKBAR_CLASS, 13, WS_VISIBLE | WS_TABSTOP, 60, 20, 100, 20);
+    dt.AddItem(QV_TRACKBAR_CLASS, 13, WS_VISIBLE | WS_TABSTOP, 60, 20, 100, 20);
     HWND hDlg = dt.Create(m_hLib, m_hwndHost);
     ASSERT_NE(hDlg, nullptr);
     SetDlgItemTextA(hDlg, 10, "&Magenta:");
@@ -203,7 +202,7 @@ TEST_F(TrackBarAccessTest, DialogLabelsNameTheControlsAfterThem)
 TEST_F(TrackBarAccessTest, ObjectsOutliveTheirControlsAndThenFail)
 {
     HWND hwndTrack = Track();
-    HWND hwndMeter = CreateControl(INKMETER_CLASS, 150, 10, 70, 100);
+    HWND hwndMeter = CreateControl(QV_INKMETER_CLASS, 150, 10, 70, 100);
     IAccessible *apAcc[2] = {ObjectOf(hwndTrack), ObjectOf(hwndMeter)};
     ASSERT_TRUE(apAcc[0] && apAcc[1]);
     DestroyWindow(hwndTrack);
