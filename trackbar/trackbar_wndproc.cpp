@@ -44,7 +44,7 @@ static void TrackBarDestroy(HWND hwnd)
 // Only the thumb's look follows the enabled state; commands keep working.
 static void TrackBarEnable(HWND hwnd, WPARAM wParam)
 {
-    GetTrackBarData(hwnd)->bEnabled = (BOOL)wParam;
+    GetTrackBarData(hwnd)->bEnabled = EnableFlag(wParam);
     InvalidateInParent(hwnd);
 }
 
@@ -89,7 +89,8 @@ static LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         TrackBarLButtonUp(hwnd);
         return 0;
     case WM_USER:
-        return TrackBarCommand(hwnd, (UINT)wParam, lParam);
+        // A code wider than 32 bits is no command, like the codes from 12 up.
+        return IsWiderThan32Bits(wParam) ? 0 : TrackBarCommand(hwnd, (UINT)wParam, lParam);
     case WM_GETOBJECT:
         return AccGetObject(hwnd, KIND_TRACKBAR, wParam, lParam);
     case WM_SETTEXT:
