@@ -102,6 +102,9 @@ void ActivateOther(HWND hwnd);  // the active window goes away: activate another
 // Dialogs.
 bool IsDialog(const Window *w);
 
+// WinEvents: calls the out-of-context hooks of this thread for the events queued for them.
+void DeliverWinEvents();
+
 }  // namespace qvuser
 
 #endif
