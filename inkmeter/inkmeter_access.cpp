@@ -37,6 +37,7 @@ BOOL InkMeterAccState(HWND hwnd, AccState *pState)
     for (int i = 0; i < pState->nChildren; i++) {
         pState->apszChildName[i] = GetBarInkName(data, i);
         pState->anChildLevel[i] = GetBarLevel(data, i);
+        pState->arcChild[i] = GetBarRect(data, i);
     }
     return TRUE;
 }

@@ -41,6 +41,7 @@ typedef struct tagAccState {
     DWORD dwChildState;
     LPCSTR apszChildName[ACC_MAX_CHILDREN];
     int anChildLevel[ACC_MAX_CHILDREN];  // in percent
+    RECT arcChild[ACC_MAX_CHILDREN];     // where each child is drawn, in client coordinates
 } AccState;
 
 // The descriptions of each control (inkmeter_access.cpp, trackbar_access.cpp); FALSE when
