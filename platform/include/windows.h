@@ -3,10 +3,12 @@
 #define QV_WINDOWS_H
 
 #include "windef.h"
-#include "winerror.h"
 #include "winbase.h"
 #include "wingdi.h"
 #include "winuser.h"
 #include "winresload.h"
+#include "winerror.h"
+#include "winnls.h"
+#include "winable.h"
 
 #endif

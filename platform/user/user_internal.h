@@ -114,6 +114,9 @@ LRESULT DefNcHitTest(Window *w, LPARAM lParam);
 int NcSystemMetric(int nIndex);  // the frame metrics of GetSystemMetrics, -1 for the others
 MINMAXINFO DefaultMinMaxInfo(const Window *w, int cxScreen, int cyScreen);
 
+// WinEvents: calls the out-of-context hooks of this thread for the events queued for them.
+void DeliverWinEvents();
+
 }  // namespace qvuser
 
 #endif
