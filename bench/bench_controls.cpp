@@ -13,6 +13,7 @@
 #ifdef _WIN32
 #include <commctrl.h>
 #endif
+#include <qvcontrols.h>
 
 #include <cstdint>
 #include <cstring>
@@ -67,8 +68,8 @@ struct Host {
     HWND hwnd = NULL;
     Host()
     {
-        hLib = LoadLibraryA("qvlib.dll");
-        hOverlay = LoadLibraryA("qvoverlay.dll");
+        hLib = LoadLibraryA(QV_LIBRARY_FILE);
+        hOverlay = LoadLibraryA(QV_OVERLAY_FILE);
 #ifdef _WIN32
         INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_PROGRESS_CLASS | ICC_BAR_CLASSES};
         InitCommonControlsEx(&icc);
@@ -221,7 +222,7 @@ void MeterPaint(benchmark::State &state, int code)
             return;
         }
     }
-    Control c("QVInkMeterLIB", host.hLib, kMeterCx, kMeterCy);
+    Control c(QV_INKMETER_CLASS, host.hLib, kMeterCx, kMeterCy);
     SetUpMeter(c.hwnd, code);
     TimeFullPaint(state, c.hwnd, kMeterCx, kMeterCy);
 }
@@ -248,7 +249,7 @@ HWND SetUpTrackBar(HWND h)
 
 void TrackBarFullPaint(benchmark::State &state)
 {
-    Control c("QVTrackBarLIB", TheHost().hLib, kTrackCx, kTrackCy);
+    Control c(QV_TRACKBAR_CLASS, TheHost().hLib, kTrackCx, kTrackCy);
     SetUpTrackBar(c.hwnd);
     TimeFullPaint(state, c.hwnd, kTrackCx, kTrackCy);
 }
@@ -266,7 +267,7 @@ void MoveCursor(HWND h, int x, int y)
 // next iteration; each move repaints the band the thumb crossed and sends WM_HSCROLL.
 void TrackBarDragMove(benchmark::State &state)
 {
-    Control c("QVTrackBarLIB", TheHost().hLib, kTrackCx, kTrackCy);
+    Control c(QV_TRACKBAR_CLASS, TheHost().hLib, kTrackCx, kTrackCy);
     SetUpTrackBar(c.hwnd);
     SendMessageA(c.hwnd, WM_USER, kTbSetPos, 0);
     UpdateWindow(TheHost().hwnd);
@@ -291,7 +292,7 @@ BENCHMARK(TrackBarDragMove);
 // A level change of the column: the command and the invalidation of the parent's area.
 void InkMeterCommandLevel(benchmark::State &state)
 {
-    Control c("QVInkMeterLIB", TheHost().hLib, kMeterCx, kMeterCy);
+    Control c(QV_INKMETER_CLASS, TheHost().hLib, kMeterCx, kMeterCy);
     SetUpMeter(c.hwnd, kSlotLevel);
     Params p = SlotBlock(3, NULL);
     int k = 0;
@@ -304,7 +305,7 @@ BENCHMARK(InkMeterCommandLevel);
 
 void TrackBarCommandSetPos(benchmark::State &state)
 {
-    Control c("QVTrackBarLIB", TheHost().hLib, kTrackCx, kTrackCy);
+    Control c(QV_TRACKBAR_CLASS, TheHost().hLib, kTrackCx, kTrackCy);
     SetUpTrackBar(c.hwnd);
     int k = 0;
     for (auto _ : state)

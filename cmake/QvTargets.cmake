@@ -11,6 +11,9 @@ else()
   target_include_directories(qv_win32_api INTERFACE ${CMAKE_SOURCE_DIR}/platform/include)
   target_link_libraries(qv_win32_api INTERFACE qvplatform)
 endif()
+# The controls' public header, include/qvcontrols.h: the library and every host take the
+# host-visible numbers from it.
+target_include_directories(qv_win32_api INTERFACE ${CMAKE_SOURCE_DIR}/include)
 
 # Test and host programs: static on Windows so that no MinGW runtime DLL has to be copied.
 function(qv_program name)

@@ -6,6 +6,7 @@
 #define QV_FUZZ_FUZZ_FORMAT_H
 
 #include <windows.h>
+#include <qvcontrols.h>
 
 #include <cstdint>
 #include <vector>
@@ -42,7 +43,7 @@ enum FuzzOp : uint8_t {
 #define FUZZ_CODE_WIDE 255
 
 #define FUZZ_MAX_CONTROLS 8
-#define FUZZ_BLOCK_WORDS 69
+#define FUZZ_BLOCK_WORDS IMW_COUNT
 #define FUZZ_MAX_ACTIONS 400
 
 // What the parent does when a control notifies it.

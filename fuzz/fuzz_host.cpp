@@ -3,6 +3,7 @@
 // findings, an input fails when it leaves a GDI object or the mouse capture behind.
 #include <windows.h>
 #include <qvplat.h>
+#include <qvcontrols.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -74,12 +75,12 @@ void ReactToNotification(int iSlot)
     switch (g_nParentMode) {
     case FPM_COMMANDS:
         if (g_abTrack[iSlot]) {
-            LRESULT nPos = SendMessageA(hwnd, WM_USER, 3, 0);  // TBC_GETPOS
-            SendMessageA(hwnd, WM_USER, 2, (LPARAM)(DWORD)(nPos + 1));  // TBC_SETPOS
-            SendMessageA(hwnd, WM_USER, 7, 1);  // TBC_STEP toward the maximum
-            SendMessageA(hwnd, WM_USER, 0, MAKELPARAM(0, 20));  // TBC_SETRANGE
+            LRESULT nPos = SendMessageA(hwnd, WM_USER, TBC_GETPOS, 0);
+            SendMessageA(hwnd, WM_USER, TBC_SETPOS, (LPARAM)(DWORD)(nPos + 1));
+            SendMessageA(hwnd, WM_USER, TBC_STEP, TBSTEP_TOWARD_MAX);
+            SendMessageA(hwnd, WM_USER, TBC_SETRANGE, MAKELPARAM(0, 20));
         } else {
-            SendMessageA(hwnd, WM_USER, 14, (LPARAM)g_aBlock);
+            SendMessageA(hwnd, WM_USER, IMC_SLOT_LEVEL, (LPARAM)g_aBlock);
             SendMessageA(hwnd, WM_ENABLE, 0, 0);
             SendMessageA(hwnd, WM_LBUTTONDOWN, 0, 0);
         }
@@ -103,7 +104,7 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         ReactToNotification(SlotOf((HWND)lParam));
         return 0;
     case WM_HSCROLL:
-        if (HIWORD(wParam) == 8)
+        if (HIWORD(wParam) == TBN_ALTLAYOUT)
             ReactToNotification(SlotOf((HWND)lParam));
         else
             ReactToNotification(SlotOfLowWord(HIWORD(lParam)));
@@ -168,7 +169,7 @@ void Create(Reader &in)
     bool bTrack = kind & 1;
     DWORD dwStyle = WS_CHILD | WS_VISIBLE | ((kind & 2) ? WS_DISABLED : 0);
     g_abTrack[i] = bTrack;
-    g_ahwnd[i] = CreateWindowExA(0, bTrack ? "QVTrackBarLIB" : "QVInkMeterLIB", "", dwStyle, x, y,
+    g_ahwnd[i] = CreateWindowExA(0, bTrack ? QV_TRACKBAR_CLASS : QV_INKMETER_CLASS, "", dwStyle, x, y,
                                  cx, cy, g_hwndParent, (HMENU)(UINT_PTR)(100 + i), g_hLib, NULL);
 }
 
@@ -399,12 +400,12 @@ void WarmUp()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    g_hLib = LoadLibraryA("qvlib.dll");
+    g_hLib = LoadLibraryA(QV_LIBRARY_FILE);
     if (!g_hLib) {
         fprintf(stderr, "qvfuzz: the control library did not load\n");
         abort();
     }
-    g_hOverlay = LoadLibraryA("qvoverlay.dll");  // the gallery's overlay pictures
+    g_hOverlay = LoadLibraryA(QV_OVERLAY_FILE);  // the gallery's overlay pictures
     WNDCLASSA wc;
     memset(&wc, 0, sizeof wc);
     wc.lpfnWndProc = ParentProc;

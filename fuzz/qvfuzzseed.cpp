@@ -187,8 +187,8 @@ std::vector<std::pair<std::string, FuzzWriter>> HostileSeeds()
     for (unsigned mode = FPM_COMMANDS; mode < FPM_COUNT; mode++) {
         FuzzWriter w;
         Create(w, true, 10, 10, 200, 30);
-        w.U8(FOP_TB); w.U8(0); w.Code(0); w.U32(10u << 16);  // range 0..10
-        w.U8(FOP_TB); w.U8(0); w.Code(2); w.U32(5);
+        w.U8(FOP_TB); w.U8(0); w.Code(TBC_SETRANGE); w.U32(MAKELPARAM(0, 10));
+        w.U8(FOP_TB); w.U8(0); w.Code(TBC_SETPOS); w.U32(5);
         w.U8(FOP_PARENT_MODE); w.U8(mode);
         Key(w, 0, VK_RIGHT, false);
         Key(w, 0, VK_RIGHT, true);
@@ -196,8 +196,8 @@ std::vector<std::pair<std::string, FuzzWriter>> HostileSeeds()
         Mouse(w, FOP_LBUTTONDOWN, 0, 97, 10, true);
         Mouse(w, FOP_MOUSEMOVE, 0, 150, 10, true);
         Create(w, false, 10, 50, 40, 80);
-        w.U8(FOP_BLOCK); w.U8(68); w.U32(5);
-        w.U8(FOP_INK); w.U8(1); w.Code(13); w.U8(0);
+        w.U8(FOP_BLOCK); w.U8(IMW_OPTION2); w.U32(5);  // control ID
+        w.U8(FOP_INK); w.U8(1); w.Code(IMC_SLOT_SETUP); w.U8(0);
         Mouse(w, FOP_LBUTTONDOWN, 1, 5, 5, true);
         seeds.push_back({"hostile-parent-" + std::to_string(mode), w});
     }

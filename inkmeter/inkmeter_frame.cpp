@@ -155,7 +155,7 @@ static void DrawEdges(HDC hdc, const RECT &body, int u, int y)
 static void DrawBottomEdge(HDC hdc, const RECT &body, int u, const InkMeterData &data)
 {
     int l = body.left, r = body.right, b = body.bottom;
-    HPEN hBack = CreatePen(PS_SOLID, 1, data.bOpaque ? data.crBack : CLR_KEY);
+    HPEN hBack = CreatePen(PS_SOLID, 1, data.bOpaque ? data.crBack : IM_CLR_KEY);
     HGDIOBJ hOutline = SelectObject(hdc, hBack);
     DrawLine(hdc, l, b, r - u, b);
     DrawLine(hdc, l, b, l, b + 3);

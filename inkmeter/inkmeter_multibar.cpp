@@ -18,8 +18,8 @@ struct InkSet {
 #define CR_BLACK RGB(0, 0, 0)
 #define CR_WHITE RGB(255, 255, 255)
 
-// By ink-set code 2 to 8.
-static const InkSet aInkSets[7] = {
+// By ink-set code, INKSET_CYAN_PAIR to INKSET_KMCY.
+static const InkSet aInkSets[INKSET_KMCY - INKSET_CYAN_PAIR + 1] = {
     {2, 50, 1, {CR_CYAN, CR_LIGHT_CYAN}},
     {2, 50, 1, {CR_MAGENTA, CR_LIGHT_MAGENTA}},
     {3, 34, 2, {CR_CYAN, CR_MAGENTA, CR_YELLOW}},
@@ -31,9 +31,9 @@ static const InkSet aInkSets[7] = {
 
 static const InkSet *FindInkSet(int nSet)
 {
-    if (nSet < 2 || nSet > 8)
+    if (nSet < INKSET_CYAN_PAIR || nSet > INKSET_KMCY)
         return NULL;
-    return &aInkSets[nSet - 2];
+    return &aInkSets[nSet - INKSET_CYAN_PAIR];
 }
 
 COLORREF GetBarColor(const InkMeterData &data, int i)
@@ -48,7 +48,7 @@ static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
 {
     if (data.bEnabled == 0)
         return CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    if (data.nDispCode != 20)
+    if (data.nDispCode != IMC_COLOR_OVERLAY)
         return CreateSolidBrush(cr);
     if (cr == CR_DARK_YELLOW || cr == CR_BLACK)
         return CreateLightCheckerBrush(hdc, cr);
@@ -59,7 +59,7 @@ static HBRUSH CreateBarEmptyBrush(const InkMeterData &data)
 {
     if (data.bEnabled == 0)
         return CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    if (data.nDispCode == 20)
+    if (data.nDispCode == IMC_COLOR_OVERLAY)
         return CreateHalftoneBrush();
     return CreateSolidBrush(CR_WHITE);
 }
@@ -78,7 +78,7 @@ static void DrawBar(HDC hdc, const InkMeterData &data, const RECT &body, int x0,
 
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
-    HPEN hOutline = CreateOutlinePen(data, data.nDispCode == 20);
+    HPEN hOutline = CreateOutlinePen(data, data.nDispCode == IMC_COLOR_OVERLAY);
     HGDIOBJ hOldPen = SelectObject(hdc, hOutline);
     RECT body;
     int u;
@@ -98,7 +98,7 @@ void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
     for (int i = 0; i < n; i++) {
         int x0 = l + s * w * i / 100;
         int xr = l + (i + 1) * s * w / 100;
-        if ((nSet == 4 || nSet == 7) && i == nSet - 2)  // shares of 34 and 17 overshoot
+        if ((nSet == INKSET_CMY || nSet == INKSET_SIX) && i == nSet - 2)  // shares of 34 and 17 overshoot
             xr = l + w;
         DrawBar(hdc, data, body, x0, xr, GetBarColor(data, i));
     }

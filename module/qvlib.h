@@ -2,13 +2,10 @@
 #ifndef QV_MODULE_QVLIB_H
 #define QV_MODULE_QVLIB_H
 
-#include <windows.h>
+#include "qvcontrols.h"
 
 #define KIND_INKMETER 10
 #define KIND_TRACKBAR 11
-
-#define INKMETER_CLASS "QVInkMeterLIB"
-#define TRACKBAR_CLASS "QVTrackBarLIB"
 
 BOOL RegisterControlClasses(HINSTANCE hInst);
 void UnregisterControlClasses(HINSTANCE hInst);

@@ -4,19 +4,6 @@
 
 #include "qvlib.h"
 
-// Host commands: WM_USER with the code in wParam and the argument in lParam.
-#define TBC_SETRANGE 0        // low word minimum, high word maximum (unsigned 16-bit each)
-#define TBC_SETPAGESIZE 1
-#define TBC_SETPOS 2          // absolute position; outside the range it becomes the minimum
-#define TBC_GETPOS 3
-#define TBC_SETTICKS 4        // 1 shows the short ticks
-#define TBC_SETMARK 5         // returns 1 when the value lies in the range, else 0
-#define TBC_SETTICKFREQ 6
-#define TBC_STEP 7            // 0 one value toward the minimum, 1 toward the maximum
-#define TBC_SETRANGEMAX 8     // new absolute maximum, full 32 bits
-#define TBC_GETRANGEMAX 9
-#define TBC_SETNOTIFYSTYLE 11 // the alternative WM_HSCROLL layout from now on
-
 // Kinds of move for MoveThumb.
 #define MOVE_PAGE 0
 #define MOVE_LINE 1

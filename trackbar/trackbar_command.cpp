@@ -132,7 +132,7 @@ void NotifyParent(HWND hwnd, TrackBarData *ptb)
     WORD wPos = LOWORD((UINT)WrapAdd(ptb->nOrigin, ptb->nPos));
     HWND hParent = GetParent(hwnd);
     if (ptb->bAltNotify)
-        SendMessageA(hParent, WM_HSCROLL, MAKEWPARAM(wPos, 8), (LPARAM)hwnd);
+        SendMessageA(hParent, WM_HSCROLL, MAKEWPARAM(wPos, TBN_ALTLAYOUT), (LPARAM)hwnd);
     else
         SendMessageA(hParent, WM_HSCROLL, 0, MAKELPARAM(wPos, (WORD)(UINT_PTR)hwnd));
 }

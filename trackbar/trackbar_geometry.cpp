@@ -2,7 +2,11 @@
 // spare pixels, and the way back from a column to the nearest value.
 #include "trackbar.h"
 
-// The two size sets, chosen once by the client height at creation.
+// The two size sets, chosen once by the client height at creation. The minimum's column is the
+// margin that the public header gives hosts; the maximum lies as far from the right edge.
+static_assert(14 + 10 - TBSZ_LARGE_MARGIN == TBSZ_LARGE_MARGIN, "large set margins");
+static_assert(8 + 6 - TBSZ_SMALL_MARGIN == TBSZ_SMALL_MARGIN, "small set margins");
+
 static void SetSizeSet(TrackBarData *ptb, BOOL bLarge)
 {
     ptb->cxThumbInset = bLarge ? 0 : 2;
@@ -10,13 +14,13 @@ static void SetSizeSet(TrackBarData *ptb, BOOL bLarge)
     ptb->cyThumbBottom = bLarge ? 0 : 4;
     ptb->cxThumbZone = bLarge ? 14 : 8;
     ptb->cxTrackPad = bLarge ? 10 : 6;
-    ptb->cxTrackLeft = bLarge ? 12 : 7;
+    ptb->cxTrackLeft = bLarge ? TBSZ_LARGE_MARGIN : TBSZ_SMALL_MARGIN;
 }
 
 void TrackBarInitData(HWND hwnd, TrackBarData *ptb)
 {
     GetClientRect(hwnd, &ptb->rcClient);
-    SetSizeSet(ptb, ptb->rcClient.bottom - ptb->rcClient.top >= 23);
+    SetSizeSet(ptb, ptb->rcClient.bottom - ptb->rcClient.top >= TBSZ_LARGE_MIN_CY);
     ptb->xThumb = ptb->rcClient.left + ptb->cxTrackLeft;
     ptb->yChannel = 10 - ptb->cyThumbTop;
     ptb->cxTrack = ptb->rcClient.right - ptb->cxThumbZone - ptb->cxTrackPad - ptb->rcClient.left;

@@ -211,7 +211,7 @@ public:
         g_play = &state_;
         g_scene = &scene_;
         log += "scene " + scene_.sName + "\n";
-        hLib_ = LoadModule("qvlib.dll");
+        hLib_ = LoadModule(QV_LIBRARY_FILE);
         if (!hLib_) return Error(0, "qvlib.dll did not load");
         if (!RegisterParentClass()) return Error(0, "the parent window class could not be registered");
         return true;

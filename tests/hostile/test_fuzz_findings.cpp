@@ -27,7 +27,7 @@ TEST_F(FuzzFindingsTest, HugeHeightPercentagePaints)
     for (const SIZE &sz : sizes) {
         for (int pct : pcts) {
             SCOPED_TRACE(testing::Message() << sz.cx << " x " << sz.cy << ", " << pct << " %");
-            HWND hwnd = CreateControl("QVInkMeterLIB", 5, 5, sz.cx, sz.cy);
+            HWND hwnd = CreateControl(QV_INKMETER_CLASS, 5, 5, sz.cx, sz.cy);
             InkMeterParams block;
             ZeroMemory(&block, sizeof block);
             block.anInk[0] = 2;
@@ -55,8 +55,8 @@ TEST_F(FuzzFindingsTest, HugeHeightPercentagePaints)
 // (a stack overflow natively). One bounce happens; then the focus stays where it went.
 TEST_F(FuzzFindingsTest, TwoGuardedTrackBarsDoNotBounceTheFocusForEver)
 {
-    HWND hwndA = CreateControl("QVTrackBarLIB", 10, 10, 150, 30);
-    HWND hwndB = CreateControl("QVTrackBarLIB", 10, 50, 150, 30);
+    HWND hwndA = CreateControl(QV_TRACKBAR_CLASS, 10, 10, 150, 30);
+    HWND hwndB = CreateControl(QV_TRACKBAR_CLASS, 10, 50, 150, 30);
     SetFocus(hwndA);
     SendMessageA(hwndA, WM_KEYDOWN, VK_RIGHT, KEY_FIRST);
     SendMessageA(hwndB, WM_KEYDOWN, VK_RIGHT, KEY_FIRST);

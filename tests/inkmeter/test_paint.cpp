@@ -211,7 +211,7 @@ TEST_F(InkMeterPaint, TransparentCopyShowsTheParent)
             if (idle.ShowsParent(x, y))
                 shown++;
             else
-                EXPECT_NE(idle.at(x, y), CLR_KEY) << x << ", " << y;
+                EXPECT_NE(idle.at(x, y), IM_CLR_KEY) << x << ", " << y;
     EXPECT_GT(shown, 40 * 100 / 2);
     EXPECT_TRUE(idle.ShowsParent(0, 0));
     EXPECT_TRUE(idle.ShowsParent(39, 99));
@@ -230,7 +230,7 @@ TEST_F(InkMeterPaint, TransparentCopyShowsTheParent)
 // that colour is the key itself.
 TEST_F(InkMeterPaint, OpaqueAfterBackColor)
 {
-    for (COLORREF cr : {RGB(10, 200, 30), CLR_KEY}) {
+    for (COLORREF cr : {RGB(10, 200, 30), IM_CLR_KEY}) {
         SCOPED_TRACE(cr);
         Create(40, 100);
         SetBack(cr);
@@ -372,7 +372,7 @@ TEST_F(InkMeterPaint, DisabledLook)
 TEST_F(InkMeterPaint, CodesWithoutGaugeShowOnlyTheBackground)
 {
     Create(40, 100);
-    for (int code : {4, 17, 21, 25, 27, 34, 40, -3}) {
+    for (int code : {IMC_BLANK4, IMC_HIDE_LABEL, IMC_BLANK21, IMC_BLANK25, IMC_GREY_BLACK, 34, 40, -3}) {
         SCOPED_TRACE(code);
         Send((WPARAM)(INT_PTR)code, NULL);
         Pixels p = Paint();
@@ -410,7 +410,7 @@ TEST_F(InkMeterPaint, AnyClientSize)
     for (auto s : sizes) {
         SCOPED_TRACE(std::to_string(s.cx) + " x " + std::to_string(s.cy));
         Create(s.cx, s.cy, 0, 0, s.cx + 1, s.cy + 1);
-        for (int code : {0, 2, 10, 13, 18, 19, 26}) {
+        for (int code : {IMC_BLACK_SETUP, IMC_BLACK_LOW, IMC_INK_LEVEL, IMC_SLOT_SETUP, IMC_SLOT_OVERLAY, IMC_BLACK_OVERLAY, IMC_SET_BACKCOLOR}) {
             InkMeterParams b = {};
             b.anInk[0] = code == 10 ? 11 : 3;
             b.anInk[1] = 40;

@@ -15,7 +15,7 @@
 #include <ctime>
 #include <vector>
 
-#include "inkmeter.h"
+#include "qvcontrols.h"
 #include "picture.h"
 #ifndef _WIN32
 #include <qvplat.h>
@@ -67,7 +67,7 @@ void CreateControl(int i, int cx, int cy)
 {
     if (g_ahwnd[i])
         DestroyWindow(g_ahwnd[i]);
-    g_ahwnd[i] = CreateWindowExA(0, IsTrack(i) ? "QVTrackBarLIB" : "QVInkMeterLIB", "",
+    g_ahwnd[i] = CreateWindowExA(0, IsTrack(i) ? QV_TRACKBAR_CLASS : QV_INKMETER_CLASS, "",
                                  WS_CHILD | WS_VISIBLE, 10 + (i % 4) * 100, 10 + (i / 4) * 110,
                                  cx, cy, g_hwndHost, (HMENU)(INT_PTR)(100 + i), g_hLib, NULL);
 }
@@ -92,16 +92,16 @@ void RandomCommand()
     switch (Rand() % 16) {
     case 0: case 1: case 2: {
         for (int n = Rand() % 4; n >= 0; n--)
-            g_block.anInk[Rand() % 64] = (INT)Value();
+            g_block.anInk[Rand() % IM_SLOTS] = (INT)Value();
         if (Rand() % 4 == 0) {
-            g_block.nSlot = (INT)(Rand() % 70) - 3;
+            g_block.nSlot = (INT)(Rand() % (IM_SLOTS + 6)) - 3;
             g_block.nHeightPct = (INT)Value();
             g_block.nOption1 = (INT)(Rand() % 3);
             g_block.nOption2 = (INT)(Rand() % 3) - 1;
         }
-        UINT code = Rand() % 8 == 0 ? Rand() : Rand() % 36;
+        UINT code = Rand() % 8 == 0 ? Rand() : Rand() % (IMC_LAST + 3);
         if (IsTrack(i))
-            SendMessageA(hwnd, WM_USER, Rand() % 13, (LPARAM)(DWORD)Value());
+            SendMessageA(hwnd, WM_USER, Rand() % (TBC_SETNOTIFYSTYLE + 2), (LPARAM)(DWORD)Value());
         else
             SendMessageA(hwnd, WM_USER, code, Rand() % 16 == 0 ? 0 : (LPARAM)&g_block);
         break;
@@ -146,7 +146,8 @@ void RandomCommand()
             Pump();  // the repaints the commands asked for
         break;
     default:
-        SendMessageA(hwnd, WM_USER, IsTrack(i) ? 3 : 40, IsTrack(i) ? 0 : (LPARAM)&g_block);
+        // A track bar reads its position; an ink meter gets a code beyond the last (background only).
+        SendMessageA(hwnd, WM_USER, IsTrack(i) ? TBC_GETPOS : IMC_LAST + 7, IsTrack(i) ? 0 : (LPARAM)&g_block);
         break;
     }
 }
@@ -157,20 +158,17 @@ uint64_t FixedPicture()
     for (int i = 0; i < NCTL; i++)
         CreateControl(i, 90, IsTrack(i) ? 30 : 100);
     InkMeterParams b;
-    ZeroMemory(&b, sizeof b);
-    b.anInk[0] = 3;
-    b.nSlot = 3;
-    b.nHeightPct = 80;
-    b.nOption2 = -1;
-    b.anInk[3] = 40;
+    QvInkParamsInit(&b);
+    QvInkSetupSlot(&b, INK_MAGENTA, NULL, 3, 80, FALSE, IM_NO_CTRLID);
+    QvInkSetLevel(&b, 3, 40);
     for (int i = 0; i < NCTL; i += 2) {
         SendMessageA(g_ahwnd[i], WM_USER, i < 4 ? IMC_SLOT_SETUP : IMC_TANK_SETUP, (LPARAM)&b);
         SendMessageA(g_ahwnd[i], WM_USER, i < 4 ? IMC_SLOT_LEVEL : IMC_TANK_LEVEL, (LPARAM)&b);
     }
     for (int i = 1; i < NCTL; i += 2) {
-        SendMessageA(g_ahwnd[i], WM_USER, 0, MAKELPARAM(0, 10));
-        SendMessageA(g_ahwnd[i], WM_USER, 4, 1);
-        SendMessageA(g_ahwnd[i], WM_USER, 2, 3 + i);
+        QvTrackBarSetRange(g_ahwnd[i], 0, 10);
+        SendMessageA(g_ahwnd[i], WM_USER, TBC_SETTICKS, 1);
+        QvTrackBarSetPos(g_ahwnd[i], 3 + i);
     }
     SetFocus(g_hwndHost);
     RedrawWindow(g_hwndHost, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -204,7 +202,7 @@ int main(int argc, char **argv)
     long nCommands = argc > 1 ? atol(argv[1]) : 1000000;
     if (argc > 2)
         g_rng ^= (uint64_t)atoll(argv[2]) * 0x9E3779B97F4A7C15ull;
-    g_hLib = LoadLibraryA("qvlib.dll");
+    g_hLib = LoadLibraryA(QV_LIBRARY_FILE);
     if (!g_hLib) {
         fprintf(stderr, "qvsoak: the library did not load\n");
         return 2;

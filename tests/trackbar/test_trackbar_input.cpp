@@ -116,7 +116,7 @@ TEST_F(TrackBarInputTest, DragFollowsPointerToBothEndsAndBack)
 TEST_F(TrackBarInputTest, FocusLossEndsDrag)
 {
     HWND hwnd = Start(10, 5);
-    HWND hwndOther = CreateControl(TRACKBAR_CLASS, 10, 50, 129, 30);
+    HWND hwndOther = CreateControl(QV_TRACKBAR_CLASS, 10, 50, 129, 30);
     SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(64, 10));
     ASSERT_EQ(GetCapture(), hwnd);
     SetFocus(hwndOther);
@@ -222,7 +222,7 @@ TEST_F(TrackBarInputTest, KeyScripts)
 TEST_F(TrackBarInputTest, KeyGuardLastsUntilKeyUp)
 {
     HWND hwnd = Start(10, 5);
-    HWND hwndOther = CreateControl(TRACKBAR_CLASS, 10, 50, 129, 30);
+    HWND hwndOther = CreateControl(QV_TRACKBAR_CLASS, 10, 50, 129, 30);
     SetFocus(hwnd);
     SendMessageA(hwnd, WM_KEYDOWN, VK_RIGHT, 1);
     SetFocus(hwndOther);

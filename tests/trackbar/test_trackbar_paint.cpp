@@ -214,7 +214,7 @@ TEST_F(TrackBarPaintTest, FocusRectangleAlongCreationClient)
 {
     HWND hwnd = Painted(30, 10, 5);
     SetWindowPos(hwnd, NULL, 0, 0, 160, 30, SWP_NOMOVE | SWP_NOZORDER);
-    HWND hwndOther = CreateControl(TRACKBAR_CLASS, 10, 50, 129, 30);
+    HWND hwndOther = CreateControl(QV_TRACKBAR_CLASS, 10, 50, 129, 30);
     SetFocus(hwnd);
     PumpMessages();
     EXPECT_EQ(Rec(hwnd)->bFocus, 1);
