@@ -4,30 +4,30 @@
 // what qvscene would log for the same script, and "Save script" gives that script.
 'use strict';
 (function () {
-  // The ink meter's display codes and the track bar's commands.
-  const IMC = ['IMC_BLACK_SETUP', 'IMC_BLACK_LEVEL', 'IMC_BLACK_LOW', 'IMC_BLACK_EMPTY', 'IMC_BLANK4',
-    'IMC_COLOR_SETUP', 'IMC_COLOR_LEVELS', 'IMC_COLOR_LOW', 'IMC_COLOR_EMPTY', 'IMC_INK_SETUP',
-    'IMC_INK_LEVEL', 'IMC_INK_LOW', 'IMC_INK_EMPTY', 'IMC_SLOT_SETUP', 'IMC_SLOT_LEVEL', 'IMC_SLOT_LOW',
-    'IMC_SLOT_EMPTY', 'IMC_HIDE_LABEL', 'IMC_SLOT_OVERLAY', 'IMC_BLACK_OVERLAY', 'IMC_COLOR_OVERLAY',
-    'IMC_BLANK21', 'IMC_BLANK22', 'IMC_BLANK23', 'IMC_BLANK24', 'IMC_BLANK25', 'IMC_SET_BACKCOLOR',
-    'IMC_GREY_BLACK', 'IMC_TANK_SETUP', 'IMC_TANK_LEVEL', 'IMC_TANK_LOW', 'IMC_TANK_EMPTY',
-    'IMC_TANK_OVERLAY', 'IMC_TANK_FLAT'];
-  const TBC = { SETRANGE: 0, SETPAGESIZE: 1, SETPOS: 2, SETTICKS: 4, SETMARK: 5, SETTICKFREQ: 6,
-    SETNOTIFYSTYLE: 11 };
-  // Block words: the levels are words 1 to 14; the setup of codes 13 and 28 reads 64 to 68.
-  const W_MODULE = 64, W_OPTION1 = 67;
-  const LABEL_CODES = [15, 30], OVERLAY_CODES = [18, 19, 20, 32, 33];
+  // The host-visible numbers, by their names in include/qvcontrols.h (the WebAssembly side
+  // lists them); filled once the module has started.
+  const C = {};
+  const named = prefix => Object.keys(C).filter(n => n.startsWith(prefix)).sort((a, b) => C[a] - C[b]);
+  let LABEL_CODES = [], OVERLAY_CODES = [];
 
-  // How a host shows a display code: the setup command of its group and the word that
-  // selects the ink (word 0); codes without a group are sent alone.
+  // How a host shows a display code: the setup command of its group, the form field that
+  // goes into the selector word, and the slot whose level the gauge shows. Codes without a
+  // group are sent alone.
   function groupOf(code) {
-    if ([0, 1, 2, 3, 19].includes(code)) return { setup: 0, sel: 'ink', level: () => 1 };
-    if ([5, 6, 7, 8, 20].includes(code)) return { setup: 5, sel: 'inkset', level: () => 2 };
-    if (code >= 9 && code <= 12) return { setup: 9, sel: 'ink', level: f => f.ink };
-    if ((code >= 13 && code <= 16) || code === 18) return { setup: 13, sel: 'ink', level: f => f.slot };
-    if (code >= 28 && code <= 33) return { setup: 28, sel: 'ink', level: f => f.slot };
+    const is = (...names) => names.some(n => C[n] === code);
+    if (is('IMC_BLACK_SETUP', 'IMC_BLACK_LEVEL', 'IMC_BLACK_LOW', 'IMC_BLACK_EMPTY', 'IMC_BLACK_OVERLAY'))
+      return { setup: C.IMC_BLACK_SETUP, sel: 'ink', level: () => C.IMW_BLACK };
+    if (is('IMC_COLOR_SETUP', 'IMC_COLOR_LEVELS', 'IMC_COLOR_LOW', 'IMC_COLOR_EMPTY', 'IMC_COLOR_OVERLAY'))
+      return { setup: C.IMC_COLOR_SETUP, sel: 'inkset', level: () => C.IMW_FIRST_COLOR };
+    if (is('IMC_INK_SETUP', 'IMC_INK_LEVEL', 'IMC_INK_LOW', 'IMC_INK_EMPTY'))
+      return { setup: C.IMC_INK_SETUP, sel: 'ink', level: f => f.ink };
+    if (is('IMC_SLOT_SETUP', 'IMC_SLOT_LEVEL', 'IMC_SLOT_LOW', 'IMC_SLOT_EMPTY', 'IMC_SLOT_OVERLAY'))
+      return { setup: C.IMC_SLOT_SETUP, sel: 'ink', level: f => f.slot };
+    if (code >= C.IMC_TANK_SETUP && code <= C.IMC_TANK_FLAT)
+      return { setup: C.IMC_TANK_SETUP, sel: 'ink', level: f => f.slot };
     return null;
   }
+  const slotSetup = code => code === C.IMC_SLOT_SETUP || code === C.IMC_TANK_SETUP;
 
   // The first lines of the playground scene; the form's commands follow.
   const PLAYGROUND = 'playground';
@@ -73,6 +73,7 @@
       hitY: f('qv_control_y', 'number', []),
       focus: f('qv_focus', 'number', []),
       capture: f('qv_capture', 'number', []),
+      names: f('qv_names', 'string', []),
     };
   }
 
@@ -250,13 +251,13 @@
     form.ink = Number($('ink').value);
     form.inkset = Number($('inkset').value);
     form.slot = Number($('slot').value);
-    form.height = clamp(Number($('height').value) || 0, 0, 100);
+    form.height = clamp(Number($('height').value) || 0, 0, 100);  // percent of the available height
     form.align = $('align').checked ? 1 : 0;
     form.module = $('module').value;
     form.picture = $('picture').value;
     form.label = $('label').checked ? 1 : 0;
     form.ctrlid = Math.trunc(Number($('ctrlid').value) || 0);
-    form.levels = [...document.querySelectorAll('#levels input')].map(i => clamp(Number(i.value) || 0, 0, 100));
+    form.levels = [...document.querySelectorAll('#levels input')].map(i => clamp(Number(i.value) || 0, 0, C.IM_LEVEL_FULL));
     return form;
   }
   const clamp = (v, lo, hi) => Math.max(lo, Math.min(hi, v));
@@ -274,27 +275,31 @@
     applied.overlayLoaded = applied.overlayLoaded || f.module === 'overlay';
     const g = groupOf(f.code);
     if (!g) {
-      if (f.code === 26) lines.push('block 0 ' + backColor(), `ink ${m} 26`);
+      if (f.code === C.IMC_SET_BACKCOLOR) lines.push(`block ${C.IMW_BACKCOLOR} ${backColor()}`, `ink ${m} ${f.code}`);
       else lines.push(`ink ${m} ${f.code}`);
       applied.setup = null;
       return lines;
     }
     const sel = f[g.sel];
-    const setup = g.setup === 13 || g.setup === 28
-      ? [`block 0 ${sel}`, `block ${W_MODULE} ${f.module} ${f.slot} ${f.height} ${f.align} ${f.ctrlid}`]
-      : [`block 0 ${sel} ${f.module}`];
+    const setup = slotSetup(g.setup)
+      ? [`block ${C.IMW_SELECTOR} ${sel}`, `block ${C.IMW_MODULE} ${f.module} ${f.slot} ${f.height} ${f.align} ${f.ctrlid}`]
+      : [`block ${C.IMW_SELECTOR} ${sel} ${f.module}`];
     const key = m + '|' + g.setup + '|' + setup.join('|');
     if (force || applied.setup !== key) {
       lines.push(...setup, `ink ${m} ${g.setup}`);
       applied.setup = key;
     }
     if (f.code !== g.setup) {
-      lines.push('block 1 ' + f.levels.join(' '));
-      if (LABEL_CODES.includes(f.code)) lines.push(`block ${W_OPTION1} ${f.label}`);
-      if (OVERLAY_CODES.includes(f.code)) lines.push(`block ${W_OPTION1} ${f.picture}`);
+      lines.push(`block ${C.IM_FIRST_LEVEL} ` + f.levels.join(' '));
+      if (LABEL_CODES.includes(f.code)) lines.push(`block ${C.IMW_OPTION1} ${f.label}`);
+      if (OVERLAY_CODES.includes(f.code)) lines.push(`block ${C.IMW_OPTION1} ${f.picture}`);
       lines.push(`ink ${m} ${f.code}`);
     }
     return lines;
+  }
+
+  function backColorLines(m) {
+    return [`block ${C.IMW_BACKCOLOR} ${backColor()}`, `ink ${m} ${C.IMC_SET_BACKCOLOR}`];
   }
 
   function backColor() {
@@ -311,7 +316,7 @@
     if (ev && (ev.target.id === 'opaque' || ev.target.id === 'backcolor')) {
       if ($('opaque').checked) {
         applied.opaque = true;
-        return send(['block 0 ' + backColor(), `ink ${m} 26`, ...inkLines(m, f, true)]);
+        return send(backColorLines(m).concat(inkLines(m, f, true)));
       }
       // No command takes an opaque background back: the playground makes its ink meter anew.
       if (applied.opaque && scene.name === PLAYGROUND) {
@@ -326,8 +331,8 @@
   // ---- the form: the track bar ----
 
   function tbRange() {
-    const lo = clamp(Math.trunc(Number($('tb-min').value) || 0), 0, 65535);
-    const hi = clamp(Math.trunc(Number($('tb-max').value) || 0), 0, 65535);
+    const lo = clamp(Math.trunc(Number($('tb-min').value) || 0), 0, 0xFFFF);
+    const hi = clamp(Math.trunc(Number($('tb-max').value) || 0), 0, 0xFFFF);
     return '0x' + ((hi << 16 | lo) >>> 0).toString(16).toUpperCase().padStart(8, '0');
   }
 
@@ -336,15 +341,15 @@
     if (!t) return;
     const n = id => Math.trunc(Number($(id).value) || 0);
     const lines = {
-      'tb-min': [`tb ${t} ${TBC.SETRANGE} ${tbRange()}`, `tb ${t} ${TBC.SETPOS} ${n('tb-pos')}`],
-      'tb-max': [`tb ${t} ${TBC.SETRANGE} ${tbRange()}`, `tb ${t} ${TBC.SETPOS} ${n('tb-pos')}`],
-      'tb-pos': [`tb ${t} ${TBC.SETPOS} ${n('tb-pos')}`],
-      'tb-page': [`tb ${t} ${TBC.SETPAGESIZE} ${n('tb-page')}`],
-      'tb-ticks': [`tb ${t} ${TBC.SETTICKS} ${$('tb-ticks').checked ? 1 : 0}`, `tb ${t} ${TBC.SETPOS} ${n('tb-pos')}`],
-      'tb-freq': [`tb ${t} ${TBC.SETTICKFREQ} ${Math.max(1, n('tb-freq'))}`, `tb ${t} ${TBC.SETPOS} ${n('tb-pos')}`],
-      'tb-mark': [`tb ${t} ${TBC.SETMARK} ${n('tb-mark')}`, `tb ${t} ${TBC.SETPOS} ${n('tb-pos')}`],
+      'tb-min': [`tb ${t} ${C.TBC_SETRANGE} ${tbRange()}`, `tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`],
+      'tb-max': [`tb ${t} ${C.TBC_SETRANGE} ${tbRange()}`, `tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`],
+      'tb-pos': [`tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`],
+      'tb-page': [`tb ${t} ${C.TBC_SETPAGESIZE} ${n('tb-page')}`],
+      'tb-ticks': [`tb ${t} ${C.TBC_SETTICKS} ${$('tb-ticks').checked ? 1 : 0}`, `tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`],
+      'tb-freq': [`tb ${t} ${C.TBC_SETTICKFREQ} ${Math.max(1, n('tb-freq'))}`, `tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`],
+      'tb-mark': [`tb ${t} ${C.TBC_SETMARK} ${n('tb-mark')}`, `tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`],
       'tb-enabled': [`enable ${t} ${$('tb-enabled').checked ? 1 : 0}`],
-      'tb-altnotify': [`tb ${t} ${TBC.SETNOTIFYSTYLE}`],
+      'tb-altnotify': [`tb ${t} ${C.TBC_SETNOTIFYSTYLE}`],
     }[ev.target.id];
     if (ev.target.id === 'tb-altnotify') ev.target.disabled = true;  // no command clears it
     if (lines) send(lines);
@@ -361,8 +366,9 @@
     let pos = null;
     const re = /WM_HSCROLL wParam=0x([0-9A-F]{8}) lParam=(?:MAKELONG\((\d+),LOWORD\((\w+)\)\)|(\w+))/g;
     for (let m; (m = re.exec(fresh));) {
-      if (m[3] === t) pos = Number(m[2]);
-      else if (m[4] === t) pos = parseInt(m[1], 16) & 0xFFFF;
+      const wParam = parseInt(m[1], 16);
+      if (m[3] === t && wParam === 0) pos = Number(m[2]);
+      else if (m[4] === t && wParam >>> 16 === C.TBN_ALTLAYOUT) pos = wParam & 0xFFFF;
     }
     if (pos === null) return;
     const f = readForm();
@@ -370,7 +376,7 @@
     if (!g || f.code === g.setup) return;
     const k = g.level(f);
     const input = document.querySelectorAll('#levels input')[k - 1];
-    input.value = clamp(pos, 0, 100);
+    input.value = clamp(pos, 0, C.IM_LEVEL_FULL);
     $('tb-pos').value = pos;
     const lines = inkLines(METER.name, readForm(), false);
     for (const line of lines) {
@@ -393,15 +399,15 @@
       'overlay qvoverlay.dll',
       `inkmeter ${m} ${METER.x} ${METER.y} ${METER.cx} ${METER.cy}`,
       `trackbar ${t} ${TRACK.x} ${TRACK.y} ${TRACK.cx} ${TRACK.cy}`,
-      `tb ${t} ${TBC.SETRANGE} ${tbRange()}`,
-      `tb ${t} ${TBC.SETPAGESIZE} ${n('tb-page')}`,
-      `tb ${t} ${TBC.SETTICKFREQ} ${Math.max(1, n('tb-freq'))}`,
-      `tb ${t} ${TBC.SETTICKS} ${$('tb-ticks').checked ? 1 : 0}`,
-      `tb ${t} ${TBC.SETPOS} ${n('tb-pos')}`,
+      `tb ${t} ${C.TBC_SETRANGE} ${tbRange()}`,
+      `tb ${t} ${C.TBC_SETPAGESIZE} ${n('tb-page')}`,
+      `tb ${t} ${C.TBC_SETTICKFREQ} ${Math.max(1, n('tb-freq'))}`,
+      `tb ${t} ${C.TBC_SETTICKS} ${$('tb-ticks').checked ? 1 : 0}`,
+      `tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`,
     ];
     applied.overlayLoaded = true;
     // The form's ink meter commands, as the page would send them.
-    if ($('opaque').checked) lines.push('block 0 ' + backColor(), `ink ${m} 26`);
+    if ($('opaque').checked) lines.push(...backColorLines(m));
     lines.push(...inkLines(m, f, true));
     if (!$('ink-enabled').checked) lines.push(`enable ${m} 0`);
     if (!$('tb-enabled').checked) lines.push(`enable ${t} 0`);
@@ -516,13 +522,13 @@
   }
 
   function buildForm() {
-    IMC.forEach((n, i) => option($('code'), i, `${i} ${n}`));
-    $('code').value = 15;
-    for (let i = 1; i <= 14; i++) option($('ink'), i, i);
-    $('ink').value = 3;
-    for (let i = 1; i <= 8; i++) option($('inkset'), i, i);
-    $('inkset').value = 7;
-    for (let i = 1; i <= 14; i++) option($('slot'), i, i);
+    named('IMC_').filter(n => n !== 'IMC_LAST').forEach(n => option($('code'), C[n], `${C[n]} ${n}`));
+    $('code').value = C.IMC_SLOT_LOW;
+    named('INK_').forEach(n => option($('ink'), C[n], `${C[n]} ${n.slice(4).toLowerCase().replace('_', ' ')}`));
+    $('ink').value = C.INK_MAGENTA;
+    named('INKSET_').forEach(n => option($('inkset'), C[n], `${C[n]} ${n.slice(7).toLowerCase().replace('_', ' ')}`));
+    $('inkset').value = C.INKSET_SIX;
+    for (let i = C.IM_FIRST_LEVEL; i <= C.IM_LAST_LEVEL; i++) option($('slot'), i, i);
     $('slot').value = 3;
     const defaults = [80, 95, 50, 75, 60, 45, 30, 15, 90, 70, 55, 40, 25, 10];
     defaults.forEach((v, i) => {
@@ -531,7 +537,7 @@
       const input = document.createElement('input');
       input.type = 'range';
       input.min = 0;
-      input.max = 100;
+      input.max = C.IM_LEVEL_FULL;
       input.value = v;
       input.setAttribute('aria-label', 'level ' + (i + 1));
       l.appendChild(input);
@@ -606,12 +612,18 @@
     ready: () => qv !== null,
   };
 
-  buildForm();
   QvPlayground({
     print: text => note(text),
     printErr: text => note(text),
   }).then(m => {
     qv = bind(m);
+    for (const line of qv.names().split('\n')) {
+      const [name, value] = line.split(' ');
+      if (name) C[name] = Number(value);
+    }
+    LABEL_CODES = [C.IMC_SLOT_LOW, C.IMC_TANK_LOW];
+    OVERLAY_CODES = [C.IMC_SLOT_OVERLAY, C.IMC_BLACK_OVERLAY, C.IMC_COLOR_OVERLAY, C.IMC_TANK_OVERLAY, C.IMC_TANK_FLAT];
+    buildForm();
     loadScene(PLAYGROUND);
     canvas.focus({ preventScroll: true });
   }, err => {
