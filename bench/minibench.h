@@ -1,6 +1,6 @@
 // A stand-in for the part of Google Benchmark that the benchmarks use, for the Windows build
-// (run under Wine): Debian ships Google Benchmark only as a Linux library, with no source to
-// cross-build. Each benchmark is calibrated to about a tenth of a second per repetition, then
+// (run under Wine) and the web build (run in the browser): Debian ships Google Benchmark only
+// as a Linux library, with no source to cross-build. Each benchmark is calibrated to about a tenth of a second per repetition, then
 // repeated; the report gives the median of the repetitions in ns per iteration (wall clock),
 // as Google Benchmark's median aggregate does. Understands --benchmark_repetitions=N,
 // --benchmark_filter=SUBSTRING and --benchmark_format=csv (the same columns as Google
@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +67,7 @@ inline int Register(const char *name, void (*fn)(State &))
     return 0;
 }
 
+#ifdef _WIN32
 inline double Seconds()
 {
     LARGE_INTEGER f, c;
@@ -73,6 +75,13 @@ inline double Seconds()
     QueryPerformanceCounter(&c);
     return (double)c.QuadPart / (double)f.QuadPart;
 }
+#else
+// The web build: the browser's clock (performance.now).
+inline double Seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+#endif
 
 // Seconds for n iterations, or a negative number when the benchmark reported an error.
 inline double TimeRun(const Entry &e, long long n, std::string &error)
@@ -110,6 +119,15 @@ inline void RunAll(int argc, char **argv)
         if (!filter.empty() && std::string(e.name).find(filter) == std::string::npos)
             continue;
         std::string error;
+        // About 0.1 s of iterations first, untimed: first-use costs (caches, fonts, the tiers
+        // of a JIT compiler) would otherwise land in the calibration and the figures.
+        double warm = 0;
+        for (long long k = 1; warm < 0.1 && k < (1LL << 40); k *= 2) {
+            double t = TimeRun(e, k, error);
+            if (t < 0)
+                break;
+            warm += t;
+        }
         // Calibration: the iteration count that takes about 0.1 s.
         long long n = 1;
         for (;;) {

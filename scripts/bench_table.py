@@ -34,13 +34,16 @@ def main():
     out = Path(sys.argv[1])
     nat = medians(out / "bench_controls-native.csv")
     win = medians(out / "bench_controls-win32.csv")
+    web = medians(out / "bench_controls-web.csv") if (out / "bench_controls-web.csv").exists() else {}
     names = list(dict.fromkeys(list(nat) + list(win)))
     print()
-    print("Medians in ns per iteration (real time), both targets in this run")
-    print(f"{'benchmark':32} {'our layer':>12} {'Wine GDI':>12} {'ours/Wine':>10}")
+    print("Medians in ns per iteration (real time), every target in this run")
+    print(f"{'benchmark':32} {'our layer':>12} {'Wine GDI':>12} {'ours/Wine':>10} {'browser':>12} {'browser/ours':>13}")
     for n in names:
         r = ratio(nat.get(n), win.get(n))
-        print(f"{n:32} {fmt(nat.get(n)):>12} {fmt(win.get(n)):>12} {'-' if r is None else f'{r:.3f}':>10}")
+        rb = ratio(web.get(n), nat.get(n))
+        print(f"{n:32} {fmt(nat.get(n)):>12} {fmt(win.get(n)):>12} {'-' if r is None else f'{r:.3f}':>10}"
+              f" {fmt(web.get(n)):>12} {'-' if rb is None else f'{rb:.3f}':>13}")
 
     goals = []
     # (1) our layer against Wine's GDI, the same control code: every paint at most 0.2x.
@@ -57,6 +60,10 @@ def main():
     goals.append(("InkMeterPaint14Column / floor (ours)", nat.get("InkMeterPaint14Column"), floor, 10.0))
     goals.append(("InkMeterPaint15OverlayLabel / floor (ours)", nat.get("InkMeterPaint15OverlayLabel"), floor, 30.0))
     goals.append(("TrackBarDragMove / floor (ours)", nat.get("TrackBarDragMove"), floor, 5.0))
+
+    # (4) the web build in the browser against our layer natively, the same paints.
+    for n in ("InkMeterPaint14Column", "TrackBarFullPaint"):
+        goals.append((f"{n}: browser / ours natively", web.get(n), nat.get(n), 2.0))
 
     print()
     print(f"{'goal':52} {'figure':>12} {'against':>12} {'ratio':>8} {'goal':>6}  met")

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the playground as one HTML file: the page's template with its style, its script, the
-Emscripten runtime with the WebAssembly inside it, and the gallery's scene scripts, so that the
-page opens from file:// (where Chromium fetches nothing) as well as from any static server.
+"""Writes a page as one HTML file: its template with every /*@MARK@*/ replaced by a file's text
+(the style, the scripts, the Emscripten runtime with the WebAssembly inside it) or, for a
+directory, by the JSON object of its scene scripts by name. One file opens from file://, where
+Chromium fetches nothing, as well as from any static server.
 
-  make_page.py TEMPLATE STYLE SCRIPT RUNTIME SCENE_DIR OUT
+  make_page.py TEMPLATE OUT MARK=PATH...
 """
 import json
 import sys
@@ -16,13 +17,17 @@ def inline(text):
 
 
 def main():
-    template, style, script, runtime, scene_dir, out = (Path(a) for a in sys.argv[1:7])
-    scenes = {p.stem: p.read_text() for p in sorted(scene_dir.glob("*.qvs"))}
+    template, out = Path(sys.argv[1]), Path(sys.argv[2])
     page = template.read_text()
-    for mark, text in (("/*@QV_STYLE@*/", style.read_text()),
-                       ("/*@QV_SCENES@*/", json.dumps(scenes).replace("</", "<\\/")),
-                       ("/*@QV_RUNTIME@*/", inline(runtime.read_text())),
-                       ("/*@QV_PAGE@*/", inline(script.read_text()))):
+    for arg in sys.argv[3:]:
+        mark, path = arg.split("=", 1)
+        path = Path(path)
+        if path.is_dir():
+            scenes = {p.stem: p.read_text() for p in sorted(path.glob("*.qvs"))}
+            text = json.dumps(scenes).replace("</", "<\\/")
+        else:
+            text = inline(path.read_text())
+        mark = f"/*@{mark}@*/"
         if page.count(mark) != 1:
             sys.exit(f"make_page.py: {template} must hold {mark} once")
         page = page.replace(mark, text)

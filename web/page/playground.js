@@ -624,7 +624,15 @@
     LABEL_CODES = [C.IMC_SLOT_LOW, C.IMC_TANK_LOW];
     OVERLAY_CODES = [C.IMC_SLOT_OVERLAY, C.IMC_BLACK_OVERLAY, C.IMC_COLOR_OVERLAY, C.IMC_TANK_OVERLAY, C.IMC_TANK_FLAT];
     buildForm();
-    loadScene(PLAYGROUND);
+    // The gallery links to a scene with #scene=NAME: shown played to its end.
+    const wanted = decodeURIComponent((/^#scene=(.+)$/.exec(location.hash) || [])[1] || '');
+    if (Object.prototype.hasOwnProperty.call(scenes, wanted)) {
+      $('scene-list').value = wanted;
+      loadScene(wanted);
+      playTo();
+    } else {
+      loadScene(PLAYGROUND);
+    }
     canvas.focus({ preventScroll: true });
   }, err => {
     $('status').textContent = 'the WebAssembly module did not start: ' + err;
