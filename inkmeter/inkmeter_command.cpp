@@ -168,8 +168,9 @@ static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *p
 void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock)
 {
     InkMeterData *pData = GetInkMeterData(hwnd);
-    // Every code becomes the display code, even those that set nothing.
-    pData->nDispCode = (INT)code;
+    // Every code becomes the display code, even those that set nothing. A code wider than 32
+    // bits is stored as 0xFFFFFFFF, which like every code above 33 sets and draws nothing.
+    pData->nDispCode = IsWiderThan32Bits(code) ? -1 : (INT)code;
     pData->bEnabled = TRUE;
     int nColors = pData->anInk[0] == INKSET_SIX ? 6 : 5;
     if ((UINT)pData->nDispCode > IMC_LAST)

@@ -1,5 +1,7 @@
 // The 3-D gauge frame shared by the column and multi-bar layouts: geometry, scale ticks and
 // cap before the layout fills the body; side face, edges, bottom edge and drop shadow after.
+#include <limits.h>
+
 #include "inkmeter.h"
 
 // Solid 1-pixel outline of the gauge; the checkered style uses a light outline, grey on a
@@ -63,12 +65,12 @@ static void DrawCap(HDC hdc, int l, int r, int t0, int u)
 }
 
 // The host's height percentage of the available height. The percentage is the host's word,
-// used unchecked: the product is formed in 64 bits and the height kept within 65536 pixels
-// (far beyond any window), so that no later step of the geometry overflows; every height a
-// 32-bit product could give without overflowing comes out unchanged.
+// used unchecked: the product is formed in 64 bits and the height kept within INT_MAX / 100
+// rows, so that no later step of the geometry overflows ((100 - v) * h and 100 * h stay in the
+// int range); every height of a product that fits in 32 bits comes out unchanged.
 static int ScaledHeight(int nPct, int avail)
 {
-    const long long cyLimit = 1 << 16;
+    const long long cyLimit = INT_MAX / 100;
     long long h = (long long)nPct * avail / 100;
     if (h > cyLimit)
         h = cyLimit;

@@ -1,6 +1,7 @@
 // The ink meter's record: creation with its defaults, destruction, WM_ENABLE and the clamping
 // of the levels.
 #include "inkmeter.h"
+#include "qvlib.h"
 
 InkMeterData *GetInkMeterData(HWND hwnd)
 {
@@ -55,7 +56,7 @@ void InkMeterDestroy(HWND hwnd)
 void InkMeterEnable(HWND hwnd, WPARAM wParam)
 {
     InkMeterData *pData = GetInkMeterData(hwnd);
-    pData->bEnabled = (BOOL)wParam;  // any nonzero value counts as enabled
+    pData->bEnabled = EnableFlag(wParam);  // any nonzero value counts as enabled
     if (pData->bEnabled == 0) {
         for (int i = IM_FIRST_LEVEL; i <= IM_LAST_LEVEL; i++)
             pData->anInk[i] = 0;

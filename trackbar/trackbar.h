@@ -61,6 +61,14 @@ typedef struct tagTrackBarData {
 static inline int WrapAdd(int a, int b) { return (int)((UINT)a + (UINT)b); }
 static inline int WrapSub(int a, int b) { return (int)((UINT)a - (UINT)b); }
 
+// The host's maximum lies below its minimum: a negative span, which holds only its minimum.
+// Compared as the absolute values the host gave, since the relative maximum (the span) wraps
+// to a positive value when the maximum lies more than 2^31 below the minimum.
+static inline BOOL IsNegativeSpan(const TrackBarData *ptb)
+{
+    return WrapAdd(ptb->nOrigin, ptb->nMax) < WrapAdd(ptb->nOrigin, ptb->nMin);
+}
+
 TrackBarData *GetTrackBarData(HWND hwnd);
 
 // Geometry (trackbar_geometry.cpp).
@@ -70,6 +78,7 @@ void TrackBarRescale(HWND hwnd, TrackBarData *ptb);
 void DistributeSpare(TrackBarData *ptb, int nSpare);
 int CountExtraPixels(const TrackBarData *ptb, int nValue);
 int ValueToPixel(const TrackBarData *ptb, int nValue, int nOffset);
+long long NextColumnValue(const TrackBarData *ptb, int nValue);
 int NearestValue(const TrackBarData *ptb, int nOffset);
 void GetThumbRect(const TrackBarData *ptb, RECT *prc);
 void GetMoveBand(const TrackBarData *ptb, int nFrom, int nTo, RECT *prc);

@@ -43,7 +43,7 @@ static void TrackBarDestroy(HWND hwnd)
 // Only the thumb's look follows the enabled state; commands keep working.
 static void TrackBarEnable(HWND hwnd, WPARAM wParam)
 {
-    GetTrackBarData(hwnd)->bEnabled = (BOOL)wParam;
+    GetTrackBarData(hwnd)->bEnabled = EnableFlag(wParam);
     InvalidateInParent(hwnd);
 }
 
@@ -92,7 +92,8 @@ LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         TrackBarLButtonUp(hwnd);
         return 0;
     case WM_USER:
-        return TrackBarCommand(hwnd, (UINT)wParam, lParam);
+        // A code wider than 32 bits is no command, like the codes from 12 up.
+        return IsWiderThan32Bits(wParam) ? 0 : TrackBarCommand(hwnd, (UINT)wParam, lParam);
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }

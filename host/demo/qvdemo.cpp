@@ -6,7 +6,8 @@
 //   qvdemo.exe [--report FILE]
 //
 // --report rewrites FILE after every change: the screen rectangles of the meters and track
-// bars and the current levels, for a test that drives the dialog with real input.
+// bars and the current levels, for a test that drives the dialog with real input. The new
+// report is written beside FILE and then replaces it, so a reader never sees half of one.
 #include <windows.h>
 #include <qvcontrols.h>
 
@@ -90,7 +91,9 @@ void ShowSet(HWND dlg)
 void WriteReport(HWND dlg)
 {
     if (!g_report) return;
-    FILE *f = fopen(g_report, "w");
+    char szTemp[MAX_PATH + 4];
+    wsprintfA(szTemp, "%s.new", g_report);
+    FILE *f = fopen(szTemp, "w");
     if (!f) return;
     for (int i = 0; i < kInks; i++) {
         RECT rm, rt;
@@ -106,6 +109,7 @@ void WriteReport(HWND dlg)
     fprintf(f, "family %s\n", Family(dlg) == IDC_FAM_TANK ? "tank" : Family(dlg) == IDC_FAM_COLUMN ? "column" : "scaled");
     fprintf(f, "clicked %d\n", g_clicked);
     fclose(f);
+    MoveFileExA(szTemp, g_report, MOVEFILE_REPLACE_EXISTING);
 }
 
 void ShowAll(HWND dlg)

@@ -344,6 +344,34 @@ TEST_F(InkMeterCommands, EnableStoresWParamAndDisablingEmptiesTheLevels)
     EXPECT_EQ(Record().bEnabled, 1);
 }
 
+// Where WPARAM is 64 bits wide, the whole value counts: a code above 32 bits is a code above
+// 33 (cut to its low word, 0x100000001 would set the black level), and a nonzero WM_ENABLE
+// flag with a low word of 0 enables and keeps the levels.
+TEST_F(InkMeterCommands, WideWParamIsComparedWhole)
+{
+    if (sizeof(WPARAM) < 8)
+        GTEST_SKIP() << "WPARAM is 32 bits wide here";
+    const WPARAM kHigh = (WPARAM)1 << (4 * sizeof(WPARAM));  // 2^32
+    for (WPARAM code : {kHigh | IMC_BLACK_LEVEL, kHigh | IMC_SET_BACKCOLOR, kHigh | IMC_SLOT_SETUP, ~(WPARAM)0}) {
+        SCOPED_TRACE(testing::Message() << std::hex << code);
+        Baseline(3);
+        InkMeterData expected = Record();
+        expected.bEnabled = 1;
+        EXPECT_EQ(Send(code, &B), 0);
+        EXPECT_GT((UINT)Record().nDispCode, (UINT)IMC_LAST);
+        expected.nDispCode = Record().nDispCode;
+        EXPECT_EQ(Diff(expected, Record()), "");
+        EXPECT_EQ(GetDisplayFamily(Record()), FAMILY_NONE);
+    }
+    Baseline(3);
+    Record().bEnabled = 1;
+    SendMessageA(hwndMeter, WM_ENABLE, kHigh, 0);
+    EXPECT_NE(Record().bEnabled, 0);
+    EXPECT_EQ(Record().anInk[5], 50);
+    SendMessageA(hwndMeter, WM_ENABLE, kHigh | 2, 0);
+    EXPECT_EQ(Record().bEnabled, 2);
+}
+
 TEST_F(InkMeterCommands, DestroyFreesThePalette)
 {
     HPALETTE hPal = Record().hPalette;

@@ -1,6 +1,7 @@
 // The ink meter's painting frame, gauge frame and column layout, checked on painted pixels of
 // the control as it shows in its parent (whose background differs at every pixel).
 #include <cinttypes>
+#include <climits>
 
 #include "inkmeter_fixture.h"
 
@@ -125,6 +126,42 @@ TEST_F(InkMeterPaint, ScaledColumnTopOrBottom)
         }, 0, 0, 40, 100);
         EXPECT_EQ(Record().cyFree, 36);
         EXPECT_EQ(Record().yLevel, t);
+        TearDown();
+    }
+}
+
+// A height percentage above 100 makes the scaled column taller than the window, with the
+// level line where the 32-bit arithmetic puts it: 70 x 1000, u = 11, avail = 982, so 10000 %
+// gives h = 98200 and level 99 puts the line at 1 * 98200 / 100 + 16 = 998 (70 x 600: avail
+// 582). Only a height whose products would leave the int range is cut, to INT_MAX / 100 rows
+// (our choice). The pixels are checked where the line lies on Wine's 1024 x 768 screen.
+TEST_F(InkMeterPaint, ScaledColumnTallerThanTheWindow)
+{
+    struct {
+        int cy, pct, level, yLevel, cyFree;
+    } cases[] = {
+        {1000, 10000, 99, 998, 982 - 98200},
+        {1000, 10000, 0, 98216, 982 - 98200},
+        {1000, 21000, 98, 2 * 206220 / 100 + 16, 982 - 206220},
+        {1000, -10000, 99, -982 + 16, 982 + 98200},
+        {1000, INT_MAX, 99, 21474836 / 100 + 16, 982 - 21474836},
+        {1000, INT_MIN, 99, -21474836 / 100 + 16, 982 + 21474836},
+        {600, 10000, 99, 582 + 16, 582 - 58200},
+        {600, 5000, 99, 291 + 16, 582 - 29100},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << "height " << c.cy << ", " << c.pct << " %, level " << c.level);
+        Create(70, c.cy);
+        ScaledColumn(2, 3, c.level, c.pct, 0);
+        Pixels p = Paint();
+        EXPECT_EQ(Record().yLevel, c.yLevel);
+        EXPECT_EQ(Record().cyFree, c.cyFree);
+        if (c.cy == 600) {
+            // The level line across the front face, white above it, cyan ink below.
+            EXPECT_EQ(p.at(30, c.yLevel), kFace);
+            EXPECT_EQ(p.at(30, c.yLevel - 1), kWhite);
+            EXPECT_EQ(p.at(30, c.yLevel + 1), RGB(0, 255, 255));
+        }
         TearDown();
     }
 }
