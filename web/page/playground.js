@@ -31,9 +31,10 @@
 
   // The first lines of the playground scene; the form's commands follow.
   const PLAYGROUND = 'playground';
-  const PARENT = { cx: 400, cy: 176 };
-  const METER = { name: 'm', x: 16, y: 16, cx: 90, cy: 144 };
-  const TRACK = { name: 't', x: 128, y: 70, cx: 257, cy: 30 };
+  // The track bar's 200 pixels between its ends give each value of 0..100 two columns.
+  const PARENT = { cx: 340, cy: 150 };
+  const METER = { name: 'm', x: 12, y: 8, cx: 80, cy: 134 };
+  const TRACK = { name: 't', x: 108, y: 60, cx: 224, cy: 30 };
 
   const VK = { ArrowLeft: 'LEFT', ArrowRight: 'RIGHT', ArrowUp: 'UP', ArrowDown: 'DOWN', PageUp: 'PGUP',
     PageDown: 'PGDN', Home: 'HOME', End: 'END', Enter: 'RETURN', Escape: 'ESCAPE', Backspace: 'BACK',

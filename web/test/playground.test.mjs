@@ -202,28 +202,41 @@ test('a real drag, the End key and a held arrow key move the track bar', async (
   await assertSameAsNative(page, 'tb-mouse');
 });
 
+// The playground's controls, where its script puts them: { x, y, cx, cy } by name.
+async function placed(p) {
+  const script = await p.evaluate(() => window.qvPage.script());
+  const at = {};
+  for (const m of script.matchAll(/^(?:inkmeter|trackbar) (\w+) (-?\d+) (-?\d+) (\d+) (\d+)$/gm))
+    at[m[1]] = { x: Number(m[2]), y: Number(m[3]), cx: Number(m[4]), cy: Number(m[5]) };
+  return at;
+}
+
 test('the form sends the real commands, a click on the gauge notifies, the slider sets the level', async () => {
   await loadScene(page, 'playground');
+  const { m, t } = await placed(page);
   let from = lineCount(await page.evaluate(() => window.qvPage.log()));
-  // The gauge of ink meter m (16, 16, 90 x 144) with the control ID 42 of the form.
-  let pt = await parentPoint(page, 16 + 40, 16 + 70);
+  // The gauge, with the control ID 42 of the form: WM_COMMAND with its low word and the
+  // meter's handle.
+  let pt = await parentPoint(page, m.x + 40, m.y + 70);
   await page.mouse.click(pt.x, pt.y);
   let log = await page.evaluate(() => window.qvPage.log());
   assert.match(log.split('\n').slice(from).join('\n'), /: down m 40 70 = 0\n\d+:   WM_COMMAND wParam=0x0000002A lParam=m\n/);
 
-  // Every display code in turn, each with its group's setup where the group changes.
+  // Every display code in turn, each group's setup where the group changes.
   from = lineCount(log);
   for (let code = 0; code <= 33; code++) await page.selectOption('#code', String(code));
   log = await page.evaluate(() => window.qvPage.log());
   for (const setup of [0, 5, 9, 13, 28]) assert.match(log, new RegExp(`: ink m ${setup} = 0\n`));
   for (let code = 0; code <= 33; code++) assert.match(log, new RegExp(`: ink m ${code} = 0\n`));
 
-  // The tank at a level that the track bar sets: drag its thumb to the far right.
+  // The tank at the level that the track bar sets. Its range 0..100 over 224 columns: value v
+  // at column 12 + 2v, so the thumb of 50 stands at 112; dragged to the far right: 100.
   await page.selectOption('#code', '29');
-  const thumb = await parentPoint(page, 128 + 128, 70 + 10);
-  await page.mouse.move(thumb.x, thumb.y);
+  assert.equal(t.cx, 224);
+  pt = await parentPoint(page, t.x + 112, t.y + 10);
+  await page.mouse.move(pt.x, pt.y);
   await page.mouse.down();
-  pt = await parentPoint(page, 399, 80);
+  pt = await parentPoint(page, t.x + t.cx + 20, t.y + 10);
   await page.mouse.move(pt.x, pt.y, { steps: 20 });
   await page.mouse.up();
   log = await page.evaluate(() => window.qvPage.log());
