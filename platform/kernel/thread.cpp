@@ -23,6 +23,11 @@ DWORD WINAPI GetCurrentThreadId(void)
 #endif
 }
 
+DWORD WINAPI GetCurrentProcessId(void)
+{
+    return static_cast<DWORD>(getpid());
+}
+
 DWORD WINAPI GetLastError(void)
 {
     return t_lastError;
