@@ -289,11 +289,11 @@ void SpanPainter::Span(int y, int x0, int x1)
     if (pat.solid) {
         // A solid colour: the format's solid rectangle, one row high, per clip rectangle.
         if (pat.none && rop::UsesP(rop3)) return;
-        const Primitives &f = PrimitivesOf(dst);
+        if (!prim) prim = &PrimitivesOf(dst);
         for (const RECT &c : *pclip) {
             if (y < c.top || y >= c.bottom) continue;
             int a = std::max<int>(x0, c.left), b = std::min<int>(x1, c.right);
-            if (a < b) f.solidRect(dst, RECT{a, y, b, y + 1}, rop3, pat.color);
+            if (a < b) prim->solidRect(dst, RECT{a, y, b, y + 1}, rop3, pat.color);
         }
         return;
     }
