@@ -1,10 +1,10 @@
-// The process as Win32 code sees it: the command line, and the entry point of a program that
-// defines WinMain instead of main. The C runtime of Windows provides main and calls WinMain
-// with the command line after the program's name; the platform layer does the same.
+// The process as Win32 code sees it: its command line, and WinMain's part of it.
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+
+#include "process.h"
 
 namespace {
 
@@ -59,7 +59,10 @@ std::string BuildCommandLine()
     return line;
 }
 
-// WinMain's lpCmdLine: what follows the program's name and the blanks after it.
+}  // namespace
+
+namespace qvkernel {
+
 LPSTR SkipProgramName(LPSTR p)
 {
     if (*p == '"') {
@@ -76,7 +79,7 @@ LPSTR SkipProgramName(LPSTR p)
     return p;
 }
 
-}  // namespace
+}  // namespace qvkernel
 
 extern "C" {
 
@@ -84,20 +87,6 @@ LPSTR WINAPI GetCommandLineA(void)
 {
     static std::string *line = new std::string(BuildCommandLine());  // never destroyed
     return &(*line)[0];
-}
-
-// Defined by a Win32 program that has no main; weak, so that programs with a main of their own
-// (whose main the loader calls instead of this one) link without it.
-int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd)
-    __attribute__((weak));
-
-__attribute__((visibility("default"))) int main(int, char **)
-{
-    if (!WinMain) {
-        fputs("qvplatform: the program defines neither main nor WinMain\n", stderr);
-        return 1;
-    }
-    return WinMain(GetModuleHandleA(NULL), NULL, SkipProgramName(GetCommandLineA()), SW_SHOWDEFAULT);
 }
 
 }  // extern "C"
