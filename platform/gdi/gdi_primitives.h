@@ -135,7 +135,7 @@ void MaskRuns(const RectList &clip, int x, int y, const uint8_t *mask, int cx, i
 
 // Scratch rows of the raster core (one set per thread).
 struct Scratch {
-    std::vector<uint32_t> p, s, d, snap, pc;
+    std::vector<uint32_t> s, d, snap, pc;  // source and destination rows, self-copy, pattern rows
 };
 Scratch &ScratchRows();
 
