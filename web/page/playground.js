@@ -233,15 +233,20 @@
   function send(lines) {
     if (!qv) return;
     if (!scene.finished) playTo();
-    for (const line of lines) {
-      scene.lines.push(line);
-      qv.command(line);
-    }
+    for (const line of lines) run(line);
     qv.finish();
     takeLog();
     followNotifications();
     draw();
     if (lines.length) showScript();
+  }
+
+  // One line into the scene. A refused line stays in the script as a comment, so that the
+  // saved script keeps the log's line numbers.
+  function run(line) {
+    const r = qv.command(line);
+    scene.lines.push(r === -1 ? '# refused: ' + line : line);
+    if (r === 0) $('status').textContent = scene.name + ': the scene ended with an error (Restart)';
   }
 
   // ---- the form: the ink meter ----
@@ -379,11 +384,7 @@
     const input = document.querySelectorAll('#levels input')[k - 1];
     input.value = clamp(pos, 0, C.IM_LEVEL_FULL);
     $('tb-pos').value = pos;
-    const lines = inkLines(METER.name, readForm(), false);
-    for (const line of lines) {
-      scene.lines.push(line);
-      qv.command(line);
-    }
+    for (const line of inkLines(METER.name, readForm(), false)) run(line);
     qv.finish();
     takeLog();
     followedLog = scene.log.length;

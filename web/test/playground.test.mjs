@@ -103,7 +103,8 @@ async function assertSameAsNative(p, what) {
   const file = join(dir, s.name + '.qvs');
   writeFileSync(file, s.script);
   playNative(join(dir, 'native'), [file]);
-  assert.equal(s.log, readFileSync(join(dir, 'native', s.name + '.log'), 'utf8'),
+  // The page's own notes ("# ...") are no part of the runner's log.
+  assert.equal(s.log.replace(/^# .*\n/gm, ''), readFileSync(join(dir, 'native', s.name + '.log'), 'utf8'),
     `${what}: the page's log differs from the native run of its script (${file})`);
   const diff = pictureDifference(await canvasPixels(p), readPng(join(dir, 'native', s.name + '.png')));
   assert.equal(diff, '', `${what}: the page's picture differs from the native run of its script`);
@@ -245,6 +246,13 @@ test('the form sends the real commands, a click on the gauge notifies, the slide
   await page.selectOption('#module', '0');
   await page.check('#opaque');
   await page.uncheck('#ink-enabled');
+  // Lines typed by hand: one that the parser refuses is reported and the scene goes on.
+  for (const line of ['no such command', 'tb t 7 0']) {
+    await page.fill('#line', line);
+    await page.press('#line', 'Enter');
+  }
+  log = await page.evaluate(() => window.qvPage.log());
+  assert.match(log, /# refused: line \d+: unknown command 'no'\n\d+: tb t 7 0 = 0\n\d+:   WM_HSCROLL wParam=0x00000000 lParam=MAKELONG\(99,LOWORD\(t\)\)\n/);
   await assertSameAsNative(page, 'playground');
 });
 
