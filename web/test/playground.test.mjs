@@ -145,6 +145,13 @@ test('a scene steps one command at a time and ends as a whole run does', async (
   }
   // Three commands: the scene's name and three numbered lines.
   assert.equal((await page.evaluate(() => window.qvPage.log())).split('\n').filter(l => /^\d+: /.test(l)).length, 3);
+  // Play steps on its own until stopped.
+  await page.click('#play');
+  await page.waitForFunction(() => window.qvPage.scene().played >= 6, null, { timeout: 10000 });
+  await page.click('#play');
+  const stopped = (await page.evaluate(() => window.qvPage.scene())).played;
+  await page.waitForTimeout(600);
+  assert.equal((await page.evaluate(() => window.qvPage.scene())).played, stopped);
   while (!(await page.evaluate(() => window.qvPage.scene())).finished) await page.click('#step');
   assert.equal(await page.evaluate(() => window.qvPage.log()), readFileSync(join(out, 'gallery', 'tb-keys.log'), 'utf8'));
   assert.equal(pictureDifference(await canvasPixels(page), readPng(join(out, 'gallery', 'tb-keys.png'))), '');
