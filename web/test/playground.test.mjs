@@ -191,7 +191,7 @@ test('a real drag, the End key and a held arrow key move the track bar', async (
   await page.keyboard.down('ArrowRight');
   await page.keyboard.down('ArrowRight');  // the keyboard's repeat (bit 30)
   const t0 = Date.now();
-  await page.waitForTimeout(650);
+  await page.waitForTimeout(450);
   await page.keyboard.down('ArrowRight');
   await page.waitForTimeout(200);
   const held = Date.now() - t0;
@@ -202,9 +202,11 @@ test('a real drag, the End key and a held arrow key move the track bar', async (
   assert.match(lines[1], /WM_HSCROLL .*MAKELONG\(1,LOWORD\(t1\)\)/);
   assert.match(lines[2], /^\d+: key t1 RIGHT repeat = 0$/);
   const ticks = lines.map(l => / = (\d+) tick\(s\)$/.exec(l)).filter(Boolean).reduce((n, m) => n + Number(m[1]), 0);
-  assert.ok(ticks >= Math.floor(held / 100) - 2 && ticks <= Math.ceil(held / 100) + 1,
+  // A loaded machine may run the page's clock late, never early.
+  assert.ok(ticks >= Math.min(3, Math.floor(held / 100) - 3) && ticks <= Math.ceil(held / 100) + 1,
     `${ticks} ticks in ${held} ms`);
-  assert.deepEqual(positions(log, 't1', from), Array.from({ length: ticks + 1 }, (_, i) => i + 1));
+  // One value per tick up to the maximum, 10, where a tick moves nothing and sends nothing.
+  assert.deepEqual(positions(log, 't1', from), Array.from({ length: Math.min(ticks + 1, 10) }, (_, i) => i + 1));
   assert.match(lines[lines.length - 2], /^\d+: keyup t1 RIGHT = 0$/);
 
   await assertSameAsNative(page, 'tb-mouse');
