@@ -1,13 +1,9 @@
 // The column layout: one ink in the 3-D box, filled from the level line down and white above
-// it; ink number 11 as a grey gradient; codes 18 and 19 in the checkered style.
+// it; INK_LIGHT_GREY as a grey gradient; IMC_SLOT_OVERLAY and IMC_BLACK_OVERLAY in the
+// checkered style.
 #include "inkmeter.h"
 
-static BOOL IsCheckeredColumn(const InkMeterData &data)
-{
-    return data.nDispCode == IMC_SLOT_OVERLAY || data.nDispCode == IMC_BLACK_OVERLAY;
-}
-
-// Ink 11: rows from white at the bottom toward grey 192 at the level line, in palette-relative
+// INK_LIGHT_GREY: rows from white at the bottom toward grey 192 at the level line, in palette-relative
 // greys of the control's palette.
 static void DrawGradientFill(HWND hwnd, HDC hdc, const RECT &body, int u, int y)
 {
@@ -26,7 +22,7 @@ static void DrawGradientFill(HWND hwnd, HDC hdc, const RECT &body, int u, int y)
 static HBRUSH CreateInkBrush(HDC hdc, const InkMeterData &data)
 {
     COLORREF cr = GetInkColor(data);
-    if (!IsCheckeredColumn(data))
+    if (!IsCheckeredStyle(data))
         return CreateSolidBrush(cr);
     int n = data.anInk[0];
     if (n == INK_BLACK || n == INK_DARK_YELLOW || n == INK_GREY || n == INK_LIGHT_GREY)
@@ -38,7 +34,7 @@ static HBRUSH CreateEmptyBrush(const InkMeterData &data)
 {
     if (data.bEnabled == 0)
         return CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    if (IsCheckeredColumn(data))
+    if (IsCheckeredStyle(data))
         return CreateHalftoneBrush();
     return CreateSolidBrush(RGB(255, 255, 255));
 }
@@ -58,7 +54,7 @@ static void DrawColumnBody(HWND hwnd, HDC hdc, const InkMeterData &data, const R
 
 void DrawColumnGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
-    HPEN hOutline = CreateOutlinePen(data, IsCheckeredColumn(data));
+    HPEN hOutline = CreateOutlinePen(data, IsCheckeredStyle(data));
     HGDIOBJ hOldPen = SelectObject(hdc, hOutline);
     RECT body;
     int u;

@@ -1,5 +1,5 @@
 // The multi-bar layout: the 3-D box split into one bar per ink of an ink set, every bar filled
-// to the lowest level of the set; code 20 in the checkered style.
+// to the lowest level of the set; IMC_COLOR_OVERLAY in the checkered style.
 #include "inkmeter.h"
 
 struct InkSet {
@@ -70,7 +70,7 @@ static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
 {
     if (data.bEnabled == 0)
         return CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    if (data.nDispCode != IMC_COLOR_OVERLAY)
+    if (!IsCheckeredStyle(data))
         return CreateSolidBrush(cr);
     if (cr == CR_DARK_YELLOW || cr == CR_BLACK)
         return CreateLightCheckerBrush(hdc, cr);
@@ -81,7 +81,7 @@ static HBRUSH CreateBarEmptyBrush(const InkMeterData &data)
 {
     if (data.bEnabled == 0)
         return CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    if (data.nDispCode == IMC_COLOR_OVERLAY)
+    if (IsCheckeredStyle(data))
         return CreateHalftoneBrush();
     return CreateSolidBrush(CR_WHITE);
 }
@@ -125,7 +125,7 @@ RECT GetBarRect(const InkMeterData &data, int i)
 
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
-    HPEN hOutline = CreateOutlinePen(data, data.nDispCode == IMC_COLOR_OVERLAY);
+    HPEN hOutline = CreateOutlinePen(data, IsCheckeredStyle(data));
     HGDIOBJ hOldPen = SelectObject(hdc, hOutline);
     RECT body;
     int u;
