@@ -52,7 +52,11 @@ def main():
                   win.get("CommonTrackBarFullPaint"), 1.0))
     goals.append(("InkMeterPaint14Column / msctls_progress32 (Wine)", win.get("InkMeterPaint14Column"),
                   win.get("ProgressFullPaint"), 1.0))
-    # (3) against the floor, on our layer.
+    # (3) ticks on every value of a span near 2^31 against a plain track bar paint: at most 2x.
+    for label, tab in (("ours", nat), ("Wine", win)):
+        goals.append((f"TrackBarPaintTicksOnEveryValueOfHugeSpan / TrackBarFullPaint ({label})",
+                      tab.get("TrackBarPaintTicksOnEveryValueOfHugeSpan"), tab.get("TrackBarFullPaint"), 2.0))
+    # (4) against the floor, on our layer.
     floor = nat.get("Floor70x100")
     goals.append(("InkMeterPaint14Column / floor (ours)", nat.get("InkMeterPaint14Column"), floor, 10.0))
     goals.append(("InkMeterPaint15OverlayLabel / floor (ours)", nat.get("InkMeterPaint15OverlayLabel"), floor, 30.0))
