@@ -83,6 +83,7 @@ void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int 
 DisplayFamily GetDisplayFamily(const InkMeterData &data);
 int GetShownLevel(const InkMeterData &data);
 int GetLevelAt(const InkMeterData &data, int nIndex);
+int GetBarLevel(const InkMeterData &data, int i);
 
 // Gauge frame (inkmeter_frame.cpp)
 HPEN CreateOutlinePen(const InkMeterData &data, BOOL bCheckered);
@@ -99,6 +100,8 @@ HBRUSH CreateLightCheckerBrush(HDC hdc, COLORREF cr);
 void DrawColumnGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 COLORREF GetBarColor(const InkMeterData &data, int i);
+int GetInkSetBars(const InkMeterData &data);
+LPCSTR GetBarInkName(const InkMeterData &data, int i);
 void DrawTankGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 
 // Overlay pictures and percent label (inkmeter_overlay.cpp)

@@ -44,6 +44,28 @@ COLORREF GetBarColor(const InkMeterData &data, int i)
     return pSet->acr[i];
 }
 
+// How many bars an ink set has; none for a code outside the table, whose bars do not show.
+int GetInkSetBars(const InkMeterData &data)
+{
+    const InkSet *pSet = FindInkSet(data.anInk[0]);
+    return pSet ? pSet->nBars : 0;
+}
+
+// The name of bar i's ink, by its colour; NULL where GetBarColor has no ink.
+LPCSTR GetBarInkName(const InkMeterData &data, int i)
+{
+    switch (GetBarColor(data, i)) {
+    case CR_CYAN: return "Cyan";
+    case CR_LIGHT_CYAN: return "Light cyan";
+    case CR_MAGENTA: return "Magenta";
+    case CR_LIGHT_MAGENTA: return "Light magenta";
+    case CR_YELLOW: return "Yellow";
+    case CR_DARK_YELLOW: return "Dark yellow";
+    case CR_BLACK: return "Black";
+    default: return NULL;
+    }
+}
+
 static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
 {
     if (data.bEnabled == 0)

@@ -17,6 +17,11 @@ DWORD WINAPI GetCurrentThreadId(void)
     return static_cast<DWORD>(syscall(SYS_gettid));
 }
 
+DWORD WINAPI GetCurrentProcessId(void)
+{
+    return static_cast<DWORD>(getpid());
+}
+
 DWORD WINAPI GetLastError(void)
 {
     return t_lastError;

@@ -9,7 +9,7 @@
 # Exit status 77 (skip) when Xvfb, xdotool or ImageMagick is missing.
 set -u
 exe=$1
-top=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/../../scripts/lib.sh"
 for tool in Xvfb xdotool import compare xdpyinfo winepath; do
   command -v "$tool" >/dev/null || { echo "qvdemo_x11: skipped: $tool is missing (scripts/setup installs it)"; exit 77; }
 done
@@ -27,7 +27,8 @@ for n in $(seq 91 120); do
 done
 [ -n "$display" ] || { echo "qvdemo_x11: no free X display number"; exit 1; }
 
-export DISPLAY=$display WINEPREFIX=$prefix WINEDEBUG=-all WINEARCH=win32
+export DISPLAY=$display
+qv_wine_env "$prefix"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 wine_pid=
