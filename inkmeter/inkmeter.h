@@ -88,6 +88,8 @@ int GetBarLevel(const InkMeterData &data, int i);
 // Gauge frame (inkmeter_frame.cpp)
 HPEN CreateOutlinePen(const InkMeterData &data, BOOL bCheckered);
 void DrawGaugeFrame(HDC hdc, InkMeterData &data, RECT &body, int &depthUnit);
+// The body rectangle and depth unit DrawGaugeFrame gives, computed without drawing.
+void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit);
 void FinishGauge(HWND hwnd, HDC hdc, const RECT &body, int depthUnit, InkMeterData &data);
 
 // Ink colours and checker brushes (inkmeter_colors.cpp)
@@ -102,6 +104,8 @@ void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 COLORREF GetBarColor(const InkMeterData &data, int i);
 int GetInkSetBars(const InkMeterData &data);
 LPCSTR GetBarInkName(const InkMeterData &data, int i);
+// Bar i's rectangle in client coordinates, ink and empty part, as the layout draws it.
+RECT GetBarRect(const InkMeterData &data, int i);
 void DrawTankGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 
 // Overlay pictures and percent label (inkmeter_overlay.cpp)

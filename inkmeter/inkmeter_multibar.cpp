@@ -98,6 +98,31 @@ static void DrawBar(HDC hdc, const InkMeterData &data, const RECT &body, int x0,
     DrawLineInColor(hdc, GetSysColor(COLOR_BTNSHADOW), x0 + 1, t + 2, x0 + 1, b);
 }
 
+// The columns of bar i on the gauge body, from x0 to xr, both drawn: neighbouring bars share
+// their boundary column.
+static void GetBarColumns(const InkMeterData &data, const RECT &body, int u, int i, int &x0, int &xr)
+{
+    int l = body.left;
+    int w = body.right - l - u + 1;  // the front face, columns L .. R - u
+    int nSet = data.anInk[0];
+    const InkSet *pSet = FindInkSet(nSet);
+    int s = pSet ? pSet->nShare : 0;
+    x0 = l + s * w * i / 100;
+    xr = l + (i + 1) * s * w / 100;
+    if ((nSet == INKSET_CMY || nSet == INKSET_SIX) && i == nSet - 2)  // shares of 34 and 17 overshoot
+        xr = l + w;
+}
+
+RECT GetBarRect(const InkMeterData &data, int i)
+{
+    RECT body;
+    int u, x0, xr;
+    GetGaugeBody(data, body, u);
+    GetBarColumns(data, body, u, i, x0, xr);
+    RECT rc = {x0, body.top, xr + 1, body.bottom + 1};
+    return rc;
+}
+
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
     HPEN hOutline = CreateOutlinePen(data, data.nDispCode == IMC_COLOR_OVERLAY);
@@ -118,10 +143,8 @@ void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
     if (pSet == NULL && n > 1)
         n = 1;
     for (int i = 0; i < n; i++) {
-        int x0 = l + s * w * i / 100;
-        int xr = l + (i + 1) * s * w / 100;
-        if ((nSet == INKSET_CMY || nSet == INKSET_SIX) && i == nSet - 2)  // shares of 34 and 17 overshoot
-            xr = l + w;
+        int x0, xr;
+        GetBarColumns(data, body, u, i, x0, xr);
         DrawBar(hdc, data, body, x0, xr, GetBarColor(data, i));
     }
     FinishGauge(hwnd, hdc, body, u, data);

@@ -32,11 +32,18 @@ static BOOL IsLiveControl(HWND hwnd, int nKind)
     return lstrcmpA(szClass, nKind == KIND_TRACKBAR ? QV_TRACKBAR_CLASS : QV_INKMETER_CLASS) == 0;
 }
 
+// Both classes keep their record in window extra slot 0; none before WM_CREATE and after
+// WM_DESTROY.
 static BOOL GetKindState(HWND hwnd, int nKind, AccState *pState)
 {
+    const void *pRecord = (const void *)GetWindowLongPtrA(hwnd, 0);
+    if (pRecord == NULL)
+        return FALSE;
     if (nKind == KIND_TRACKBAR)
-        return TrackBarAccState(hwnd, pState);
-    return InkMeterAccState(hwnd, pState);
+        TrackBarAccState((const struct tagTrackBarData *)pRecord, pState);
+    else
+        InkMeterAccState((const struct InkMeterData *)pRecord, pState);
+    return TRUE;
 }
 
 // The control's description now; RPC_E_DISCONNECTED once the control is gone.
@@ -452,7 +459,13 @@ static HRESULT STDMETHODCALLTYPE Acc_accLocation(IAccessible *This, LONG *pxLeft
         return hr;
     if (idChild == CHILDID_SELF)
         return IAccessible_accLocation(AccFromIface(This)->pStd, pxLeft, pyTop, pcxWidth, pcyHeight, varChild);
-    return DISP_E_MEMBERNOTFOUND;
+    RECT rc = st.arcChild[idChild - 1];
+    MapWindowPoints(AccFromIface(This)->hwnd, HWND_DESKTOP, (LPPOINT)&rc, 2);
+    *pxLeft = rc.left;
+    *pyTop = rc.top;
+    *pcxWidth = rc.right - rc.left;
+    *pcyHeight = rc.bottom - rc.top;
+    return S_OK;
 }
 
 // The object's own neighbours come from the standard object; its first and last child and
@@ -485,7 +498,8 @@ static HRESULT STDMETHODCALLTYPE Acc_accNavigate(IAccessible *This, LONG navDir,
 }
 
 // A point outside the control hits nothing (so documented; Wine's standard object answers
-// CHILDID_SELF there too, measured); inside, the standard object decides.
+// CHILDID_SELF there too, measured); inside, the standard object decides, and where it finds
+// the control itself, a bar under the point is the answer (the first, on a shared boundary).
 static HRESULT STDMETHODCALLTYPE Acc_accHitTest(IAccessible *This, LONG xLeft, LONG yTop, VARIANT *pvarChild)
 {
     AccState st;
@@ -504,7 +518,17 @@ static HRESULT STDMETHODCALLTYPE Acc_accHitTest(IAccessible *This, LONG xLeft, L
     pt.y = yTop;
     if (!PtInRect(&rc, pt))
         return S_FALSE;
-    return IAccessible_accHitTest(p->pStd, xLeft, yTop, pvarChild);
+    hr = IAccessible_accHitTest(p->pStd, xLeft, yTop, pvarChild);
+    if (hr != S_OK || V_VT(pvarChild) != VT_I4 || V_I4(pvarChild) != CHILDID_SELF)
+        return hr;
+    ScreenToClient(p->hwnd, &pt);
+    for (int i = 0; i < st.nChildren; i++) {
+        if (PtInRect(&st.arcChild[i], pt)) {
+            V_I4(pvarChild) = i + 1;
+            break;
+        }
+    }
+    return S_OK;
 }
 
 static HRESULT STDMETHODCALLTYPE Acc_accDoDefaultAction(IAccessible *This, VARIANT varChild)

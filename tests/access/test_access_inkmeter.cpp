@@ -183,6 +183,42 @@ TEST_F(InkMeterAccessTest, NavigationWalksTheBarsLeftToRight)
     }
 }
 
+// Each bar is where the layout draws it; a point on a bar hits it. A 70 x 100 meter: depth
+// unit 11, body (5, 16)..(68, 97), front face 53 columns wide, the shares of 34 percent give
+// the bars the columns 5..23, 23..41 and 41..58 (the last one ends at the front face's edge).
+TEST_F(InkMeterAccessTest, BarsHaveTheirOwnLocationsAndAreHit)
+{
+    HWND hwnd = Meter();
+    Send(hwnd, IMC_COLOR_SETUP, Block({{IMW_SELECTOR, INKSET_CMY}}));
+    AccRef acc(ObjectOf(hwnd));
+    ASSERT_TRUE(acc);
+    POINT org = {0, 0};
+    ClientToScreen(hwnd, &org);
+    const RECT want[3] = {{5, 16, 24, 98}, {23, 16, 42, 98}, {41, 16, 59, 98}};
+    for (LONG i = 1; i <= 3; i++) {
+        LONG x = -1, y = -1, cx = -1, cy = -1;
+        EXPECT_EQ(IAccessible_accLocation(acc.get(), &x, &y, &cx, &cy, ChildVar(i)), S_OK);
+        const RECT &w = want[i - 1];
+        EXPECT_EQ(x, org.x + w.left) << "bar " << i;
+        EXPECT_EQ(y, org.y + w.top) << "bar " << i;
+        EXPECT_EQ(cx, w.right - w.left) << "bar " << i;
+        EXPECT_EQ(cy, w.bottom - w.top) << "bar " << i;
+    }
+    struct Hit {
+        int x, y;
+        LONG idChild;
+    };
+    const Hit hits[] = {{10, 50, 1}, {30, 50, 2}, {50, 97, 3}, {23, 50, 1}, {2, 50, CHILDID_SELF},
+                        {30, 5, CHILDID_SELF}, {63, 50, CHILDID_SELF}};
+    for (const Hit &h : hits) {
+        VARIANT v;
+        VariantInit(&v);
+        EXPECT_EQ(IAccessible_accHitTest(acc.get(), org.x + h.x, org.y + h.y, &v), S_OK);
+        EXPECT_EQ(V_VT(&v), VT_I4);
+        EXPECT_EQ(V_I4(&v), h.idChild) << "at " << h.x << ", " << h.y;
+    }
+}
+
 TEST_F(InkMeterAccessTest, UnknownInkSetHasNoBars)
 {
     HWND hwnd = Meter();
