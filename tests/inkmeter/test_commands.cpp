@@ -151,7 +151,8 @@ protected:
     void SetUp() override { Create(70, 100); }
 
     // A known record state: every level 50 but level 9 at 120, which only a clamp repairs;
-    // disabled, so that the command's enabling shows.
+    // disabled, so that the command's enabling shows; every option a command may write at a
+    // value that no row writes, so that a row's write shows even after another row wrote it.
     void Baseline(int selector)
     {
         InkMeterData &d = Record();
@@ -162,6 +163,16 @@ protected:
         d.anInk[20] = 77;
         d.nSlot = 3;
         d.bEnabled = 0;
+        d.hInstRes = Module(0x9999);
+        d.nHeightPct = 91;
+        d.bAlignBottom = 92;
+        d.nCtrlId = 93;
+        d.bShowLabel = 94;
+        d.bOverlayOn = 95;
+        d.bOverlayEmpty = 96;
+        d.crBack = RGB(9, 7, 5);
+        d.bOpaque = 0;
+        d.bGreyBlack = 0;
     }
 };
 
@@ -236,6 +247,15 @@ TEST(InkMeterLevels, ShownLevelOfEveryFamily)
         {"slot column: anInk[selector]", IMC_INK_LEVEL, 3, 5, {{3, 37}, {5, 2}}, 37},
         {"scaled column: anInk[nSlot]", IMC_SLOT_LEVEL, 3, 9, {{9, 41}, {3, 2}}, 41},
         {"tank: anInk[nSlot]", IMC_TANK_LEVEL, 3, 9, {{9, 42}, {3, 2}}, 42},
+        // The first and the last level are levels; set 20 reaches past them, where no level
+        // is (read as 0).
+        {"slot column: ink 1", IMC_INK_LEVEL, 1, 5, {{1, 36}, {5, 2}}, 36},
+        {"slot column: ink 14", IMC_INK_LEVEL, 14, 5, {{14, 35}, {5, 2}}, 35},
+        {"scaled column: slot 1", IMC_SLOT_LEVEL, 3, 1, {{1, 34}, {3, 2}}, 34},
+        {"tank: slot 14", IMC_TANK_LEVEL, 3, 14, {{14, 43}, {3, 2}}, 43},
+        {"pair 3 does not reach 14", IMC_COLOR_LEVELS, 3, 0, {{3, 61}, {6, 62}, {14, 1}}, 61},
+        {"set 14: anInk[2] .. anInk[14]", IMC_COLOR_LEVELS, 14, 0, {{14, 9}}, 9},
+        {"set 20: past the last level", IMC_COLOR_LEVELS, 20, 0, {{14, 9}}, 0},
         {"no gauge", IMC_BLANK4, 3, 9, {{9, 42}, {3, 2}}, 0},
     };
     for (auto c : cases) {

@@ -422,16 +422,24 @@ TEST_F(InkMeterLayouts, AnyClientSize)
 // tank alone makes 64 ramp objects per paint), and the pictures stay the same.
 TEST_F(InkMeterLayouts, NoGdiObjectOutlivesAPaint)
 {
+    const COLORREF kTransparent = 0xFF000000;
     struct {
         int kind, arg, level, code;
+        COLORREF crBack = 0xFF000000;  // a background set with IMC_SET_BACKCOLOR, or none
     } cases[] = {
         {0, 7, 40, IMC_COLOR_LEVELS}, {0, 5, 40, IMC_COLOR_OVERLAY}, {1, 2, 60, IMC_TANK_LEVEL},
         {1, 3, 60, IMC_TANK_OVERLAY}, {1, 4, 60, IMC_TANK_FLAT}, {2, 11, 50, IMC_INK_LEVEL},
         {2, 3, 50, IMC_SLOT_OVERLAY}, {2, 1, 50, IMC_BLACK_OVERLAY},
+        {2, 3, 50, IMC_INK_LEVEL, kBlack},  // white ticks on black
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.code);
         Create(60, 90);
+        if (c.crBack != kTransparent) {
+            InkMeterParams b = {};
+            b.anInk[0] = (INT)c.crBack;
+            Send(IMC_SET_BACKCOLOR, &b);
+        }
         if (c.kind == 0) {
             InkSet(c.arg, c.level, c.code);
         } else if (c.kind == 1) {

@@ -471,7 +471,8 @@ TEST_F(InkMeterPaint, SystemColoursAreReadAtEveryPaint)
     Check({kBlack, kFace, kShadow, kHilight});
 }
 
-// Disabled: etched ticks, a face-coloured body, no ink (levels emptied).
+// Disabled: etched ticks, a face-coloured body, no ink (levels emptied). The ticks stand at
+// 9, 31, 53, 75 and 98, each etched one row lower, one column right; five of each.
 TEST_F(InkMeterPaint, DisabledLook)
 {
     Create(40, 100);
@@ -480,7 +481,16 @@ TEST_F(InkMeterPaint, DisabledLook)
     Pixels p = Paint();
     ExpectPixels(p, {
         {1, 9, kBlack}, {3, 9, kBlack}, {2, 10, kHilight}, {4, 10, kHilight}, {1, 10, kParent},
+        {2, 32, kHilight}, {3, 54, kHilight}, {4, 76, kHilight}, {2, 77, kParent}, {1, 75, kBlack},
         {2, 99, kHilight}, {20, 30, kFace}, {20, 96, kFace}, {20, 97, kShadow}, {32, 60, kHilight},
+    }, 0, 0, 40, 100);
+    // Half the height: ticks at 9, 20, 31, 42 and 53 (h = 44); nothing where a sixth would go.
+    ScaledColumn(3, 3, 50, 50, 0);
+    SendMessageA(hwndMeter, WM_ENABLE, FALSE, 0);
+    p = Paint();
+    ExpectPixels(p, {
+        {2, 20, kBlack}, {3, 21, kHilight}, {2, 42, kBlack}, {3, 43, kHilight}, {2, 53, kBlack},
+        {3, 54, kHilight}, {2, 64, kParent}, {3, 65, kParent},
     }, 0, 0, 40, 100);
     // Ink 11 disabled takes the gradient path, which draws nothing at level 0.
     InkColumn(11, 50);
