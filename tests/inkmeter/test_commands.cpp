@@ -328,6 +328,33 @@ TEST(InkMeterLevels, InkColours)
     }
 }
 
+// The bar colours of each ink set, left to right; white for every bar past a set's last, for
+// a negative index and for a set outside the table.
+TEST(InkMeterLevels, BarColours)
+{
+    const COLORREF C = RGB(0, 255, 255), LC = RGB(128, 255, 255), M = RGB(255, 0, 255);
+    const COLORREF LM = RGB(255, 128, 255), Y = RGB(255, 255, 0), DY = RGB(128, 128, 0), K = kBlack;
+    struct {
+        int set;
+        std::vector<COLORREF> bars;
+    } cases[] = {
+        {2, {C, LC}}, {3, {M, LM}}, {4, {C, M, Y}}, {5, {C, Y, K, M}},
+        {6, {C, LC, M, LM, Y}}, {7, {C, LC, M, LM, DY, Y}}, {8, {K, M, C, Y}},
+        {1, {}}, {9, {}}, {0, {}}, {-1, {}},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.set);
+        InkMeterData d = {};
+        d.nDispCode = IMC_COLOR_LEVELS;
+        d.anInk[0] = c.set;
+        for (size_t i = 0; i < c.bars.size(); i++)
+            EXPECT_EQ(GetBarColor(d, (int)i), c.bars[i]) << i;
+        EXPECT_EQ(GetBarColor(d, (int)c.bars.size()), kWhite);
+        EXPECT_EQ(GetBarColor(d, 6), kWhite);
+        EXPECT_EQ(GetBarColor(d, -1), kWhite);
+    }
+}
+
 TEST_F(InkMeterCommands, NullBlockReadsNothing)
 {
     // Every code that reads the block, with lParam NULL: only the display code and the

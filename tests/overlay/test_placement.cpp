@@ -146,6 +146,13 @@ const Place kPlaces[] = {
         .Gives(PLACE_DONE, 32, L, 32, 62, 0),
     Place("fallback at D + 15: 98 - 50 - 15 is", IMC_INK_LOW).P(5, 60, 68, 97).U(50).Level(89).Label(0)
         .Gives(PLACE_DONE, 34, L, 32, 90, 0),
+    // The limits themselves: a low picture that exactly fits between Y0 + 15 and A.bottom
+    // (98 - 66 = 32) stays in case 0; a gauge ending 15 rows above A.bottom leaves room for
+    // the label under it.
+    Place("case 0, the picture exactly fits", IMC_INK_LOW).P(5, 49, 68, 97).Level(89)
+        .Gives(PLACE_DONE, 0, L, 32, 66, 51),
+    Place("label exactly fits under the gauge", IMC_SLOT_LOW).P(5, 16, 68, 83).Level(16)
+        .Gives(PLACE_DONE, 15, L, 32, 33, 86),
     // The module lacks the pictures: nothing is placed and nPlacement is not written.
     Place("no pictures", IMC_INK_LOW).Level(89).Module(NoPicturesModule)
         .Gives(PLACE_NONE, -7, L + 12, 0, 0, 0),
