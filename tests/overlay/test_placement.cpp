@@ -50,7 +50,7 @@ InkMeterData RecordFor(const Place &c)
     d.bOverlayEmpty = c.overlayEmpty;
     d.cyFree = c.cyFree;
     d.cxOverlay = c.cxBefore;
-    d.nPlacement = -7;  // shows whether anything wrote it
+    d.nPlacement = d.yOverlay = d.yLabel = -7;  // shows whether anything wrote them
     return d;
 }
 
@@ -153,6 +153,29 @@ const Place kPlaces[] = {
         .Gives(PLACE_DONE, 0, L, 32, 66, 51),
     Place("label exactly fits under the gauge", IMC_SLOT_LOW).P(5, 16, 68, 83).Level(16)
         .Gives(PLACE_DONE, 15, L, 32, 33, 86),
+    Place("room for picture and label under Y0: not case 11", IMC_SLOT_LOW).P(5, 49, 68, 70).Level(49)
+        .Gives(PLACE_DONE, 12, L, 32, 51, 83),
+    Place("case 11: the picture exactly fits above the label", IMC_SLOT_LOW).P(5, 10, 68, 30).Level(10).Window(70, 49)
+        .Gives(PLACE_DONE, 11, L, 32, 0, 32),
+    Place("the window exactly reaches E + 30", IMC_SLOT_LOW).P(5, 34, 68, 50).Level(34)
+        .Gives(PLACE_DONE, 14, L, 32, 51, 83),
+    Place("the gauge ends on E", IMC_SLOT_LOW).P(5, 16, 68, 50).Level(16).Gives(PLACE_DONE, 16, L, 32, 33, 65),
+    Place("free height exactly 15", IMC_SLOT_LOW).P(5, 57, 68, 97).Level(57).Free(15).Align(1)
+        .Gives(PLACE_DONE, 24, L, 32, 66, 26),
+    Place("above the gauge: the picture exactly fits", IMC_SLOT_LOW).P(5, 20, 68, 46).Level(20).Free(20).Align(1)
+        .Window(70, 49).Gives(PLACE_DONE, 21, L, 32, 15, 0),
+    Place("free height D + 18", IMC_SLOT_LOW).P(5, 57, 68, 97).Level(57).Free(34).Align(1)
+        .Gives(PLACE_DONE, 23, L, 32, 66, 18),
+    Place("the picture's top on the gauge's top less D", IMC_SLOT_LOW).P(5, 82, 68, 97).Level(82).Free(33).Align(1)
+        .Gives(PLACE_DONE, 25, L, 32, 66, 51),
+    Place("fallback: the window exactly the picture's height", IMC_INK_LOW).P(5, 2, 68, 30).Level(2).Window(70, 34)
+        .Label(0).Gives(PLACE_DONE, 31, L, 32, 0, 0),
+    Place("fallback at the top after case 11 failed twice", IMC_SLOT_LOW).P(5, 70, 68, 82).Level(70)
+        .Gives(PLACE_FALLBACK, 31, L, 32, 0, 83),
+    Place("fallback: the picture exactly fits below Y0", IMC_INK_LOW).P(5, 64, 68, 97).Level(89).Label(0)
+        .Gives(PLACE_DONE, 34, L, 32, 31, 0),
+    Place("fallback: exactly room for the label's strip too", IMC_INK_LOW).P(5, 49, 68, 97).Level(89).Label(0)
+        .Gives(PLACE_DONE, 33, L, 32, 51, 0),
     // The module lacks the pictures: nothing is placed and nPlacement is not written.
     Place("no pictures", IMC_INK_LOW).Level(89).Module(NoPicturesModule)
         .Gives(PLACE_NONE, -7, L + 12, 0, 0, 0),
