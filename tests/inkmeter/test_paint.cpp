@@ -294,6 +294,51 @@ TEST_F(InkMeterPaint, TransparentCopyShowsTheParent)
             }
 }
 
+// TransparentCopy on its own, between two memory DCs: inside the copied rectangle every
+// pixel of the key colour shows what the destination had, every other one the source's; the
+// destination is untouched outside it, and the source holds the same picture afterwards.
+TEST(InkMeterTransparentCopy, KeyedPixelsShowTheDestinationAndTheSourceStays)
+{
+    const int cxDest = 20, cyDest = 12, cxSrc = 8, cySrc = 6, xDest = 5, yDest = 3;
+    auto Dest = [](int x, int y) { return RGB(x * 10, y * 10, 7); };
+    auto Src = [](int x, int y) { return (x + y) % 3 == 0 ? IM_CLR_KEY : RGB(200, x * 20, y * 30); };
+    auto Fill = [](uint32_t *px, int cx, int cy, COLORREF (*f)(int, int)) {
+        for (int y = 0; y < cy; y++)
+            for (int x = 0; x < cx; x++) {
+                COLORREF cr = f(x, y);
+                px[y * cx + x] = ((uint32_t)GetRValue(cr) << 16) | ((uint32_t)GetGValue(cr) << 8) | GetBValue(cr);
+            }
+    };
+    HDC hdcDest = CreateCompatibleDC(NULL), hdcSrc = CreateCompatibleDC(NULL);
+    uint32_t *pDest = nullptr, *pSrc = nullptr;
+    HBITMAP hbmDest = CreateDib32(hdcDest, cxDest, cyDest, &pDest);
+    HBITMAP hbmSrc = CreateDib32(hdcSrc, cxSrc, cySrc, &pSrc);
+    ASSERT_TRUE(pDest && pSrc);
+    HGDIOBJ hOldDest = SelectObject(hdcDest, hbmDest), hOldSrc = SelectObject(hdcSrc, hbmSrc);
+    Fill(pDest, cxDest, cyDest, +Dest);
+    Fill(pSrc, cxSrc, cySrc, +Src);
+    GdiFlush();
+    TransparentCopy(hdcDest, xDest, yDest, hdcSrc, cxSrc, cySrc, IM_CLR_KEY);
+    Picture dest, src;
+    ASSERT_TRUE(CapturePicture(hdcDest, 0, 0, cxDest, cyDest, dest));
+    ASSERT_TRUE(CapturePicture(hdcSrc, 0, 0, cxSrc, cySrc, src));
+    for (int y = 0; y < cyDest; y++)
+        for (int x = 0; x < cxDest; x++) {
+            bool bInside = x >= xDest && x < xDest + cxSrc && y >= yDest && y < yDest + cySrc;
+            COLORREF cr = bInside && Src(x - xDest, y - yDest) != IM_CLR_KEY ? Src(x - xDest, y - yDest) : Dest(x, y);
+            EXPECT_EQ(dest.ColorAt(x, y), cr) << x << ", " << y;
+        }
+    for (int y = 0; y < cySrc; y++)
+        for (int x = 0; x < cxSrc; x++)
+            EXPECT_EQ(src.ColorAt(x, y), Src(x, y)) << "source " << x << ", " << y;
+    SelectObject(hdcDest, hOldDest);
+    SelectObject(hdcSrc, hOldSrc);
+    DeleteObject(hbmDest);
+    DeleteObject(hbmSrc);
+    DeleteDC(hdcDest);
+    DeleteDC(hdcSrc);
+}
+
 // After code 26 the picture is copied opaque: the background in the host's colour, even when
 // that colour is the key itself.
 TEST_F(InkMeterPaint, OpaqueAfterBackColor)
