@@ -56,60 +56,44 @@ HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc)
 }
 
 // Copies the picture at (0, 0) of hdcSrc to hdcDest, leaving out every pixel equal to crKey;
-// hdcSrc holds the same picture afterwards. The monochrome masks rely on GDI's conversions:
-// colour to monochrome makes the source's background colour 1, monochrome to colour makes 1
-// the destination's background colour (white in a fresh DC) and 0 its text colour (black).
+// hdcSrc is only read. Five transfers through a work bitmap, the screen written once:
+// work <- screen, xor picture, and mask, xor picture, screen <- work. The mask is 1 where the
+// picture has the key: there the work keeps screen xor picture, which the second xor turns
+// back into the screen; elsewhere it is cleared and the second xor makes it the picture.
+// GDI's conversions do the masking: colour to monochrome makes the source's background
+// colour 1, monochrome to colour makes 1 the destination's background colour (white in a
+// fresh DC) and 0 its text colour (black).
 void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey)
 {
     POINT ptSize = {cx, cy};
     DPtoLP(hdcSrc, &ptSize, 1);
     int w = ptSize.x, h = ptSize.y;
 
-    HDC hdcInvMask = CreateCompatibleDC(hdcDest);
     HDC hdcMask = CreateCompatibleDC(hdcDest);
     HDC hdcWork = CreateCompatibleDC(hdcDest);
-    HDC hdcSave = CreateCompatibleDC(hdcDest);
-    HBITMAP hbmInvMask = CreateBitmap(w, h, 1, 1, NULL);
     HBITMAP hbmMask = CreateBitmap(w, h, 1, 1, NULL);
-    HBITMAP hbmWork = CreateCompatibleBitmap(hdcDest, w, h);
-    HBITMAP hbmSave = CreateCompatibleBitmap(hdcDest, w, h);
-    HGDIOBJ hOldInvMask = SelectObject(hdcInvMask, hbmInvMask);
+    HBITMAP hbmWork = CreateCompatibleBitmap(hdcSrc, w, h);  // the picture's own format
     HGDIOBJ hOldMask = SelectObject(hdcMask, hbmMask);
     HGDIOBJ hOldWork = SelectObject(hdcWork, hbmWork);
-    HGDIOBJ hOldSave = SelectObject(hdcSave, hbmSave);
     SetMapMode(hdcSrc, GetMapMode(hdcDest));
 
-    BitBlt(hdcSave, 0, 0, w, h, hdcSrc, 0, 0, SRCCOPY);
-    // Mask: white where the picture has the key colour, black elsewhere.
     COLORREF crOldBk = SetBkColor(hdcSrc, crKey);
     BitBlt(hdcMask, 0, 0, w, h, hdcSrc, 0, 0, SRCCOPY);
     SetBkColor(hdcSrc, crOldBk);
-    BitBlt(hdcInvMask, 0, 0, w, h, hdcMask, 0, 0, NOTSRCCOPY);
-    // What the screen shows now, kept where the key was and black elsewhere.
     BitBlt(hdcWork, 0, 0, w, h, hdcDest, xDest, yDest, SRCCOPY);
+    BitBlt(hdcWork, 0, 0, w, h, hdcSrc, 0, 0, SRCINVERT);
     BitBlt(hdcWork, 0, 0, w, h, hdcMask, 0, 0, SRCAND);
-    // The picture, kept where it is opaque and black where the key was.
-    BitBlt(hdcSrc, 0, 0, w, h, hdcInvMask, 0, 0, SRCAND);
-    BitBlt(hdcWork, 0, 0, w, h, hdcSrc, 0, 0, SRCPAINT);
+    BitBlt(hdcWork, 0, 0, w, h, hdcSrc, 0, 0, SRCINVERT);
     BitBlt(hdcDest, xDest, yDest, w, h, hdcWork, 0, 0, SRCCOPY);  // the only screen transfer
-    BitBlt(hdcSrc, 0, 0, w, h, hdcSave, 0, 0, SRCCOPY);
 
-    SelectObject(hdcInvMask, hOldInvMask);
     SelectObject(hdcMask, hOldMask);
     SelectObject(hdcWork, hOldWork);
-    SelectObject(hdcSave, hOldSave);
-    DeleteObject(hbmInvMask);
     DeleteObject(hbmMask);
     DeleteObject(hbmWork);
-    DeleteObject(hbmSave);
-    DeleteDC(hdcInvMask);
     DeleteDC(hdcMask);
     DeleteDC(hdcWork);
-    DeleteDC(hdcSave);
 }
 
-// The layout follows the display family: the three column families, the three ink-set
-// families, the tank; every other code paints the background alone.
 static void DrawLayout(HWND hwnd, HDC hdcMem, InkMeterData *pData)
 {
     switch (GetDisplayFamily(*pData)) {
