@@ -116,7 +116,7 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
     RECT rc;
     GetClientRect(hwnd, &rc);  // the current size; the gauge itself keeps rcClient
     HDC hdcMem = CreateCompatibleDC(hdc);
-    HBITMAP hbm = CreateCompatibleBitmap(hdc, rc.right - rc.left, rc.bottom - rc.top);
+    HBITMAP hbm = CreatePictureBitmap(hdc, rc.right - rc.left, rc.bottom - rc.top);
     HGDIOBJ hOldBitmap = SelectObject(hdcMem, hbm);
     InkMeterData *pData = GetInkMeterData(hwnd);
 

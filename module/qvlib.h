@@ -21,6 +21,8 @@ void PaintControl(HWND hwnd, HDC hdc);
 // Invalidates, with erasing, the control's rectangle in its parent, so that the parent paints
 // its background under the control before the control paints over it.
 void InvalidateInParent(HWND hwnd);
+// The bitmap a painter composes its picture in, for copying to hdc (module/offscreen.cpp).
+HBITMAP CreatePictureBitmap(HDC hdc, int cx, int cy);
 
 LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

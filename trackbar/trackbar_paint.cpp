@@ -40,7 +40,7 @@ void TrackBarPaint(HWND hwnd, HDC hdc)
     RECT rc;
     GetClientRect(hwnd, &rc);
     HDC hdcMem = CreateCompatibleDC(hdc);
-    HBITMAP hbm = CreateCompatibleBitmap(hdc, rc.right - rc.left, rc.bottom - rc.top);
+    HBITMAP hbm = CreatePictureBitmap(hdc, rc.right - rc.left, rc.bottom - rc.top);
     HGDIOBJ hbmOld = SelectObject(hdcMem, hbm);
 
     // An opaque background, also inside the thumb and the channel.
