@@ -21,8 +21,27 @@ void PaintControl(HWND hwnd, HDC hdc);
 // Invalidates, with erasing, the control's rectangle in its parent, so that the parent paints
 // its background under the control before the control paints over it.
 void InvalidateInParent(HWND hwnd);
-// The bitmap a painter composes its picture in, for copying to hdc (module/offscreen.cpp).
+
+// Drawing helpers of both painters (module/drawing.cpp).
+// The bitmap a painter composes its picture in, for copying to hdc.
 HBITMAP CreatePictureBitmap(HDC hdc, int cx, int cy);
+// Separate lines in the DC's current pen, drawn together by PolyPolyline (LINE_BATCH at a
+// time): BeginLines, AddLine or AddDot for each (a dot is the line to the next column), then
+// EndLines before the pen changes. GDI leaves each line's end point unpainted.
+#define LINE_BATCH 32
+struct LineBatch {
+    HDC hdc;
+    int nLines;
+    POINT apt[2 * LINE_BATCH];
+    DWORD acpt[LINE_BATCH];
+};
+void BeginLines(LineBatch &batch, HDC hdc);
+void AddLine(LineBatch &batch, int x0, int y0, int x1, int y1);
+void AddDot(LineBatch &batch, int x, int y);
+void EndLines(LineBatch &batch);
+// A monochrome 8 x 8 pattern brush with 1 bits where x + y is even, or odd (bOnOdd), from the
+// device origin: 1 bits paint in the DC's background colour, 0 bits in its text colour.
+HBRUSH CreateCheckerPatternBrush(BOOL bOnOdd);
 
 LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
