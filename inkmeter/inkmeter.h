@@ -6,6 +6,7 @@
 #include <stddef.h>
 
 #include "qvcontrols.h"
+#include "qvlib.h"
 
 // The classification of a display code (value 5 is not used).
 enum DisplayFamily {
@@ -84,10 +85,26 @@ DisplayFamily GetDisplayFamily(const InkMeterData &data);
 int GetShownLevel(const InkMeterData &data);
 int GetLevelAt(const InkMeterData &data, int nIndex);
 
-// Gauge frame (inkmeter_frame.cpp)
-HPEN CreateOutlinePen(const InkMeterData &data, BOOL bCheckered);
-void DrawGaugeFrame(HDC hdc, InkMeterData &data, RECT &body, int &depthUnit);
-void FinishGauge(HWND hwnd, HDC hdc, const RECT &body, int depthUnit, InkMeterData &data);
+// Gauge frame (inkmeter_frame.cpp). The pens and brushes of one column or multi-bar gauge,
+// one per colour, made when the gauge starts (the system colours read then) and deleted when
+// it is finished. In between the outline pen is the DC's pen whenever no other step holds it,
+// and the face brush its brush.
+struct GaugeTools {
+    HDC hdc;
+    COLORREF crFace;
+    HPEN hOutline, hFace, hShadow, hHighlight, hWhite, hBack;  // hBack: the background's colour
+    HBRUSH hbrFace, hbrShadow;
+    HGDIOBJ hOldPen, hOldBrush;
+};
+void MakeGaugeTools(HDC hdc, GaugeTools &tools, const InkMeterData &data, BOOL bCheckered);
+void FreeGaugeTools(GaugeTools &tools);
+// Lines in one of the gauge's pens, the outline pen selected again at the end.
+void BeginPenLines(LineBatch &lines, const GaugeTools &tools, HPEN hPen);
+void EndPenLines(LineBatch &lines, const GaugeTools &tools);
+// A rectangle in the outline pen and the given brush; the face brush selected again after.
+void FillInBrush(const GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b);
+void DrawGaugeFrame(const GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit);
+void FinishGauge(HWND hwnd, const GaugeTools &tools, const RECT &body, int depthUnit, InkMeterData &data);
 
 // Ink colours and checker brushes (inkmeter_colors.cpp)
 COLORREF GetInkColor(const InkMeterData &data);
@@ -106,8 +123,6 @@ void DrawOverlay(HWND hwnd, HDC hdc, RECT rcPlace, int depthUnit, InkMeterData &
 
 // Small GDI steps (inkmeter_draw.cpp): each restores the DC's selection before it returns.
 void DrawLine(HDC hdc, int x0, int y0, int x1, int y1);
-void DrawLineInColor(HDC hdc, COLORREF cr, int x0, int y0, int x1, int y1);
 void DrawRectInColors(HDC hdc, HPEN hPen, HBRUSH hBrush, int l, int t, int r, int b);
-void DrawPolygonInBrush(HDC hdc, HBRUSH hBrush, const POINT *apt, int nPoints);
 
 #endif
