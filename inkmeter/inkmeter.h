@@ -47,6 +47,11 @@ struct InkMeterData {
     COLORREF crBack;
     BOOL bOpaque;
     BOOL bGreyBlack;
+    // Kept from paint to paint, freed on WM_DESTROY: the off-screen picture and the mask and
+    // work bitmaps of its transparent copy.
+    KeptPicture picture;
+    KeptPicture mask;
+    KeptPicture work;
 };
 
 // The 32-bit layout the record has where handles are 32 bits wide.
@@ -60,7 +65,7 @@ static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, nSlot) == 548, "reco
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, yLevel) == 580, "record layout");
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, hPalette) == 604, "record layout");
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, bGreyBlack) == 616, "record layout");
-static_assert(sizeof(HANDLE) != 4 || sizeof(InkMeterData) == 620, "record layout");
+static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, picture) == 620, "record layout");
 
 // Record (inkmeter_record.cpp)
 InkMeterData *GetInkMeterData(HWND hwnd);
@@ -78,7 +83,8 @@ void InkMeterInvalidate(HWND hwnd);
 void PaintBackground(HDC hdc, RECT rc, InkMeterData *pData);
 void CreateGreyPalette(HWND hwnd);
 HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc);
-void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey);
+void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey,
+                     KeptPicture &mask, KeptPicture &work);
 
 // Display families (inkmeter_family.cpp)
 DisplayFamily GetDisplayFamily(const InkMeterData &data);

@@ -63,18 +63,15 @@ HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc)
 // GDI's conversions do the masking: colour to monochrome makes the source's background
 // colour 1, monochrome to colour makes 1 the destination's background colour (white in a
 // fresh DC) and 0 its text colour (black).
-void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey)
+void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey,
+                     KeptPicture &mask, KeptPicture &work)
 {
     POINT ptSize = {cx, cy};
     DPtoLP(hdcSrc, &ptSize, 1);
     int w = ptSize.x, h = ptSize.y;
 
-    HDC hdcMask = CreateCompatibleDC(hdcDest);
-    HDC hdcWork = CreateCompatibleDC(hdcDest);
-    HBITMAP hbmMask = CreateBitmap(w, h, 1, 1, NULL);
-    HBITMAP hbmWork = CreateCompatibleBitmap(hdcSrc, w, h);  // the picture's own format
-    HGDIOBJ hOldMask = SelectObject(hdcMask, hbmMask);
-    HGDIOBJ hOldWork = SelectObject(hdcWork, hbmWork);
+    HDC hdcMask = KeepPicture(mask, hdcDest, w, h, TRUE);
+    HDC hdcWork = KeepPicture(work, hdcDest, w, h, FALSE);  // in the picture's format
     SetMapMode(hdcSrc, GetMapMode(hdcDest));
 
     COLORREF crOldBk = SetBkColor(hdcSrc, crKey);
@@ -85,13 +82,6 @@ void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int 
     BitBlt(hdcWork, 0, 0, w, h, hdcMask, 0, 0, SRCAND);
     BitBlt(hdcWork, 0, 0, w, h, hdcSrc, 0, 0, SRCINVERT);
     BitBlt(hdcDest, xDest, yDest, w, h, hdcWork, 0, 0, SRCCOPY);  // the only screen transfer
-
-    SelectObject(hdcMask, hOldMask);
-    SelectObject(hdcWork, hOldWork);
-    DeleteObject(hbmMask);
-    DeleteObject(hbmWork);
-    DeleteDC(hdcMask);
-    DeleteDC(hdcWork);
 }
 
 static void DrawLayout(HWND hwnd, HDC hdcMem, InkMeterData *pData)
@@ -115,10 +105,13 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);  // the current size; the gauge itself keeps rcClient
-    HDC hdcMem = CreateCompatibleDC(hdc);
-    HBITMAP hbm = CreatePictureBitmap(hdc, rc.right - rc.left, rc.bottom - rc.top);
-    HGDIOBJ hOldBitmap = SelectObject(hdcMem, hbm);
     InkMeterData *pData = GetInkMeterData(hwnd);
+    HDC hdcMem = KeepPicture(pData->picture, hdc, rc.right - rc.left, rc.bottom - rc.top, FALSE);
+    // No picture of this size can be made (an empty window): the layout still runs, and
+    // records its geometry, on a memory DC of its own.
+    HDC hdcScratch = hdcMem == NULL ? CreateCompatibleDC(hdc) : NULL;
+    if (hdcScratch != NULL)
+        hdcMem = hdcScratch;
 
     PaintBackground(hdcMem, rc, pData);
     DrawLayout(hwnd, hdcMem, pData);
@@ -127,13 +120,11 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
     if (GetControlKind(hwnd) == KIND_INKMETER)
         hOldPal = SelectGreyPalette(hwnd, hdc);
     if (!pData->bOpaque)
-        TransparentCopy(hdc, 0, 0, hdcMem, rc.right, rc.bottom, IM_CLR_KEY);
+        TransparentCopy(hdc, 0, 0, hdcMem, rc.right, rc.bottom, IM_CLR_KEY, pData->mask, pData->work);
     else
         BitBlt(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcMem, 0, 0, SRCCOPY);
     if (hOldPal != NULL)
         SelectPalette(hdc, hOldPal, TRUE);
-
-    SelectObject(hdcMem, hOldBitmap);
-    DeleteObject(hbm);
-    DeleteDC(hdcMem);
+    if (hdcScratch != NULL)
+        DeleteDC(hdcScratch);
 }

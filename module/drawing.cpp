@@ -1,6 +1,12 @@
-// Drawing helpers of both painters: the off-screen picture's bitmap, separate lines drawn in
-// batches, and the checker pattern of the checkered and pressed looks.
+// Drawing helpers of both painters: the off-screen pictures that a window keeps from paint to
+// paint, separate lines drawn in batches, and the checker pattern of the checkered and pressed
+// looks.
 #include "qvlib.h"
+
+static BOOL IsPaletteDevice(HDC hdc)
+{
+    return (GetDeviceCaps(hdc, RASTERCAPS) & RC_PALETTE) != 0;
+}
 
 // A bitmap of cx by cy pixels for composing a picture that is then copied to hdc. Where the
 // device has no palette, a 32-bit DIB section: it takes the same pixels as a bitmap compatible
@@ -9,7 +15,7 @@
 // compatible bitmap, whose pixels are the device's own palette entries.
 HBITMAP CreatePictureBitmap(HDC hdc, int cx, int cy)
 {
-    if (GetDeviceCaps(hdc, RASTERCAPS) & RC_PALETTE)
+    if (IsPaletteDevice(hdc))
         return CreateCompatibleBitmap(hdc, cx, cy);
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
@@ -20,6 +26,40 @@ HBITMAP CreatePictureBitmap(HDC hdc, int cx, int cy)
     bmi.bmiHeader.biCompression = BI_RGB;
     void *pvBits = NULL;
     return CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
+}
+
+HDC KeepPicture(KeptPicture &pic, HDC hdcPaint, int cx, int cy, BOOL bMono)
+{
+    BOOL bPalette = !bMono && IsPaletteDevice(hdcPaint);
+    if (pic.hdc != NULL && pic.cx == cx && pic.cy == cy && pic.bPalette == bPalette)
+        return pic.hdc;
+    FreePicture(pic);
+    HBITMAP hbm = bMono ? CreateBitmap(cx, cy, 1, 1, NULL) : CreatePictureBitmap(hdcPaint, cx, cy);
+    if (hbm == NULL)
+        return NULL;
+    pic.hdc = CreateCompatibleDC(hdcPaint);
+    if (pic.hdc == NULL) {
+        DeleteObject(hbm);
+        return NULL;
+    }
+    pic.hbm = hbm;
+    pic.hbmOld = SelectObject(pic.hdc, hbm);
+    pic.cx = cx;
+    pic.cy = cy;
+    pic.bPalette = bPalette;
+    return pic.hdc;
+}
+
+void FreePicture(KeptPicture &pic)
+{
+    if (pic.hdc != NULL) {
+        SelectObject(pic.hdc, pic.hbmOld);
+        DeleteDC(pic.hdc);
+        DeleteObject(pic.hbm);
+    }
+    pic.hdc = NULL;
+    pic.hbm = NULL;
+    pic.hbmOld = NULL;
 }
 
 void BeginLines(LineBatch &batch, HDC hdc)

@@ -17,9 +17,11 @@ void TrackBarPaint(HWND hwnd, HDC hdc)
     TrackBarData *ptb = GetTrackBarData(hwnd);
     RECT rc;
     GetClientRect(hwnd, &rc);
-    HDC hdcMem = CreateCompatibleDC(hdc);
-    HBITMAP hbm = CreatePictureBitmap(hdc, rc.right - rc.left, rc.bottom - rc.top);
-    HGDIOBJ hbmOld = SelectObject(hdcMem, hbm);
+    HDC hdcMem = KeepPicture(ptb->picture, hdc, rc.right - rc.left, rc.bottom - rc.top, FALSE);
+    // No picture of this size can be made (an empty window): a memory DC of its own instead.
+    HDC hdcScratch = hdcMem == NULL ? CreateCompatibleDC(hdc) : NULL;
+    if (hdcScratch != NULL)
+        hdcMem = hdcScratch;
 
     // One pen per colour for the whole paint, the colours read now.
     TrackPens pens;
@@ -51,9 +53,8 @@ void TrackBarPaint(HWND hwnd, HDC hdc)
     DeleteObject(pens.hHighlight);
     DeleteObject(pens.hShadow);
     DeleteObject(pens.hText);
-    SelectObject(hdcMem, hbmOld);
-    DeleteObject(hbm);
-    DeleteDC(hdcMem);
+    if (hdcScratch != NULL)
+        DeleteDC(hdcScratch);
 }
 
 // Four rows around yChannel between the thumb zone's halves of the creation-time client;
