@@ -93,24 +93,28 @@ int GetLevelAt(const InkMeterData &data, int nIndex);
 
 // Gauge frame (inkmeter_frame.cpp). The pens and brushes of one column or multi-bar gauge,
 // one per colour, made when the gauge starts (the system colours read then) and deleted when
-// it is finished. In between the outline pen is the DC's pen whenever no other step holds it,
-// and the face brush its brush.
+// it is finished; a pen or brush is selected only when it is not the DC's already.
 struct GaugeTools {
     HDC hdc;
     COLORREF crFace;
     HPEN hOutline, hFace, hShadow, hHighlight, hWhite, hBack;  // hBack: the background's colour
     HBRUSH hbrFace, hbrShadow;
+    HPEN hPen;      // the DC's pen and brush now
+    HBRUSH hBrush;
     HGDIOBJ hOldPen, hOldBrush;
 };
 void MakeGaugeTools(HDC hdc, GaugeTools &tools, const InkMeterData &data, BOOL bCheckered);
 void FreeGaugeTools(GaugeTools &tools);
-// Lines in one of the gauge's pens, the outline pen selected again at the end.
-void BeginPenLines(LineBatch &lines, const GaugeTools &tools, HPEN hPen);
-void EndPenLines(LineBatch &lines, const GaugeTools &tools);
-// A rectangle in the outline pen and the given brush; the face brush selected again after.
-void FillInBrush(const GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b);
-void DrawGaugeFrame(const GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit);
-void FinishGauge(HWND hwnd, const GaugeTools &tools, const RECT &body, int depthUnit, InkMeterData &data);
+void UsePen(GaugeTools &tools, HPEN hPen);
+void UseBrush(GaugeTools &tools, HBRUSH hBrush);
+// Deletes a brush of the caller's, deselecting it first.
+void DropBrush(GaugeTools &tools, HBRUSH hBrush);
+// Lines in one of the gauge's pens: BeginPenLines, AddLine..., EndLines.
+void BeginPenLines(LineBatch &lines, GaugeTools &tools, HPEN hPen);
+// A rectangle in the outline pen and the given brush.
+void FillInBrush(GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b);
+void DrawGaugeFrame(GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit);
+void FinishGauge(HWND hwnd, GaugeTools &tools, const RECT &body, int depthUnit, InkMeterData &data);
 
 // Ink colours and checker brushes (inkmeter_colors.cpp)
 COLORREF GetInkColor(const InkMeterData &data);

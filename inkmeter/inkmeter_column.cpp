@@ -9,7 +9,7 @@ static BOOL IsCheckeredColumn(const InkMeterData &data)
 
 // Ink 11: rows from white at the bottom toward grey 192 at the level line, in palette-relative
 // greys of the control's palette, one pen per row (every row has its own grey).
-static void DrawGradientFill(HWND hwnd, const GaugeTools &tools, const RECT &body, int u, int y)
+static void DrawGradientFill(HWND hwnd, GaugeTools &tools, const RECT &body, int u, int y)
 {
     int h = body.bottom - y;
     if (h <= 0)
@@ -19,9 +19,9 @@ static void DrawGradientFill(HWND hwnd, const GaugeTools &tools, const RECT &bod
     for (int n = 0; n < h; n++) {
         int g = 255 - MulDiv(n, 63, h);
         HPEN hPen = CreatePen(PS_SOLID, 1, PALETTERGB(g, g, g));
-        SelectObject(hdc, hPen);
+        UsePen(tools, hPen);
         DrawLine(hdc, body.left, body.bottom - n, body.right - u + 1, body.bottom - n);
-        SelectObject(hdc, tools.hOutline);
+        UsePen(tools, tools.hOutline);
         DeleteObject(hPen);
     }
     if (hOldPal != NULL)
@@ -50,7 +50,7 @@ static HBRUSH CreateEmptyBrush(const InkMeterData &data)
 }
 
 // Ink below the level line, empty part above, left edge and the level line in the face colour.
-static void DrawColumnBody(HWND hwnd, const GaugeTools &tools, const InkMeterData &data, const RECT &body, int u)
+static void DrawColumnBody(HWND hwnd, GaugeTools &tools, const InkMeterData &data, const RECT &body, int u)
 {
     int l = body.left, t = body.top, r = body.right, b = body.bottom, y = data.yLevel;
     if (data.anInk[0] == 11 && data.nDispCode != 18) {
@@ -58,19 +58,19 @@ static void DrawColumnBody(HWND hwnd, const GaugeTools &tools, const InkMeterDat
     } else {
         HBRUSH hInk = CreateInkBrush(tools.hdc, data);
         FillInBrush(tools, hInk, l, y, r - u + 1, b + 1);
-        DeleteObject(hInk);
+        DropBrush(tools, hInk);
     }
     HBRUSH hEmpty = CreateEmptyBrush(data);
     FillInBrush(tools, hEmpty ? hEmpty : tools.hbrFace, l, t, r - u + 1, y + 1);
     if (hEmpty)
-        DeleteObject(hEmpty);
+        DropBrush(tools, hEmpty);
     LineBatch lines;
-    BeginLines(lines, tools.hdc);  // outline pen
+    BeginPenLines(lines, tools, tools.hOutline);
     AddLine(lines, l, t, l, b);
     EndLines(lines);
     BeginPenLines(lines, tools, tools.hFace);
     AddLine(lines, l + 1, y, r - u + 1, y);
-    EndPenLines(lines, tools);
+    EndLines(lines);
 }
 
 void DrawColumnGauge(HWND hwnd, HDC hdc, InkMeterData &data)

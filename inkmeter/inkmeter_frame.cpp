@@ -30,6 +30,8 @@ void MakeGaugeTools(HDC hdc, GaugeTools &tools, const InkMeterData &data, BOOL b
     tools.hbrShadow = CreateSolidBrush(crShadow);
     tools.hOldPen = SelectObject(hdc, tools.hOutline);
     tools.hOldBrush = SelectObject(hdc, tools.hbrFace);
+    tools.hPen = tools.hOutline;
+    tools.hBrush = tools.hbrFace;
 }
 
 void FreeGaugeTools(GaugeTools &tools)
@@ -46,26 +48,49 @@ void FreeGaugeTools(GaugeTools &tools)
     DeleteObject(tools.hbrShadow);
 }
 
-void BeginPenLines(LineBatch &lines, const GaugeTools &tools, HPEN hPen)
+void UsePen(GaugeTools &tools, HPEN hPen)
 {
-    SelectObject(tools.hdc, hPen);
+    if (tools.hPen != hPen)
+        SelectObject(tools.hdc, hPen);
+    tools.hPen = hPen;
+}
+
+void UseBrush(GaugeTools &tools, HBRUSH hBrush)
+{
+    if (tools.hBrush != hBrush)
+        SelectObject(tools.hdc, hBrush);
+    tools.hBrush = hBrush;
+}
+
+void DropBrush(GaugeTools &tools, HBRUSH hBrush)
+{
+    if (tools.hBrush == hBrush)
+        UseBrush(tools, tools.hbrFace);
+    DeleteObject(hBrush);
+}
+
+void BeginPenLines(LineBatch &lines, GaugeTools &tools, HPEN hPen)
+{
+    UsePen(tools, hPen);
     BeginLines(lines, tools.hdc);
 }
 
-void EndPenLines(LineBatch &lines, const GaugeTools &tools)
+void FillInBrush(GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b)
 {
-    EndLines(lines);
-    SelectObject(tools.hdc, tools.hOutline);
-}
-
-void FillInBrush(const GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b)
-{
-    SelectObject(tools.hdc, hBrush);
+    UsePen(tools, tools.hOutline);
+    UseBrush(tools, hBrush);
     Rectangle(tools.hdc, l, t, r, b);
-    SelectObject(tools.hdc, tools.hbrFace);
 }
 
-static void DrawScaleTicks(const GaugeTools &tools, const InkMeterData &data, const RECT &g, int u, int h)
+// A polygon in the outline pen and the given brush.
+static void FillPolygon(GaugeTools &tools, HBRUSH hBrush, const POINT *apt, int nPoints)
+{
+    UsePen(tools, tools.hOutline);
+    UseBrush(tools, hBrush);
+    Polygon(tools.hdc, apt, nPoints);
+}
+
+static void DrawScaleTicks(GaugeTools &tools, const InkMeterData &data, const RECT &g, int u, int h)
 {
     LineBatch lines;
     BOOL bWhite = data.bOpaque == 1 && data.crBack == RGB(0, 0, 0);  // visible on a black background
@@ -74,35 +99,32 @@ static void DrawScaleTicks(const GaugeTools &tools, const InkMeterData &data, co
         int y = g.top + (3 * u) / 2 + (i * 25 * h) / 100;
         AddLine(lines, g.left + 1, y, g.left + 4, y);
     }
-    EndPenLines(lines, tools);
+    EndLines(lines);
     if (data.bEnabled == 0) {  // etched: a light copy one pixel right and down
         BeginPenLines(lines, tools, tools.hHighlight);
         for (int i = 0; i <= 4; i++) {
             int y = g.top + (3 * u) / 2 + (i * 25 * h) / 100;
             AddLine(lines, g.left + 2, y + 1, g.left + 5, y + 1);
         }
-        EndPenLines(lines, tools);
+        EndLines(lines);
     }
 }
 
 // The top face of the box: front lip, slanted top and right side, with light edges.
-static void DrawCap(const GaugeTools &tools, int l, int r, int t0, int u)
+static void DrawCap(GaugeTools &tools, int l, int r, int t0, int u)
 {
-    HDC hdc = tools.hdc;
-    Rectangle(hdc, l, t0 + u, r - u + 1, t0 + u + (6 * u) / 10 + 1);
+    FillInBrush(tools, tools.hbrFace, l, t0 + u, r - u + 1, t0 + u + (6 * u) / 10 + 1);
     POINT aptTop[5] = {{l + u, t0}, {r, t0}, {r - u, t0 + u}, {l, t0 + u}, {l + u, t0}};
-    Polygon(hdc, aptTop, 5);
+    FillPolygon(tools, tools.hbrFace, aptTop, 5);
     POINT aptSide[5] = {{r - u, t0 + u}, {r, t0}, {r, t0 + u / 2}, {r - u, t0 + (3 * u) / 2}, {r - u, t0 + u}};
-    SelectObject(hdc, tools.hbrShadow);
-    Polygon(hdc, aptSide, 5);
-    SelectObject(hdc, tools.hbrFace);
+    FillPolygon(tools, tools.hbrShadow, aptSide, 5);
 
     LineBatch lines;
     BeginPenLines(lines, tools, tools.hHighlight);
     AddLine(lines, l + 1, t0 + u, r - u + 1, t0 + u);
     AddLine(lines, r - u, t0 + u, r, t0);
     AddLine(lines, r - u, t0 + u, r - u, t0 + (3 * u) / 2);
-    EndPenLines(lines, tools);
+    EndLines(lines);
 }
 
 // The host's height percentage of the available height. The percentage is the host's word,
@@ -120,7 +142,7 @@ static int ScaledHeight(int nPct, int avail)
     return (int)h;
 }
 
-void DrawGaugeFrame(const GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit)
+void DrawGaugeFrame(GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit)
 {
     DisplayFamily family = GetDisplayFamily(data);
     RECT g = data.rcClient;
@@ -157,20 +179,18 @@ void DrawGaugeFrame(const GaugeTools &tools, InkMeterData &data, RECT &body, int
 }
 
 // The right side face: shadow beside the ink, face colour above it.
-static void DrawSideFace(const GaugeTools &tools, const RECT &body, int u, int y)
+static void DrawSideFace(GaugeTools &tools, const RECT &body, int u, int y)
 {
     int t = body.top, r = body.right, b = body.bottom;
     int ya = y - 1 > t ? y - 1 : t;
     int yb = y - u - 1 > t - u ? y - u - 1 : t - u;
     POINT aptInk[5] = {{r - u, ya}, {r, yb}, {r, b - u}, {r - u, b}, {r - u, ya}};
-    SelectObject(tools.hdc, tools.hbrShadow);
-    Polygon(tools.hdc, aptInk, 5);
+    FillPolygon(tools, tools.hbrShadow, aptInk, 5);
     POINT aptEmpty[5] = {{r - u, t}, {r, t - u}, {r, yb}, {r - u, ya}, {r - u, t}};
-    SelectObject(tools.hdc, tools.hbrFace);
-    Polygon(tools.hdc, aptEmpty, 5);
+    FillPolygon(tools, tools.hbrFace, aptEmpty, 5);
 }
 
-static void DrawEdges(const GaugeTools &tools, const RECT &body, int u, int y)
+static void DrawEdges(GaugeTools &tools, const RECT &body, int u, int y)
 {
     int l = body.left, t = body.top, r = body.right, b = body.bottom;
     if (t > b)
@@ -183,7 +203,7 @@ static void DrawEdges(const GaugeTools &tools, const RECT &body, int u, int y)
         AddLine(lines, r - u + 1, y - 2, r, y - u - 1);
     AddLine(lines, r - u, t + 1, r, t - u + 1);
     AddLine(lines, r - u, b - 1, r, b - u - 1);
-    EndPenLines(lines, tools);
+    EndLines(lines);
 
     // The light edge of the side face, white beside the empty part. The edge's second light
     // line goes with the first: the outline's top row that is drawn between them in the
@@ -192,20 +212,20 @@ static void DrawEdges(const GaugeTools &tools, const RECT &body, int u, int y)
     AddLine(lines, r - u, t + 2, r - u, b);
     if (y > t + 2)
         AddLine(lines, r - u, y, r - u, b);
-    EndPenLines(lines, tools);
-    BeginLines(lines, tools.hdc);
-    AddLine(lines, l, t, r - u, t);  // outline pen
+    EndLines(lines);
+    BeginPenLines(lines, tools, tools.hOutline);
+    AddLine(lines, l, t, r - u, t);
     EndLines(lines);
     if (y > t + 2) {
         BeginPenLines(lines, tools, tools.hWhite);
         AddLine(lines, r - u, t + 2, r - u, y);
-        EndPenLines(lines, tools);
+        EndLines(lines);
     }
 }
 
 // The bottom edge, with the lower left corner rounded off in the background colour, and the
 // drop shadow below and to the right of the box.
-static void DrawBottomAndShadow(const GaugeTools &tools, const RECT &body, int u)
+static void DrawBottomAndShadow(GaugeTools &tools, const RECT &body, int u)
 {
     int l = body.left, t = body.top, r = body.right, b = body.bottom;
     LineBatch lines;
@@ -214,8 +234,8 @@ static void DrawBottomAndShadow(const GaugeTools &tools, const RECT &body, int u
     AddLine(lines, l, b, l, b + 3);
     AddLine(lines, l + 1, b + 1, l + 1, b + 3);
     AddLine(lines, l + 2, b + 2, l + 2, b + 3);
-    EndPenLines(lines, tools);
-    BeginLines(lines, tools.hdc);  // outline pen
+    EndLines(lines);
+    BeginPenLines(lines, tools, tools.hOutline);
     AddLine(lines, l + 1, b, r - u + 1, b);
     AddLine(lines, l + 2, b + 1, r - u, b + 1);
     EndLines(lines);
@@ -225,11 +245,10 @@ static void DrawBottomAndShadow(const GaugeTools &tools, const RECT &body, int u
     AddLine(lines, r + 1, t - (3 * u) / 2 + 1, r + 1, b - u);
     AddLine(lines, r - u - 1, b + 2, r + 2, b - u - 1);
     AddLine(lines, r - u, b + 2, r + 2, b - u);
-    EndPenLines(lines, tools);
+    EndLines(lines);
 }
 
-// Called with the outline pen selected, which stays selected.
-void FinishGauge(HWND hwnd, const GaugeTools &tools, const RECT &body, int depthUnit, InkMeterData &data)
+void FinishGauge(HWND hwnd, GaugeTools &tools, const RECT &body, int depthUnit, InkMeterData &data)
 {
     DrawSideFace(tools, body, depthUnit, data.yLevel);
     DrawEdges(tools, body, depthUnit, data.yLevel);

@@ -64,7 +64,7 @@ static HBRUSH CreateBarEmptyBrush(const InkMeterData &data)
 // Bar i from x0 to xr: ink below the level line, empty part above, the level line in the face
 // colour, a light inner edge on the right and a dark one on the left. A disabled bar is in
 // the face colour, which is the gauge's own brush (hEmpty is then NULL).
-static void DrawBar(const GaugeTools &tools, const InkMeterData &data, HBRUSH hEmpty, const RECT &body, int x0,
+static void DrawBar(GaugeTools &tools, const InkMeterData &data, HBRUSH hEmpty, const RECT &body, int x0,
                     int xr, COLORREF cr)
 {
     int t = body.top, b = body.bottom, y = data.yLevel;
@@ -73,19 +73,19 @@ static void DrawBar(const GaugeTools &tools, const InkMeterData &data, HBRUSH hE
     } else {
         HBRUSH hInk = CreateBarInkBrush(tools.hdc, data, cr);
         FillInBrush(tools, hInk, x0, y, xr + 1, b + 1);
-        DeleteObject(hInk);
+        DropBrush(tools, hInk);
     }
     FillInBrush(tools, hEmpty ? hEmpty : tools.hbrFace, x0, t, xr + 1, y + 1);
     LineBatch lines;
     BeginPenLines(lines, tools, tools.hFace);
     AddLine(lines, x0 + 1, y, xr + 1, y);
-    EndPenLines(lines, tools);
+    EndLines(lines);
     BeginPenLines(lines, tools, tools.hHighlight);
     AddLine(lines, xr - 1, t + 2, xr - 1, b);
-    EndPenLines(lines, tools);
+    EndLines(lines);
     BeginPenLines(lines, tools, tools.hShadow);
     AddLine(lines, x0 + 1, t + 2, x0 + 1, b);
-    EndPenLines(lines, tools);
+    EndLines(lines);
 }
 
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
@@ -116,13 +116,13 @@ void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
         DrawBar(tools, data, hEmpty, body, x0, xr, GetBarColor(data, i));
     }
     if (hEmpty)
-        DeleteObject(hEmpty);
+        DropBrush(tools, hEmpty);
     FinishGauge(hwnd, tools, body, u, data);
 
     // The bottom edge painted over the boundaries between the bars: one pixel each again.
     int nSeparators = pSet ? pSet->nSeparators : 0;
     LineBatch lines;
-    BeginLines(lines, hdc);  // outline pen
+    BeginPenLines(lines, tools, tools.hOutline);
     for (int k = 1; k <= nSeparators; k++) {
         int x = l + k * s * w / 100;
         AddLine(lines, x, body.bottom, x, body.bottom + 1);
