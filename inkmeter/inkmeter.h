@@ -90,6 +90,7 @@ void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int 
 DisplayFamily GetDisplayFamily(const InkMeterData &data);
 int GetShownLevel(const InkMeterData &data);
 int GetLevelAt(const InkMeterData &data, int nIndex);
+int GetBarLevel(const InkMeterData &data, int i);
 
 // Gauge frame (inkmeter_frame.cpp). The pens and brushes of one column or multi-bar gauge,
 // one per colour, made when the gauge starts (the system colours read then) and deleted when
@@ -114,6 +115,8 @@ void BeginPenLines(LineBatch &lines, GaugeTools &tools, HPEN hPen);
 // A rectangle in the outline pen and the given brush.
 void FillInBrush(GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b);
 void DrawGaugeFrame(GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit);
+// The body rectangle and depth unit DrawGaugeFrame gives, computed without drawing.
+void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit);
 void FinishGauge(HWND hwnd, GaugeTools &tools, const RECT &body, int depthUnit, InkMeterData &data);
 
 // Ink colours and checker brushes (inkmeter_colors.cpp)
@@ -126,6 +129,10 @@ HBRUSH CreateLightCheckerBrush(HDC hdc, COLORREF cr);
 void DrawColumnGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 COLORREF GetBarColor(const InkMeterData &data, int i);
+int GetInkSetBars(const InkMeterData &data);
+LPCSTR GetBarInkName(const InkMeterData &data, int i);
+// Bar i's rectangle in client coordinates, ink and empty part, as the layout draws it.
+RECT GetBarRect(const InkMeterData &data, int i);
 void DrawTankGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 
 // Overlay pictures and percent label (inkmeter_overlay.cpp)

@@ -73,3 +73,12 @@ int GetShownLevel(const InkMeterData &data)
         return 0;
     }
 }
+
+// The level of bar i of an ink set: the levels that GetShownLevel compares, left to right.
+int GetBarLevel(const InkMeterData &data, int i)
+{
+    int n = data.anInk[0];
+    if (GetDisplayFamily(data) == FAMILY_PAIR_BAR)
+        return GetLevelAt(data, i == 0 ? n : n + 3);
+    return GetLevelAt(data, 2 + i);
+}

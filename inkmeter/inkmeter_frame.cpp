@@ -142,39 +142,67 @@ static int ScaledHeight(int nPct, int avail)
     return (int)h;
 }
 
-void DrawGaugeFrame(GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit)
+// The gauge's geometry as DrawGaugeFrame draws it, without drawing: the gauge rectangle g
+// (the black column narrowed to the middle half, a shortened gauge moved down when aligned to
+// the bottom), the depth unit u, the body's height h and the free height beside a shortened
+// gauge.
+static void GetGaugeGeometry(const InkMeterData &data, RECT &g, int &u, int &h, int &cyFree)
 {
     DisplayFamily family = GetDisplayFamily(data);
-    RECT g = data.rcClient;
+    g = data.rcClient;
     int uHeight = (g.bottom - g.top) / 10 + 1;
     int uWidth = (g.right - g.left) / 7 + 1;
-    int u = uHeight < uWidth ? uHeight : uWidth;  // from the full client rectangle
-    if (family == FAMILY_BLACK_COLUMN) {           // the middle half of the window
+    u = uHeight < uWidth ? uHeight : uWidth;  // from the full client rectangle
+    if (family == FAMILY_BLACK_COLUMN) {       // the middle half of the window
         int s = (g.right - g.left) / 4;
         g.left += s;
         g.right -= s;
     }
     int avail = g.bottom - (3 * u) / 2 - g.top - 2;
-    int h = avail;
-    if (family == FAMILY_SCALED_COLUMN)
-        h = ScaledHeight(data.nHeightPct, avail);
-    int v = GetShownLevel(data);
+    h = avail;
+    cyFree = 0;
     if (family == FAMILY_SCALED_COLUMN) {
-        data.cyFree = avail - h;
+        h = ScaledHeight(data.nHeightPct, avail);
+        cyFree = avail - h;
         if (data.bAlignBottom == 1) {  // the shortened gauge ends where a full one ends
-            g.top += data.cyFree;
-            g.bottom += data.cyFree;
+            g.top += cyFree;
+            g.bottom += cyFree;
         }
     }
+}
+
+static RECT BodyOf(const RECT &g, int u, int h)
+{
+    RECT body;
+    body.left = g.left + 5;
+    body.top = g.top + (3 * u) / 2;
+    body.right = g.right - 2;
+    body.bottom = body.top + h - 1;
+    return body;
+}
+
+void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit)
+{
+    RECT g;
+    int h, cyFree;
+    GetGaugeGeometry(data, g, depthUnit, h, cyFree);
+    body = BodyOf(g, depthUnit, h);
+}
+
+void DrawGaugeFrame(GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit)
+{
+    RECT g;
+    int u, h, cyFree;
+    GetGaugeGeometry(data, g, u, h, cyFree);
+    if (GetDisplayFamily(data) == FAMILY_SCALED_COLUMN)
+        data.cyFree = cyFree;
+    int v = GetShownLevel(data);
     data.yLevel = (100 - v) * h / 100 + (3 * u) / 2 + g.top;
 
     DrawScaleTicks(tools, data, g, u, h);
     DrawCap(tools, g.left + 5, g.right - 2, g.top, u);
 
-    body.left = g.left + 5;
-    body.top = g.top + (3 * u) / 2;
-    body.right = g.right - 2;
-    body.bottom = body.top + h - 1;
+    body = BodyOf(g, u, h);
     depthUnit = u;
 }
 

@@ -44,6 +44,28 @@ COLORREF GetBarColor(const InkMeterData &data, int i)
     return pSet->acr[i];
 }
 
+// How many bars an ink set has; none for a code outside the table, whose bars do not show.
+int GetInkSetBars(const InkMeterData &data)
+{
+    const InkSet *pSet = FindInkSet(data.anInk[0]);
+    return pSet ? pSet->nBars : 0;
+}
+
+// The name of bar i's ink, by its colour; NULL where GetBarColor has no ink.
+LPCSTR GetBarInkName(const InkMeterData &data, int i)
+{
+    switch (GetBarColor(data, i)) {
+    case CR_CYAN: return "Cyan";
+    case CR_LIGHT_CYAN: return "Light cyan";
+    case CR_MAGENTA: return "Magenta";
+    case CR_LIGHT_MAGENTA: return "Light magenta";
+    case CR_YELLOW: return "Yellow";
+    case CR_DARK_YELLOW: return "Dark yellow";
+    case CR_BLACK: return "Black";
+    default: return NULL;
+    }
+}
+
 static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
 {
     if (data.nDispCode != IMC_COLOR_OVERLAY)
@@ -88,6 +110,31 @@ static void DrawBar(GaugeTools &tools, const InkMeterData &data, HBRUSH hEmpty, 
     EndLines(lines);
 }
 
+// The columns of bar i on the gauge body, from x0 to xr, both drawn: neighbouring bars share
+// their boundary column.
+static void GetBarColumns(const InkMeterData &data, const RECT &body, int u, int i, int &x0, int &xr)
+{
+    int l = body.left;
+    int w = body.right - l - u + 1;  // the front face, columns L .. R - u
+    int nSet = data.anInk[0];
+    const InkSet *pSet = FindInkSet(nSet);
+    int s = pSet ? pSet->nShare : 0;
+    x0 = l + s * w * i / 100;
+    xr = l + (i + 1) * s * w / 100;
+    if ((nSet == INKSET_CMY || nSet == INKSET_SIX) && i == nSet - 2)  // shares of 34 and 17 overshoot
+        xr = l + w;
+}
+
+RECT GetBarRect(const InkMeterData &data, int i)
+{
+    RECT body;
+    int u, x0, xr;
+    GetGaugeBody(data, body, u);
+    GetBarColumns(data, body, u, i, x0, xr);
+    RECT rc = {x0, body.top, xr + 1, body.bottom + 1};
+    return rc;
+}
+
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
     GaugeTools tools;
@@ -109,10 +156,8 @@ void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
         n = 1;
     HBRUSH hEmpty = data.bEnabled == 0 || n == 0 ? NULL : CreateBarEmptyBrush(data);
     for (int i = 0; i < n; i++) {
-        int x0 = l + s * w * i / 100;
-        int xr = l + (i + 1) * s * w / 100;
-        if ((nSet == INKSET_CMY || nSet == INKSET_SIX) && i == nSet - 2)  // shares of 34 and 17 overshoot
-            xr = l + w;
+        int x0, xr;
+        GetBarColumns(data, body, u, i, x0, xr);
         DrawBar(tools, data, hEmpty, body, x0, xr, GetBarColor(data, i));
     }
     if (hEmpty)

@@ -48,6 +48,7 @@ int WINAPI lstrlenA(LPCSTR s);
 LPSTR WINAPI lstrcatA(LPSTR dst, LPCSTR src);
 
 DWORD WINAPI GetCurrentThreadId(void);
+DWORD WINAPI GetCurrentProcessId(void);
 DWORD WINAPI GetTickCount(void);
 void WINAPI Sleep(DWORD ms);
 DWORD WINAPI GetLastError(void);

@@ -7,5 +7,8 @@
 #include "wingdi.h"
 #include "winuser.h"
 #include "winresload.h"
+#include "winerror.h"
+#include "winnls.h"
+#include "winable.h"
 
 #endif

@@ -14,7 +14,18 @@ extern "C" {
 
 DWORD WINAPI GetCurrentThreadId(void)
 {
+#ifdef SYS_gettid
     return static_cast<DWORD>(syscall(SYS_gettid));
+#else
+    // No kernel thread ids (WebAssembly without threads): the one thread has the process id,
+    // as the main thread has on Linux.
+    return static_cast<DWORD>(getpid());
+#endif
+}
+
+DWORD WINAPI GetCurrentProcessId(void)
+{
+    return static_cast<DWORD>(getpid());
 }
 
 DWORD WINAPI GetLastError(void)
