@@ -1,6 +1,8 @@
 // The ink meter's painting frame: the whole picture is composed off screen and copied to the
 // window in one transfer, transparently keyed on IM_CLR_KEY or opaque once the host has set a
-// background colour. Also the control's grey palette.
+// background colour. The picture and the mask and work bitmaps of the transparent copy are
+// kept by the window from paint to paint (KeepPicture); every pen, brush and font is made and
+// deleted within its paint. Also the control's grey palette.
 #include "inkmeter.h"
 #include "qvlib.h"
 

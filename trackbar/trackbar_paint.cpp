@@ -1,7 +1,8 @@
 // The track bar's painting: background, sunken channel, ticks, the pentagon thumb and the
 // focus rectangle, composed off screen and copied opaquely in one transfer. Apart from the
-// background every colour is a system colour read at paint time. A paint makes one pen per
-// colour and deletes them when it ends; separate lines of one pen go to the DC together.
+// background every colour is a system colour read at paint time. The picture is kept by the
+// window from paint to paint (KeepPicture); a paint makes one pen per colour and deletes them
+// when it ends, and separate lines of one pen go to the DC together.
 #include "trackbar.h"
 
 #define CLR_TRACKBACK RGB(0, 128, 128)
