@@ -91,6 +91,9 @@ LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     case WM_LBUTTONUP:
         TrackBarLButtonUp(hwnd);
         return 0;
+    case WM_CAPTURECHANGED:
+        TrackBarCaptureChanged(hwnd);
+        return 0;
     case WM_USER:
         return TrackBarCommand(hwnd, (UINT)wParam, lParam);
     default:
