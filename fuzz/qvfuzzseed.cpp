@@ -1,8 +1,10 @@
 // Seed corpus for qvfuzz: every gallery scene script (host/scenes/*.qvs) as the fuzzer's
-// binary input (fuzz_format.h), and a few hostile hosts of its own.
+// binary input (actions.h), and a few hostile hosts of its own.
 // qvfuzzseed OUTDIR SCRIPT... writes OUTDIR/<script>.bin and OUTDIR/hostile-*.bin.
 // What the fuzzer cannot express (the parent's size and background, text areas, bitmaps)
-// is left out; controls beyond the fuzzer's eight slots are dropped with their commands.
+// is left out; controls beyond the fuzzer's slots are dropped with their commands.
+#include <windows.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -10,26 +12,21 @@
 #include <utility>
 #include <vector>
 
-#include "fuzz_format.h"
+#include "actions.h"
 #include "scene_script.h"
 
 namespace {
 
-// The fuzzer's slot of a scene control: creation order, while the eight slots last.
+// The fuzzer's slot of a scene control: creation order, while the slots last.
 struct SlotMap {
     int aSlot[SCENE_MAX_CONTROLS];
     int nNext = 0;
     SlotMap() { for (int &s : aSlot) s = -1; }
 };
 
-void Mouse(FuzzWriter &w, unsigned op, int slot, int64_t x, int64_t y, bool bButton)
+void Mouse(FuzzWriter &w, FuzzOp op, int slot, int64_t x, int64_t y, bool bButton)
 {
-    w.U8(op);
-    w.U8(slot);
-    w.U16((unsigned)x & 0xFFFF);
-    w.U16((unsigned)y & 0xFFFF);
-    if (op == FOP_MOUSEMOVE)
-        w.U8(bButton ? 1 : 0);
+    w.Op(op, slot, (unsigned)x & 0xFFFF, (unsigned)y & 0xFFFF, bButton ? 1 : 0);
 }
 
 // A scene size as the fuzzer's size field: small ones directly, large ones with the top bits.
@@ -49,29 +46,20 @@ void Encode(const Scene &scene, FuzzWriter &w)
             if (kind == SCK_OTHER || map.nNext >= FUZZ_MAX_CONTROLS)
                 break;
             map.aSlot[c.iCtl] = map.nNext++;
-            w.U8(FOP_CREATE);
-            w.U8(kind == SCK_TRACKBAR ? 1 : 0);
-            w.U16((unsigned)c.Arg(0) & 0xFFFF);
-            w.U16((unsigned)c.Arg(1) & 0xFFFF);
-            w.U16(SizeField(c.Arg(2)));
-            w.U16(SizeField(c.Arg(3)));
+            w.Op(FOP_CREATE, kind == SCK_TRACKBAR ? FCK_TRACKBAR : 0, (unsigned)c.Arg(0) & 0xFFFF,
+                 (unsigned)c.Arg(1) & 0xFFFF, SizeField(c.Arg(2)), SizeField(c.Arg(3)));
             break;
         }
         case SOP_BLOCK_CLEAR:
-            w.U8(FOP_BLOCK_CLEAR);
+            w.Op(FOP_BLOCK_CLEAR);
             break;
         case SOP_BLOCK:
             for (size_t i = 1; i < c.args.size(); i++) {
                 unsigned word = (unsigned)(c.Arg(0) + (int64_t)i - 1);
-                if (c.args[i].kind == SVK_NUMBER) {
-                    w.U8(FOP_BLOCK);
-                    w.U8(word);
-                    w.U32((uint32_t)c.args[i].n);
-                } else {
-                    w.U8(FOP_BLOCK_MOD);
-                    w.U8(word);
-                    w.U8(c.args[i].kind == SVK_OVERLAY ? 1 : 0);
-                }
+                if (c.args[i].kind == SVK_NUMBER)
+                    w.Op(FOP_BLOCK, word, (uint32_t)c.args[i].n);
+                else
+                    w.Op(FOP_BLOCK_MOD, word, c.args[i].kind == SVK_OVERLAY ? 1 : 0);
             }
             break;
         default:
@@ -81,34 +69,33 @@ void Encode(const Scene &scene, FuzzWriter &w)
             continue;  // a control the fuzzer does not have
         switch (c.op) {
         case SOP_INK:
-            w.U8(FOP_INK); w.U8(slot); w.Code((uint32_t)c.Arg(0)); w.U8(c.bFlag ? 1 : 0);
+            w.Op(FOP_INK, slot, (uint32_t)c.Arg(0), c.bFlag ? 1 : 0);
             break;
         case SOP_TB:
-            w.U8(FOP_TB); w.U8(slot); w.Code((uint32_t)c.Arg(0)); w.U32((uint32_t)c.Arg(1));
+            w.Op(FOP_TB, slot, (uint32_t)c.Arg(0), (uint32_t)c.Arg(1));
             break;
         case SOP_SEND:
             switch ((unsigned)c.Arg(0)) {
             case WM_KEYDOWN:
-                w.U8(FOP_KEYDOWN); w.U8(slot); w.U8((unsigned)c.Arg(1)); w.U8((c.Arg(2) >> 30) & 1);
+                w.Op(FOP_KEYDOWN, slot, (unsigned)c.Arg(1) & 0xFF, (c.Arg(2) >> 30) & 1);
                 break;
             case WM_KEYUP:
-                w.U8(FOP_KEYUP); w.U8(slot); w.U8((unsigned)c.Arg(1));
+                w.Op(FOP_KEYUP, slot, (unsigned)c.Arg(1) & 0xFF);
                 break;
             case WM_ENABLE:
-                w.U8(FOP_ENABLE); w.U8(slot); w.U32((uint32_t)c.Arg(1));
+                w.Op(FOP_ENABLE, slot, (uint32_t)c.Arg(1));
                 break;
             case WM_TIMER:
-                w.U8(FOP_WM_TIMER); w.U8(slot); w.U32((uint32_t)c.Arg(1));
+                w.Op(FOP_WM_TIMER, slot, (uint32_t)c.Arg(1));
                 break;
             case WM_USER:
-                w.U8(FOP_TB); w.U8(slot); w.Code((uint32_t)c.Arg(1)); w.U32((uint32_t)c.Arg(2));
+                w.Op(FOP_TB, slot, (uint32_t)c.Arg(1), (uint32_t)c.Arg(2));
                 break;
             default: {
                 // The fuzzer's raw list: only the messages a scene can send.
                 for (unsigned k = 0; k < FUZZ_RAW_COUNT; k++) {
                     if (FUZZ_RAW_MESSAGES[k] == (unsigned)c.Arg(0)) {
-                        w.U8(FOP_RAW); w.U8(slot); w.U8(k);
-                        w.U32((uint32_t)c.Arg(1)); w.U32((uint32_t)c.Arg(2));
+                        w.Op(FOP_RAW, slot, k, (uint32_t)c.Arg(1), (uint32_t)c.Arg(2));
                     }
                 }
                 break;
@@ -116,7 +103,7 @@ void Encode(const Scene &scene, FuzzWriter &w)
             }
             break;
         case SOP_ENABLE:
-            w.U8(FOP_ENABLE); w.U8(slot); w.U32((uint32_t)c.Arg(0));
+            w.Op(FOP_ENABLE, slot, (uint32_t)c.Arg(0));
             break;
         case SOP_CLICK:
             Mouse(w, FOP_LBUTTONDOWN, slot, c.Arg(0), c.Arg(1), true);
@@ -142,41 +129,41 @@ void Encode(const Scene &scene, FuzzWriter &w)
             break;
         }
         case SOP_KEY:
-            w.U8(FOP_KEYDOWN); w.U8(slot); w.U8((unsigned)c.Arg(0)); w.U8(c.bFlag ? 1 : 0);
+            w.Op(FOP_KEYDOWN, slot, (unsigned)c.Arg(0) & 0xFF, c.bFlag ? 1 : 0);
             break;
         case SOP_KEYUP:
-            w.U8(FOP_KEYUP); w.U8(slot); w.U8((unsigned)c.Arg(0));
+            w.Op(FOP_KEYUP, slot, (unsigned)c.Arg(0) & 0xFF);
             break;
         case SOP_FOCUS:
-            w.U8(FOP_FOCUS); w.U8(slot);
+            w.Op(FOP_FOCUS, slot);
             break;
         case SOP_TIMER:
-            w.U8(FOP_TICKS); w.U8((unsigned)(c.args.empty() ? 1 : c.Arg(0)) % 32);
+            w.Op(FOP_TICKS, (unsigned)(c.args.empty() ? 1 : c.Arg(0)) % 32);
             break;
         case SOP_RESIZE:
-            w.U8(FOP_RESIZE); w.U8(slot); w.U16(SizeField(c.Arg(0))); w.U16(SizeField(c.Arg(1)));
+            w.Op(FOP_RESIZE, slot, SizeField(c.Arg(0)), SizeField(c.Arg(1)));
             break;
         case SOP_DESTROY:
-            w.U8(FOP_DESTROY); w.U8(slot);
+            w.Op(FOP_DESTROY, slot);
             break;
         case SOP_PUMP:
-            w.U8(FOP_PUMP);
+            w.Op(FOP_PUMP);
             break;
         default:
             break;
         }
     }
-    w.U8(FOP_PAINT); w.U8(1);
+    w.Op(FOP_PAINT, 1);
 }
 
 void Create(FuzzWriter &w, bool bTrack, int x, int y, int cx, int cy)
 {
-    w.U8(FOP_CREATE); w.U8(bTrack ? 1 : 0); w.U16(x); w.U16(y); w.U16(cx); w.U16(cy);
+    w.Op(FOP_CREATE, bTrack ? FCK_TRACKBAR : 0, x, y, cx, cy);
 }
 
 void Key(FuzzWriter &w, int slot, unsigned vk, bool bRepeat)
 {
-    w.U8(FOP_KEYDOWN); w.U8(slot); w.U8(vk); w.U8(bRepeat ? 1 : 0);
+    w.Op(FOP_KEYDOWN, slot, vk, bRepeat ? 1 : 0);
 }
 
 // Hostile hosts the scenes do not play: the parent destroying or commanding a control inside
@@ -184,31 +171,31 @@ void Key(FuzzWriter &w, int slot, unsigned vk, bool bRepeat)
 std::vector<std::pair<std::string, FuzzWriter>> HostileSeeds()
 {
     std::vector<std::pair<std::string, FuzzWriter>> seeds;
-    for (unsigned mode = FPM_COMMANDS; mode < FPM_COUNT; mode++) {
+    for (unsigned mode = FPR_COMMANDS; mode < FPR_COUNT; mode++) {
         FuzzWriter w;
         Create(w, true, 10, 10, 200, 30);
-        w.U8(FOP_TB); w.U8(0); w.Code(0); w.U32(10u << 16);  // range 0..10
-        w.U8(FOP_TB); w.U8(0); w.Code(2); w.U32(5);
-        w.U8(FOP_PARENT_MODE); w.U8(mode);
+        w.Op(FOP_TB, 0, 0, 10u << 16);  // range 0..10
+        w.Op(FOP_TB, 0, 2, 5);
+        w.Op(FOP_PARENT_MODE, mode);
         Key(w, 0, VK_RIGHT, false);
         Key(w, 0, VK_RIGHT, true);
-        w.U8(FOP_TICKS); w.U8(3);
+        w.Op(FOP_TICKS, 3);
         Mouse(w, FOP_LBUTTONDOWN, 0, 97, 10, true);
         Mouse(w, FOP_MOUSEMOVE, 0, 150, 10, true);
         Create(w, false, 10, 50, 40, 80);
-        w.U8(FOP_BLOCK); w.U8(68); w.U32(5);
-        w.U8(FOP_INK); w.U8(1); w.Code(13); w.U8(0);
+        w.Op(FOP_BLOCK, 68, 5);
+        w.Op(FOP_INK, 1, 13, 0);
         Mouse(w, FOP_LBUTTONDOWN, 1, 5, 5, true);
         seeds.push_back({"hostile-parent-" + std::to_string(mode), w});
     }
     FuzzWriter w;
     Create(w, true, 10, 10, 150, 30);
     Create(w, true, 10, 50, 150, 30);
-    w.U8(FOP_FOCUS); w.U8(0);
+    w.Op(FOP_FOCUS, 0);
     Key(w, 0, VK_RIGHT, false);
     Key(w, 1, VK_RIGHT, false);
-    w.U8(FOP_FOCUS); w.U8(1);
-    w.U8(FOP_FOCUS); w.U8(0);
+    w.Op(FOP_FOCUS, 1);
+    w.Op(FOP_FOCUS, 0);
     seeds.push_back({"hostile-focus-guards", w});
     return seeds;
 }
