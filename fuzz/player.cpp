@@ -27,10 +27,11 @@ HMODULE g_hOverlay;
 HDC g_hdcScratch;   // what WM_PRINTCLIENT, WM_PRINT and WM_ERASEBKGND draw into
 HFONT g_hFont;      // what WM_SETFONT hands over
 
-// How many words of the block each code reads at most (the slot codes read one word of the
-// ink table at the slot's index, 63 at most): a short block of that many words, ending where
-// nothing can be read, holds every word the code may read and not one more.
-unsigned BlockWordsRead(uint32_t code)
+}  // namespace
+
+// A short block of that many words, ending where nothing can be read, holds every word the
+// code may read and not one more.
+unsigned FuzzBlockWordsRead(uint32_t code)
 {
     static const unsigned char kWords[IMC_LAST + 1] = {
         2, 2, 0, 0, 0, 2, 8, 7, 0, 2, 64, 64, 0, 69, 64, 68, 0,  // 0..16
@@ -38,6 +39,8 @@ unsigned BlockWordsRead(uint32_t code)
     };
     return code <= IMC_LAST ? kWords[code] : 0;
 }
+
+namespace {
 
 bool IsTrackBar(HWND hwnd)
 {
@@ -209,7 +212,7 @@ LPARAM ActionPlayer::BlockArgument(uint32_t code)
         VirtualProtect(m_pPages, PAGE, PAGE_READWRITE, &dwOld);
         m_dwProtect = PAGE_READWRITE;
     }
-    unsigned nWords = (m_nBlockKind & FBK_SHORT) ? BlockWordsRead(code) : FUZZ_BLOCK_WORDS;
+    unsigned nWords = (m_nBlockKind & FBK_SHORT) ? FuzzBlockWordsRead(code) : FUZZ_BLOCK_WORDS;
     unsigned nOff = (m_nBlockKind & FBK_MISALIGNED) ? 1 + ((m_nBlockKind >> 3) % 3) : 0;
     uint8_t *p = m_pPages + PAGE - 4 * nWords - (nOff ? 4 - nOff : 0);
     memcpy(p, m_aBlock, 4 * nWords);

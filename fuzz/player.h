@@ -20,6 +20,10 @@
 const char *PlayerStartUp();
 HMODULE PlayerLibrary();
 
+// How many words of the ink meter's block a code reads at most (words 0 up to that count);
+// the slot codes read the word of the slot, 63 at most.
+unsigned FuzzBlockWordsRead(uint32_t code);
+
 // Bounds of the host's own work in one input (Play): the reactions of the parent, and the
 // actions after a control larger than FUZZ_SMALL_SIZE appeared.
 #define FUZZ_MAX_REACTIONS 64
