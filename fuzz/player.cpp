@@ -516,6 +516,14 @@ void ActionPlayer::Play(FuzzReader &in, size_t nMax)
     }
 }
 
+void ActionPlayer::PlayAll(FuzzReader &in)
+{
+    while (!in.Empty()) {
+        m_nReactionsLeft = FUZZ_MAX_REACTIONS;
+        Play(in.Next(), in);
+    }
+}
+
 void ActionPlayer::Play(const FuzzAction &a, FuzzReader &in)
 {
     HWND hwnd = a.op < FOP_COUNT && FUZZ_OPS[a.op].aField[0] == FF_SLOT ? m_ahwnd[a.a[0]] : NULL;
@@ -744,15 +752,28 @@ void PlayerWarmUp(ActionPlayer &player)
 #endif
 }
 
-const char *PlayInput(ActionPlayer &player, const uint8_t *p, size_t n)
+static const char *CheckedEnd(ActionPlayer &player)
 {
-    player.Begin();
-    FuzzReader in(p, n);
-    player.Play(in, FUZZ_MAX_ACTIONS);
     const char *pszFault = player.End();
 #ifndef _WIN32
     if (!pszFault && QvGdiObjectCount() != g_nGdiBaseline)
         pszFault = "GDI objects left behind";
 #endif
     return pszFault;
+}
+
+const char *PlayInput(ActionPlayer &player, const uint8_t *p, size_t n)
+{
+    player.Begin();
+    FuzzReader in(p, n);
+    player.Play(in, FUZZ_MAX_ACTIONS);
+    return CheckedEnd(player);
+}
+
+const char *PlaySession(ActionPlayer &player, const uint8_t *p, size_t n)
+{
+    player.Begin();
+    FuzzReader in(p, n);
+    player.PlayAll(in);
+    return CheckedEnd(player);
 }

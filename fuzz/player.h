@@ -40,8 +40,11 @@ public:
 
     // A fresh host: no controls, a cleared block, a quiet parent.
     void Begin();
-    // Plays actions from the reader, at most nMax of them.
+    // Plays actions from the reader, at most nMax of them, within the bounds of one input.
     void Play(FuzzReader &in, size_t nMax = (size_t)-1);
+    // Plays every action of the reader, each with the bounds of one input: a long session
+    // (the soak, and its replay).
+    void PlayAll(FuzzReader &in);
     void Play(const FuzzAction &a, FuzzReader &in);
     // Destroys every control and checks what they left: NULL, or what is wrong (a window that
     // outlived its parent, a GDI object left behind where our layer counts them).
@@ -96,5 +99,7 @@ void PlayerWarmUp(ActionPlayer &player);
 // afterwards: NULL, or what went wrong (the sanitizers report for themselves).
 #define FUZZ_MAX_ACTIONS 400
 const char *PlayInput(ActionPlayer &player, const uint8_t *p, size_t n);
+// The same for a long session: every action, as the soak plays them.
+const char *PlaySession(ActionPlayer &player, const uint8_t *p, size_t n);
 
 #endif

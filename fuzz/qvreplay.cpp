@@ -2,6 +2,7 @@
 // targets, without libFuzzer.
 //
 //   qvreplay FILE|DIR...          each file as one input, with the fuzzer's checks
+//   qvreplay --long FILE...       each file as one long session (a soak's round)
 //   qvreplay --list FILE          the actions of an input, one a line
 //   qvreplay --random DIR N SEED  writes N random inputs (the soak's generator) into DIR
 //
@@ -25,7 +26,7 @@ namespace {
 
 int Usage()
 {
-    fprintf(stderr, "usage: qvreplay FILE|DIR...\n"
+    fprintf(stderr, "usage: qvreplay [--long] FILE|DIR...\n"
                     "       qvreplay --list FILE\n"
                     "       qvreplay --random DIR COUNT SEED\n");
     return 2;
@@ -104,8 +105,9 @@ int main(int argc, char **argv)
             return Usage();
         return Random(argv[2], nCount, nSeed);
     }
+    bool bLong = strcmp(argv[1], "--long") == 0;
     std::vector<std::string> files;
-    for (int i = 1; i < argc; i++) {
+    for (int i = bLong ? 2 : 1; i < argc; i++) {
         if (!ListInputs(argv[i], files)) {
             fprintf(stderr, "qvreplay: cannot read %s\n", argv[i]);
             return 2;
@@ -125,7 +127,8 @@ int main(int argc, char **argv)
             fprintf(stderr, "qvreplay: cannot read %s\n", file.c_str());
             return 2;
         }
-        if (const char *pszFault = PlayInput(player, bytes.data(), bytes.size())) {
+        if (const char *pszFault = bLong ? PlaySession(player, bytes.data(), bytes.size())
+                                         : PlayInput(player, bytes.data(), bytes.size())) {
             printf("qvreplay: %s: %s\n", file.c_str(), pszFault);
             nBad++;
         }
