@@ -77,6 +77,7 @@ extern const FuzzOpInfo FUZZ_OPS[FOP_COUNT];
 #define FUZZ_TARGET_PARENT FUZZ_MAX_CONTROLS
 #define FUZZ_TARGET_OTHER (FUZZ_MAX_CONTROLS + 1)  // a second top-level window
 #define FUZZ_MAX_THREAD_ACTIONS 64
+#define FUZZ_MAX_ACTIONS 400  // what one input plays at most
 
 // FOP_CREATE kinds.
 enum : unsigned {

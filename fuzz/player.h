@@ -97,7 +97,6 @@ void PlayerWarmUp(ActionPlayer &player);
 
 // Plays one input as the fuzzer does (at most FUZZ_MAX_ACTIONS actions) and checks it
 // afterwards: NULL, or what went wrong (the sanitizers report for themselves).
-#define FUZZ_MAX_ACTIONS 400
 const char *PlayInput(ActionPlayer &player, const uint8_t *p, size_t n);
 // The same for a long session: every action, as the soak plays them.
 const char *PlaySession(ActionPlayer &player, const uint8_t *p, size_t n);

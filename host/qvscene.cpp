@@ -6,12 +6,15 @@
 // Each SCRIPT a/b/name.qvs gives OUTDIR/name.log and OUTDIR/name.png; --sheet also writes
 // one contact sheet of all pictures, each under its scene's name. A script with bad
 // lines is reported (file, line number, what is wrong) and not played; the others still are.
+// A SCRIPT name.bin is an input of the fuzzer (fuzz/actions.h), played as the scene of the
+// actions a scene can express (scene_actions.h).
 // The exit status is 0 when every script played, 1 otherwise, 2 for bad arguments.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "scene_actions.h"
 #include "scene_player.h"
 #include "scene_script.h"
 
@@ -56,7 +59,11 @@ int main(int argc, char **argv)
         Scene scene;
         scene.sName = BaseName(argv[i]);
         std::vector<std::string> errors;
-        bool ok = ParseScene(text.str(), scene);
+        std::string path = argv[i];
+        bool bActions = path.size() > 4 && path.compare(path.size() - 4, 4, ".bin") == 0;
+        std::string bytes = text.str();
+        bool ok = bActions ? SceneFromActions(std::vector<uint8_t>(bytes.begin(), bytes.end()), scene)
+                           : ParseScene(bytes, scene);
         Picture pic;
         if (ok) ok = PlayScene(scene, outDir + "/" + scene.sName, pic, errors);
         if (ok && !sheet.empty()) {
