@@ -12,9 +12,11 @@ thread_local DWORD t_lastError = 0;
 
 extern "C" {
 
+// Asked for on every message and paint: the kernel is asked once per thread.
 DWORD WINAPI GetCurrentThreadId(void)
 {
-    return static_cast<DWORD>(syscall(SYS_gettid));
+    static thread_local DWORD t_id = static_cast<DWORD>(syscall(SYS_gettid));
+    return t_id;
 }
 
 DWORD WINAPI GetLastError(void)
