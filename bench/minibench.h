@@ -1,8 +1,9 @@
 // A stand-in for the part of Google Benchmark that the benchmarks use, for the Windows build
 // (run under Wine): Debian ships Google Benchmark only as a Linux library, with no source to
 // cross-build. Each benchmark is calibrated to about a tenth of a second per repetition, then
-// repeated; the report gives the median of the repetitions in ns per iteration (wall clock),
-// as Google Benchmark's median aggregate does. Understands --benchmark_repetitions=N,
+// repeated; the report gives the median of the repetitions in ns per iteration (wall clock of
+// the timed loop alone, as in Google Benchmark, so that set-up and checks stay out of it), as
+// Google Benchmark's median aggregate does. Understands --benchmark_repetitions=N,
 // --benchmark_filter=SUBSTRING and --benchmark_format=csv (the same columns as Google
 // Benchmark's CSV, median rows only).
 #ifndef QV_MINIBENCH_H
@@ -19,12 +20,27 @@
 
 namespace benchmark {
 
+inline double Seconds()
+{
+    LARGE_INTEGER f, c;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&c);
+    return (double)c.QuadPart / (double)f.QuadPart;
+}
+
 class State {
 public:
-    explicit State(long long n) : m_left(n) {}
+    explicit State(long long n) : m_left(n), m_n(n) {}
     struct Iterator {
         State *s;
-        bool operator!=(const Iterator &) const { return s->m_left > 0 && !s->m_error; }
+        bool operator!=(const Iterator &) const
+        {
+            if (s->m_left > 0 && !s->m_error)
+                return true;
+            if (s->m_t1 == 0)
+                s->m_t1 = Seconds();  // the loop ends here
+            return false;
+        }
         void operator++() { --s->m_left; }
         // A type with a destructor, so that the unused loop variable draws no warning.
         struct Value {
@@ -32,7 +48,11 @@ public:
         };
         Value operator*() const { return Value(); }
     };
-    Iterator begin() { return Iterator{this}; }
+    Iterator begin()
+    {
+        m_t0 = Seconds();
+        return Iterator{this};
+    }
     Iterator end() { return Iterator{this}; }
     void SkipWithError(const char *msg)
     {
@@ -41,9 +61,12 @@ public:
     }
     bool error_occurred() const { return m_error; }
     const std::string &message() const { return m_message; }
+    long long iterations() const { return m_n - m_left; }
+    double LoopSeconds() const { return m_t1 - m_t0; }
 
 private:
-    long long m_left;
+    long long m_left, m_n;
+    double m_t0 = 0, m_t1 = 0;
     bool m_error = false;
     std::string m_message;
 };
@@ -66,26 +89,16 @@ inline int Register(const char *name, void (*fn)(State &))
     return 0;
 }
 
-inline double Seconds()
-{
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return (double)c.QuadPart / (double)f.QuadPart;
-}
-
 // Seconds for n iterations, or a negative number when the benchmark reported an error.
 inline double TimeRun(const Entry &e, long long n, std::string &error)
 {
     State s(n);
-    double t0 = Seconds();
     e.fn(s);
-    double t = Seconds() - t0;
     if (s.error_occurred()) {
         error = s.message();
         return -1;
     }
-    return t;
+    return s.LoopSeconds();
 }
 
 inline void RunAll(int argc, char **argv)

@@ -7,10 +7,15 @@ add_library(qv_win32_api INTERFACE)
 if(QV_WIN32)
   target_compile_definitions(qv_win32_api INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
   target_link_libraries(qv_win32_api INTERFACE user32 gdi32 kernel32)
+  # What an accessibility server or client links besides (natively in the platform layer).
+  set(QV_ACCESSIBILITY_LIBS oleacc ole32 oleaut32 uuid)
 else()
   target_include_directories(qv_win32_api INTERFACE ${CMAKE_SOURCE_DIR}/platform/include)
   target_link_libraries(qv_win32_api INTERFACE qvplatform)
 endif()
+# The controls' public header, include/qvcontrols.h: the library and every host take the
+# host-visible numbers from it.
+target_include_directories(qv_win32_api INTERFACE ${CMAKE_SOURCE_DIR}/include)
 
 # Test and host programs: static on Windows so that no MinGW runtime DLL has to be copied.
 function(qv_program name)

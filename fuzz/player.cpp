@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "inkmeter.h"
-#include "trackbar.h"
+#include "qvcontrols.h"
+#include "trackbar.h"  // IDT_REPEAT, the key repeat's timer
 #ifndef _WIN32
 #include <qvplat.h>
 #endif
@@ -45,7 +45,7 @@ namespace {
 bool IsTrackBar(HWND hwnd)
 {
     char sz[32];
-    return GetClassNameA(hwnd, sz, sizeof sz) > 0 && strcmp(sz, "QVTrackBarLIB") == 0;
+    return GetClassNameA(hwnd, sz, sizeof sz) > 0 && strcmp(sz, QV_TRACKBAR_CLASS) == 0;
 }
 
 void Pump()
@@ -82,10 +82,10 @@ const char *PlayerStartUp()
 {
     if (g_hLib)
         return NULL;
-    g_hLib = LoadLibraryA("qvlib.dll");
+    g_hLib = LoadLibraryA(QV_LIBRARY_FILE);
     if (!g_hLib)
         return "the control library did not load";
-    g_hOverlay = LoadLibraryA("qvoverlay.dll");  // the gallery's overlay pictures, if present
+    g_hOverlay = LoadLibraryA(QV_OVERLAY_FILE);  // the gallery's overlay pictures, if present
     WNDCLASSA wc;
     memset(&wc, 0, sizeof wc);
     wc.lpfnWndProc = ActionPlayer::ParentProc;
@@ -187,7 +187,7 @@ void ActionPlayer::Create(const FuzzAction &a)
         if (!hwndParent)
             return;
     }
-    HWND hwnd = CreateWindowExA(0, bTrack ? "QVTrackBarLIB" : "QVInkMeterLIB", "", dwStyle, x, y, cx,
+    HWND hwnd = CreateWindowExA(0, bTrack ? QV_TRACKBAR_CLASS : QV_INKMETER_CLASS, "", dwStyle, x, y, cx,
                                 cy, hwndParent, hId, g_hLib, NULL);
     m_ahwnd[i] = IsWindow(hwnd) ? hwnd : NULL;  // the parent may have destroyed it already
 }
@@ -393,7 +393,7 @@ void ActionPlayer::CycleLibrary()
 {
     DestroyControls();
     FreeLibrary(g_hLib);
-    g_hLib = LoadLibraryA("qvlib.dll");
+    g_hLib = LoadLibraryA(QV_LIBRARY_FILE);
 }
 
 void ActionPlayer::React(HWND hwnd, unsigned nReaction)
@@ -407,7 +407,7 @@ void ActionPlayer::React(HWND hwnd, unsigned nReaction)
         if (IsTrackBar(hwnd)) {
             LRESULT nPos = SendMessageA(hwnd, WM_USER, TBC_GETPOS, 0);
             SendMessageA(hwnd, WM_USER, TBC_SETPOS, (LPARAM)(DWORD)(nPos + 1));
-            SendMessageA(hwnd, WM_USER, TBC_STEP, 1);
+            SendMessageA(hwnd, WM_USER, TBC_STEP, TBSTEP_TOWARD_MAX);
             SendMessageA(hwnd, WM_USER, TBC_SETRANGE, MAKELPARAM(0, 20));
         } else {
             SendMessageA(hwnd, WM_USER, IMC_SLOT_LEVEL, BlockArgument(IMC_SLOT_LEVEL));
@@ -464,7 +464,7 @@ LRESULT ActionPlayer::OnParentMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
         return 0;
     case WM_HSCROLL: {
         HWND hwndFrom = (HWND)lParam;
-        if (HIWORD(wParam) != 8) {  // the classic layout carries 16 bits of the handle
+        if (HIWORD(wParam) != TBN_ALTLAYOUT) {  // the classic layout carries 16 bits of the handle
             hwndFrom = NULL;
             for (HWND h : m_ahwnd)
                 if (h && LOWORD((UINT_PTR)h) == HIWORD(lParam))

@@ -2,6 +2,7 @@
 // binary input (actions.h), and a few hostile hosts of its own.
 // qvfuzzseed OUTDIR SCRIPT... writes OUTDIR/<script>.bin and OUTDIR/hostile-*.bin.
 #include <windows.h>
+#include <qvcontrols.h>
 
 #include <cstdio>
 #include <fstream>
@@ -34,8 +35,8 @@ std::vector<std::pair<std::string, FuzzWriter>> HostileSeeds()
     for (unsigned mode = FPR_COMMANDS; mode < FPR_COUNT; mode++) {
         FuzzWriter w;
         Create(w, true, 10, 10, 200, 30);
-        w.Op(FOP_TB, 0, 0, 10u << 16);  // range 0..10
-        w.Op(FOP_TB, 0, 2, 5);
+        w.Op(FOP_TB, 0, TBC_SETRANGE, MAKELPARAM(0, 10));
+        w.Op(FOP_TB, 0, TBC_SETPOS, 5);
         w.Op(FOP_PARENT_MODE, mode);
         Key(w, 0, VK_RIGHT, false);
         Key(w, 0, VK_RIGHT, true);
@@ -43,8 +44,8 @@ std::vector<std::pair<std::string, FuzzWriter>> HostileSeeds()
         w.Op(FOP_LBUTTONDOWN, 0, 97, 10);
         w.Op(FOP_MOUSEMOVE, 0, 150, 10, 1);
         Create(w, false, 10, 50, 40, 80);
-        w.Op(FOP_BLOCK, 68, 5);
-        w.Op(FOP_INK, 1, 13, 0);
+        w.Op(FOP_BLOCK, IMW_OPTION2, 5);  // control ID
+        w.Op(FOP_INK, 1, IMC_SLOT_SETUP, 0);
         w.Op(FOP_LBUTTONDOWN, 1, 5, 5);
         seeds.push_back({"hostile-parent-" + std::to_string(mode), w});
     }

@@ -3,13 +3,15 @@
 //
 //   qvscene [-o OUTDIR] [--sheet PNG] SCRIPT...
 //
-// Each SCRIPT a/b/name.qvs gives OUTDIR/name.log and OUTDIR/name.png; --sheet also writes
-// one contact sheet of all pictures, each under its scene's name. A script with bad
+// Each SCRIPT a/b/name.qvs gives OUTDIR/name.log and OUTDIR/name.png (OUTDIR is made when it
+// is missing); --sheet also writes one contact sheet of all pictures, each under its scene's
+// name; --help prints the usage. A script with bad
 // lines is reported (file, line number, what is wrong) and not played; the others still are.
 // A SCRIPT name.bin is an input of the fuzzer (fuzz/actions.h), played as the scene of the
 // actions a scene can express (scene_actions.h).
 // The exit status is 0 when every script played, 1 otherwise, 2 for bad arguments.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,24 +28,42 @@ static std::string BaseName(const std::string &path)
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
+static const char kUsage[] =
+    "usage: qvscene [-o OUTDIR] [--sheet PNG] SCRIPT...\n"
+    "Plays each scene script against the control library and writes OUTDIR/NAME.log (every\n"
+    "command with its result, every notification) and OUTDIR/NAME.png (the parent window).\n"
+    "  -o OUTDIR    where the outputs go (default: the current folder; made when missing)\n"
+    "  --sheet PNG  also one contact sheet of all pictures, each under its scene's name\n"
+    "  --help       this text\n"
+    "Exit status: 0 when every script played, 1 otherwise, 2 for bad arguments.\n";
+
 int main(int argc, char **argv)
 {
     std::string outDir = ".", sheet;
     int nFailed = 0, nPlayed = 0;
     int first = 1;
-    for (;;) {
-        std::string opt = first + 1 < argc ? argv[first] : "";
-        if (opt == "-o")
-            outDir = argv[first + 1];
-        else if (opt == "--sheet")
-            sheet = argv[first + 1];
-        else
-            break;
-        first += 2;
+    for (; first < argc && argv[first][0] == '-'; first++) {
+        std::string opt = argv[first];
+        if (opt == "--help" || opt == "-h") {
+            fputs(kUsage, stdout);
+            return 0;
+        }
+        if ((opt != "-o" && opt != "--sheet") || first + 1 >= argc) {
+            fprintf(stderr, "qvscene: %s %s\n%s", opt.c_str(),
+                    opt == "-o" || opt == "--sheet" ? "needs a value" : "is not an option", kUsage);
+            return 2;
+        }
+        (opt == "-o" ? outDir : sheet) = argv[++first];
     }
     if (first >= argc) {
-        fprintf(stderr, "usage: qvscene [-o OUTDIR] [--sheet PNG] SCRIPT...\n");
+        fputs(kUsage, stderr);
         return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(outDir, error);
+    if (error) {
+        fprintf(stderr, "%s: cannot be made (%s)\n", outDir.c_str(), error.message().c_str());
+        return 1;
     }
     std::vector<std::string> names;
     std::vector<Picture> pics;

@@ -1,56 +1,11 @@
-// The ink meter: its per-window record, the host's parameter block, the command codes and the
-// functions that the ink meter's files share.
+// The ink meter: its per-window record and the functions that the ink meter's files share. The
+// host's side (command codes, parameter block, ink numbers) is the public qvcontrols.h.
 #ifndef QV_INKMETER_INKMETER_H
 #define QV_INKMETER_INKMETER_H
 
 #include <stddef.h>
-#include <windows.h>
 
-// Transparency key of the off-screen picture and the default background colour: pixels of this
-// colour show the parent's background.
-#define CLR_KEY RGB(0, 128, 128)
-
-// WM_USER command codes (wParam). Each code also becomes the display code.
-#define IMC_BLACK_SETUP 0
-#define IMC_BLACK_LEVEL 1
-#define IMC_BLACK_LOW 2
-#define IMC_BLACK_EMPTY 3
-#define IMC_BLANK4 4
-#define IMC_COLOR_SETUP 5
-#define IMC_COLOR_LEVELS 6
-#define IMC_COLOR_LOW 7
-#define IMC_COLOR_EMPTY 8
-#define IMC_INK_SETUP 9
-#define IMC_INK_LEVEL 10
-#define IMC_INK_LOW 11
-#define IMC_INK_EMPTY 12
-#define IMC_SLOT_SETUP 13
-#define IMC_SLOT_LEVEL 14
-#define IMC_SLOT_LOW 15
-#define IMC_SLOT_EMPTY 16
-#define IMC_HIDE_LABEL 17
-#define IMC_SLOT_OVERLAY 18
-#define IMC_BLACK_OVERLAY 19
-#define IMC_COLOR_OVERLAY 20
-#define IMC_BLANK21 21
-#define IMC_BLANK22 22
-#define IMC_BLANK23 23
-#define IMC_BLANK24 24
-#define IMC_BLANK25 25
-#define IMC_SET_BACKCOLOR 26
-#define IMC_GREY_BLACK 27
-#define IMC_TANK_SETUP 28
-#define IMC_TANK_LEVEL 29
-#define IMC_TANK_LOW 30
-#define IMC_TANK_EMPTY 31
-#define IMC_TANK_OVERLAY 32
-#define IMC_TANK_FLAT 33
-#define IMC_LAST IMC_TANK_FLAT
-
-// Size of the ink table; slots 1 to 14 are levels in percent.
-#define INK_SLOTS 64
-#define INK_FIRST_LEVEL 1
-#define INK_LAST_LEVEL 14
+#include "qvcontrols.h"
 
 // The classification of a display code (value 5 is not used).
 enum DisplayFamily {
@@ -66,7 +21,7 @@ enum DisplayFamily {
 
 // The per-window record, in window extra slot 0.
 struct InkMeterData {
-    INT anInk[INK_SLOTS];    // [0] ink selector or ink-set code, [1..14] levels in percent
+    INT anInk[IM_SLOTS];    // [0] ink selector or ink-set code, [1..14] levels in percent
     INT nDispCode;           // wParam of the last WM_USER
     BOOL bEnabled;
     RECT rcClient;           // client rectangle at creation, the gauge geometry's base
@@ -106,26 +61,6 @@ static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, hPalette) == 604, "r
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, bGreyBlack) == 616, "record layout");
 static_assert(sizeof(HANDLE) != 4 || sizeof(InkMeterData) == 620, "record layout");
 
-// The host's parameter block: 32-bit words 0 to 68; words 0 to 63 mirror anInk by index.
-struct InkMeterParams {
-    INT anInk[INK_SLOTS];  // words 0..63; word 0 is also the COLORREF of IMC_SET_BACKCOLOR,
-                           // word 1 the 32-bit module handle of the setup codes 0, 5 and 9
-    DWORD hInstRes;        // word 64: 32-bit module handle of the overlay pictures
-    INT nSlot;             // word 65
-    INT nHeightPct;        // word 66
-    INT nOption1;          // word 67
-    INT nOption2;          // word 68
-};
-
-static_assert(sizeof(INT) == 4 && sizeof(DWORD) == 4, "32-bit words");
-static_assert(offsetof(InkMeterParams, anInk) == 0, "block layout");
-static_assert(offsetof(InkMeterParams, hInstRes) == 64 * 4, "block layout");
-static_assert(offsetof(InkMeterParams, nSlot) == 65 * 4, "block layout");
-static_assert(offsetof(InkMeterParams, nHeightPct) == 66 * 4, "block layout");
-static_assert(offsetof(InkMeterParams, nOption1) == 67 * 4, "block layout");
-static_assert(offsetof(InkMeterParams, nOption2) == 68 * 4, "block layout");
-static_assert(sizeof(InkMeterParams) == 69 * 4, "block layout");
-
 // Record (inkmeter_record.cpp)
 InkMeterData *GetInkMeterData(HWND hwnd);
 LRESULT InkMeterCreate(HWND hwnd);
@@ -148,10 +83,13 @@ void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int 
 DisplayFamily GetDisplayFamily(const InkMeterData &data);
 int GetShownLevel(const InkMeterData &data);
 int GetLevelAt(const InkMeterData &data, int nIndex);
+int GetBarLevel(const InkMeterData &data, int i);
 
 // Gauge frame (inkmeter_frame.cpp)
 HPEN CreateOutlinePen(const InkMeterData &data, BOOL bCheckered);
 void DrawGaugeFrame(HDC hdc, InkMeterData &data, RECT &body, int &depthUnit);
+// The body rectangle and depth unit DrawGaugeFrame gives, computed without drawing.
+void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit);
 void FinishGauge(HWND hwnd, HDC hdc, const RECT &body, int depthUnit, InkMeterData &data);
 
 // Ink colours and checker brushes (inkmeter_colors.cpp)
@@ -164,6 +102,10 @@ HBRUSH CreateLightCheckerBrush(HDC hdc, COLORREF cr);
 void DrawColumnGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 COLORREF GetBarColor(const InkMeterData &data, int i);
+int GetInkSetBars(const InkMeterData &data);
+LPCSTR GetBarInkName(const InkMeterData &data, int i);
+// Bar i's rectangle in client coordinates, ink and empty part, as the layout draws it.
+RECT GetBarRect(const InkMeterData &data, int i);
 void DrawTankGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 
 // Overlay pictures and percent label (inkmeter_overlay.cpp)

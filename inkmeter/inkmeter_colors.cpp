@@ -36,7 +36,7 @@ COLORREF GetInkColor(const InkMeterData &data)
     if (family != FAMILY_SLOT_COLUMN && family != FAMILY_SCALED_COLUMN && family != FAMILY_TANK)
         return RGB(0, 0, 0);
     int n = data.anInk[0];
-    if (n == 1 && data.nDispCode == 18 && data.bGreyBlack == 1)
+    if (n == INK_BLACK && data.nDispCode == IMC_SLOT_OVERLAY && data.bGreyBlack == 1)
         return RGB(192, 192, 192);
     if (n < 0 || n > 14)
         return RGB(0, 0, 0);

@@ -4,7 +4,7 @@
 
 static BOOL IsCheckeredColumn(const InkMeterData &data)
 {
-    return data.nDispCode == 18 || data.nDispCode == 19;
+    return data.nDispCode == IMC_SLOT_OVERLAY || data.nDispCode == IMC_BLACK_OVERLAY;
 }
 
 // Ink 11: rows from white at the bottom toward grey 192 at the level line, in palette-relative
@@ -29,7 +29,7 @@ static HBRUSH CreateInkBrush(HDC hdc, const InkMeterData &data)
     if (!IsCheckeredColumn(data))
         return CreateSolidBrush(cr);
     int n = data.anInk[0];
-    if (n == 1 || n == 7 || n == 8 || n == 11)
+    if (n == INK_BLACK || n == INK_DARK_YELLOW || n == INK_GREY || n == INK_LIGHT_GREY)
         return CreateLightCheckerBrush(hdc, cr);
     return CreateDarkCheckerBrush(hdc, cr);
 }
@@ -47,7 +47,7 @@ static HBRUSH CreateEmptyBrush(const InkMeterData &data)
 static void DrawColumnBody(HWND hwnd, HDC hdc, const InkMeterData &data, const RECT &body, int u)
 {
     int l = body.left, t = body.top, r = body.right, b = body.bottom, y = data.yLevel;
-    if (data.anInk[0] == 11 && data.nDispCode != 18)
+    if (data.anInk[0] == INK_LIGHT_GREY && data.nDispCode != IMC_SLOT_OVERLAY)
         DrawGradientFill(hwnd, hdc, body, u, y);
     else
         DrawRectInColors(hdc, NULL, CreateInkBrush(hdc, data), l, y, r - u + 1, b + 1);

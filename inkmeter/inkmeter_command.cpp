@@ -4,7 +4,7 @@
 
 static BOOL IsSlotIndex(int k)
 {
-    return k >= 0 && k < INK_SLOTS;
+    return k >= 0 && k < IM_SLOTS;
 }
 
 // The host's block may start at any address, not only on a word boundary (a block inside a
@@ -74,7 +74,7 @@ static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *p
         pData->anInk[1] = BlockSlot(b, 1);
         return TRUE;
     case IMC_BLACK_LOW:
-        pData->anInk[1] = 5;
+        pData->anInk[1] = IM_LEVEL_LOW;
         return FALSE;
     case IMC_BLACK_EMPTY:
         pData->anInk[1] = 0;
@@ -92,13 +92,13 @@ static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *p
             pData->anInk[i] = BlockSlot(b, i);
         return TRUE;
     case IMC_COLOR_LOW:
-        if (pData->anInk[0] == 2 || pData->anInk[0] == 3) {
+        if (INKSET_IS_PAIR(pData->anInk[0])) {
             if (!b) return FALSE;
             for (int i = 2; i <= 1 + nColors; i++)
                 pData->anInk[i] = BlockSlot(b, i);
         } else {
             for (int i = 2; i <= 1 + nColors; i++)
-                pData->anInk[i] = 5;
+                pData->anInk[i] = IM_LEVEL_LOW;
         }
         return TRUE;
     case IMC_COLOR_EMPTY:
@@ -186,10 +186,11 @@ static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *p
 void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock)
 {
     InkMeterData *pData = GetInkMeterData(hwnd);
-    // Every code becomes the display code, even those that set nothing.
-    pData->nDispCode = (INT)code;
+    // Every code becomes the display code, even those that set nothing. A code wider than 32
+    // bits is stored as 0xFFFFFFFF, which like every code above 33 sets and draws nothing.
+    pData->nDispCode = IsWiderThan32Bits(code) ? -1 : (INT)code;
     pData->bEnabled = TRUE;
-    int nColors = pData->anInk[0] == 7 ? 6 : 5;
+    int nColors = pData->anInk[0] == INKSET_SIX ? 6 : 5;
     if ((UINT)pData->nDispCode > IMC_LAST)
         return;
     if (ApplyCommand(pData, pData->nDispCode, pBlock, nColors))
@@ -199,9 +200,9 @@ void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock)
 void InkMeterClick(HWND hwnd)
 {
     InkMeterData *pData = GetInkMeterData(hwnd);
-    if (pData->nCtrlId == -1)
+    if (pData->nCtrlId == IM_NO_CTRLID)
         return;
-    SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(LOWORD(pData->nCtrlId), 0), (LPARAM)hwnd);
+    SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(LOWORD(pData->nCtrlId), IMN_CLICKED), (LPARAM)hwnd);
 }
 
 // A transparent control is repainted through its parent, which first paints its own

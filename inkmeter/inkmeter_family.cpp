@@ -5,19 +5,23 @@
 DisplayFamily GetDisplayFamily(const InkMeterData &data)
 {
     switch (data.nDispCode) {
-    case 0: case 1: case 2: case 3: case 19:
+    case IMC_BLACK_SETUP: case IMC_BLACK_LEVEL: case IMC_BLACK_LOW: case IMC_BLACK_EMPTY:
+    case IMC_BLACK_OVERLAY:
         return FAMILY_BLACK_COLUMN;
-    case 5: case 6: case 7: case 8: case 20:
+    case IMC_COLOR_SETUP: case IMC_COLOR_LEVELS: case IMC_COLOR_LOW: case IMC_COLOR_EMPTY:
+    case IMC_COLOR_OVERLAY:
         switch (data.anInk[0]) {
-        case 2: case 3: return FAMILY_PAIR_BAR;
-        case 5: case 8: return FAMILY_QUAD_BAR;
+        case INKSET_CYAN_PAIR: case INKSET_MAGENTA_PAIR: return FAMILY_PAIR_BAR;
+        case INKSET_CYKM: case INKSET_KMCY: return FAMILY_QUAD_BAR;
         default: return FAMILY_MULTI_BAR;
         }
-    case 9: case 10: case 11: case 12:
+    case IMC_INK_SETUP: case IMC_INK_LEVEL: case IMC_INK_LOW: case IMC_INK_EMPTY:
         return FAMILY_SLOT_COLUMN;
-    case 13: case 14: case 15: case 16: case 18:
+    case IMC_SLOT_SETUP: case IMC_SLOT_LEVEL: case IMC_SLOT_LOW: case IMC_SLOT_EMPTY:
+    case IMC_SLOT_OVERLAY:
         return FAMILY_SCALED_COLUMN;
-    case 28: case 29: case 30: case 31: case 32: case 33:
+    case IMC_TANK_SETUP: case IMC_TANK_LEVEL: case IMC_TANK_LOW: case IMC_TANK_EMPTY:
+    case IMC_TANK_OVERLAY: case IMC_TANK_FLAT:
         return FAMILY_TANK;
     default:  // 4, 17, 21 to 27 and every code outside 0..33
         return FAMILY_NONE;
@@ -27,7 +31,7 @@ DisplayFamily GetDisplayFamily(const InkMeterData &data)
 // The level of slot nIndex; an index that names no level (outside 1..14) reads as level 0.
 int GetLevelAt(const InkMeterData &data, int nIndex)
 {
-    if (nIndex < INK_FIRST_LEVEL || nIndex > INK_LAST_LEVEL)
+    if (nIndex < IM_FIRST_LEVEL || nIndex > IM_LAST_LEVEL)
         return 0;
     return data.anInk[nIndex];
 }
@@ -36,8 +40,8 @@ static int MinLevel(const InkMeterData &data, int nFirst, int nLast)
 {
     int v = GetLevelAt(data, nFirst);
     // Indexes past the last level all read 0: one of them decides as well as all.
-    if (nLast > INK_LAST_LEVEL + 1)
-        nLast = INK_LAST_LEVEL + 1;
+    if (nLast > IM_LAST_LEVEL + 1)
+        nLast = IM_LAST_LEVEL + 1;
     for (int i = nFirst + 1; i <= nLast; i++) {
         int w = GetLevelAt(data, i);
         if (w < v)
@@ -68,4 +72,13 @@ int GetShownLevel(const InkMeterData &data)
     default:
         return 0;
     }
+}
+
+// The level of bar i of an ink set: the levels that GetShownLevel compares, left to right.
+int GetBarLevel(const InkMeterData &data, int i)
+{
+    int n = data.anInk[0];
+    if (GetDisplayFamily(data) == FAMILY_PAIR_BAR)
+        return GetLevelAt(data, i == 0 ? n : n + 3);
+    return GetLevelAt(data, 2 + i);
 }

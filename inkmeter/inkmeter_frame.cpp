@@ -1,5 +1,7 @@
 // The 3-D gauge frame shared by the column and multi-bar layouts: geometry, scale ticks and
 // cap before the layout fills the body; side face, edges, bottom edge and drop shadow after.
+#include <limits.h>
+
 #include "inkmeter.h"
 
 // Solid 1-pixel outline of the gauge; the checkered style uses a light outline, grey on a
@@ -63,12 +65,12 @@ static void DrawCap(HDC hdc, int l, int r, int t0, int u)
 }
 
 // The host's height percentage of the available height. The percentage is the host's word,
-// used unchecked: the product is formed in 64 bits and the height kept within 65536 pixels
-// (far beyond any window), so that no later step of the geometry overflows; every height a
-// 32-bit product could give without overflowing comes out unchanged.
+// used unchecked: the product is formed in 64 bits and the height kept within INT_MAX / 100
+// rows, so that no later step of the geometry overflows ((100 - v) * h and 100 * h stay in the
+// int range); every height of a product that fits in 32 bits comes out unchanged.
 static int ScaledHeight(int nPct, int avail)
 {
-    const long long cyLimit = 1 << 16;
+    const long long cyLimit = INT_MAX / 100;
     long long h = (long long)nPct * avail / 100;
     if (h > cyLimit)
         h = cyLimit;
@@ -77,39 +79,67 @@ static int ScaledHeight(int nPct, int avail)
     return (int)h;
 }
 
-void DrawGaugeFrame(HDC hdc, InkMeterData &data, RECT &body, int &depthUnit)
+// The gauge's geometry as DrawGaugeFrame draws it, without drawing: the gauge rectangle g
+// (the black column narrowed to the middle half, a shortened gauge moved down when aligned to
+// the bottom), the depth unit u, the body's height h and the free height beside a shortened
+// gauge.
+static void GetGaugeGeometry(const InkMeterData &data, RECT &g, int &u, int &h, int &cyFree)
 {
     DisplayFamily family = GetDisplayFamily(data);
-    RECT g = data.rcClient;
+    g = data.rcClient;
     int uHeight = (g.bottom - g.top) / 10 + 1;
     int uWidth = (g.right - g.left) / 7 + 1;
-    int u = uHeight < uWidth ? uHeight : uWidth;  // from the full client rectangle
-    if (family == FAMILY_BLACK_COLUMN) {           // the middle half of the window
+    u = uHeight < uWidth ? uHeight : uWidth;  // from the full client rectangle
+    if (family == FAMILY_BLACK_COLUMN) {       // the middle half of the window
         int s = (g.right - g.left) / 4;
         g.left += s;
         g.right -= s;
     }
     int avail = g.bottom - (3 * u) / 2 - g.top - 2;
-    int h = avail;
-    if (family == FAMILY_SCALED_COLUMN)
-        h = ScaledHeight(data.nHeightPct, avail);
-    int v = GetShownLevel(data);
+    h = avail;
+    cyFree = 0;
     if (family == FAMILY_SCALED_COLUMN) {
-        data.cyFree = avail - h;
+        h = ScaledHeight(data.nHeightPct, avail);
+        cyFree = avail - h;
         if (data.bAlignBottom == 1) {  // the shortened gauge ends where a full one ends
-            g.top += data.cyFree;
-            g.bottom += data.cyFree;
+            g.top += cyFree;
+            g.bottom += cyFree;
         }
     }
+}
+
+static RECT BodyOf(const RECT &g, int u, int h)
+{
+    RECT body;
+    body.left = g.left + 5;
+    body.top = g.top + (3 * u) / 2;
+    body.right = g.right - 2;
+    body.bottom = body.top + h - 1;
+    return body;
+}
+
+void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit)
+{
+    RECT g;
+    int h, cyFree;
+    GetGaugeGeometry(data, g, depthUnit, h, cyFree);
+    body = BodyOf(g, depthUnit, h);
+}
+
+void DrawGaugeFrame(HDC hdc, InkMeterData &data, RECT &body, int &depthUnit)
+{
+    RECT g;
+    int u, h, cyFree;
+    GetGaugeGeometry(data, g, u, h, cyFree);
+    if (GetDisplayFamily(data) == FAMILY_SCALED_COLUMN)
+        data.cyFree = cyFree;
+    int v = GetShownLevel(data);
     data.yLevel = (100 - v) * h / 100 + (3 * u) / 2 + g.top;
 
     DrawScaleTicks(hdc, data, g, u, h);
     DrawCap(hdc, g.left + 5, g.right - 2, g.top, u);
 
-    body.left = g.left + 5;
-    body.top = g.top + (3 * u) / 2;
-    body.right = g.right - 2;
-    body.bottom = body.top + h - 1;
+    body = BodyOf(g, u, h);
     depthUnit = u;
 }
 
@@ -155,7 +185,7 @@ static void DrawEdges(HDC hdc, const RECT &body, int u, int y)
 static void DrawBottomEdge(HDC hdc, const RECT &body, int u, const InkMeterData &data)
 {
     int l = body.left, r = body.right, b = body.bottom;
-    HPEN hBack = CreatePen(PS_SOLID, 1, data.bOpaque ? data.crBack : CLR_KEY);
+    HPEN hBack = CreatePen(PS_SOLID, 1, data.bOpaque ? data.crBack : IM_CLR_KEY);
     HGDIOBJ hOutline = SelectObject(hdc, hBack);
     DrawLine(hdc, l, b, r - u, b);
     DrawLine(hdc, l, b, l, b + 3);

@@ -18,8 +18,8 @@ struct InkSet {
 #define CR_BLACK RGB(0, 0, 0)
 #define CR_WHITE RGB(255, 255, 255)
 
-// By ink-set code 2 to 8.
-static const InkSet aInkSets[7] = {
+// By ink-set code, INKSET_CYAN_PAIR to INKSET_KMCY.
+static const InkSet aInkSets[INKSET_KMCY - INKSET_CYAN_PAIR + 1] = {
     {2, 50, 1, {CR_CYAN, CR_LIGHT_CYAN}},
     {2, 50, 1, {CR_MAGENTA, CR_LIGHT_MAGENTA}},
     {3, 34, 2, {CR_CYAN, CR_MAGENTA, CR_YELLOW}},
@@ -31,9 +31,9 @@ static const InkSet aInkSets[7] = {
 
 static const InkSet *FindInkSet(int nSet)
 {
-    if (nSet < 2 || nSet > 8)
+    if (nSet < INKSET_CYAN_PAIR || nSet > INKSET_KMCY)
         return NULL;
-    return &aInkSets[nSet - 2];
+    return &aInkSets[nSet - INKSET_CYAN_PAIR];
 }
 
 COLORREF GetBarColor(const InkMeterData &data, int i)
@@ -44,11 +44,33 @@ COLORREF GetBarColor(const InkMeterData &data, int i)
     return pSet->acr[i];
 }
 
+// How many bars an ink set has; none for a code outside the table, whose bars do not show.
+int GetInkSetBars(const InkMeterData &data)
+{
+    const InkSet *pSet = FindInkSet(data.anInk[0]);
+    return pSet ? pSet->nBars : 0;
+}
+
+// The name of bar i's ink, by its colour; NULL where GetBarColor has no ink.
+LPCSTR GetBarInkName(const InkMeterData &data, int i)
+{
+    switch (GetBarColor(data, i)) {
+    case CR_CYAN: return "Cyan";
+    case CR_LIGHT_CYAN: return "Light cyan";
+    case CR_MAGENTA: return "Magenta";
+    case CR_LIGHT_MAGENTA: return "Light magenta";
+    case CR_YELLOW: return "Yellow";
+    case CR_DARK_YELLOW: return "Dark yellow";
+    case CR_BLACK: return "Black";
+    default: return NULL;
+    }
+}
+
 static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
 {
     if (data.bEnabled == 0)
         return CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    if (data.nDispCode != 20)
+    if (data.nDispCode != IMC_COLOR_OVERLAY)
         return CreateSolidBrush(cr);
     if (cr == CR_DARK_YELLOW || cr == CR_BLACK)
         return CreateLightCheckerBrush(hdc, cr);
@@ -59,7 +81,7 @@ static HBRUSH CreateBarEmptyBrush(const InkMeterData &data)
 {
     if (data.bEnabled == 0)
         return CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    if (data.nDispCode == 20)
+    if (data.nDispCode == IMC_COLOR_OVERLAY)
         return CreateHalftoneBrush();
     return CreateSolidBrush(CR_WHITE);
 }
@@ -76,9 +98,34 @@ static void DrawBar(HDC hdc, const InkMeterData &data, const RECT &body, int x0,
     DrawLineInColor(hdc, GetSysColor(COLOR_BTNSHADOW), x0 + 1, t + 2, x0 + 1, b);
 }
 
+// The columns of bar i on the gauge body, from x0 to xr, both drawn: neighbouring bars share
+// their boundary column.
+static void GetBarColumns(const InkMeterData &data, const RECT &body, int u, int i, int &x0, int &xr)
+{
+    int l = body.left;
+    int w = body.right - l - u + 1;  // the front face, columns L .. R - u
+    int nSet = data.anInk[0];
+    const InkSet *pSet = FindInkSet(nSet);
+    int s = pSet ? pSet->nShare : 0;
+    x0 = l + s * w * i / 100;
+    xr = l + (i + 1) * s * w / 100;
+    if ((nSet == INKSET_CMY || nSet == INKSET_SIX) && i == nSet - 2)  // shares of 34 and 17 overshoot
+        xr = l + w;
+}
+
+RECT GetBarRect(const InkMeterData &data, int i)
+{
+    RECT body;
+    int u, x0, xr;
+    GetGaugeBody(data, body, u);
+    GetBarColumns(data, body, u, i, x0, xr);
+    RECT rc = {x0, body.top, xr + 1, body.bottom + 1};
+    return rc;
+}
+
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
-    HPEN hOutline = CreateOutlinePen(data, data.nDispCode == 20);
+    HPEN hOutline = CreateOutlinePen(data, data.nDispCode == IMC_COLOR_OVERLAY);
     HGDIOBJ hOldPen = SelectObject(hdc, hOutline);
     RECT body;
     int u;
@@ -96,10 +143,8 @@ void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
     if (pSet == NULL && n > 1)
         n = 1;
     for (int i = 0; i < n; i++) {
-        int x0 = l + s * w * i / 100;
-        int xr = l + (i + 1) * s * w / 100;
-        if ((nSet == 4 || nSet == 7) && i == nSet - 2)  // shares of 34 and 17 overshoot
-            xr = l + w;
+        int x0, xr;
+        GetBarColumns(data, body, u, i, x0, xr);
         DrawBar(hdc, data, body, x0, xr, GetBarColor(data, i));
     }
     FinishGauge(hwnd, hdc, body, u, data);

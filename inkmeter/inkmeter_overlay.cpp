@@ -82,7 +82,7 @@ void SelectOverlayImage(InkMeterData &data, const RECT &rcPlace, const RECT &rcA
 {
     int nBase = GetOverlayBase(data);
     for (int i = 0; i < IDB_OVERLAY_CANDIDATES; i++) {
-        int nId = nBase + i * IDB_OVERLAY_STEP;
+        int nId = IDB_OVERLAY_CANDIDATE(nBase, i);
         HBITMAP hbm = LoadOverlayBitmap(data, nId);
         if (!hbm)
             continue;
@@ -98,7 +98,7 @@ void SelectOverlayImage(InkMeterData &data, const RECT &rcPlace, const RECT &rcA
         data.cxOverlay = nMode == SEL_WIDTH ? bm.bmWidth : bm.bmHeight;
         return;
     }
-    data.nOverlayId = nBase + (IDB_OVERLAY_CANDIDATES - 1) * IDB_OVERLAY_STEP;
+    data.nOverlayId = IDB_OVERLAY_CANDIDATE(nBase, IDB_OVERLAY_CANDIDATES - 1);
 }
 
 BOOL TryPlacement(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit,

@@ -5,14 +5,6 @@
 
 #include "inkmeter.h"
 
-// Bitmap identifiers in the host's module: four candidates per overlay, four apart, tried
-// largest first; each picture's mask is two above it.
-#define IDB_OVERLAY_LOW 15000
-#define IDB_OVERLAY_EMPTY 15001
-#define IDB_OVERLAY_STEP 4
-#define IDB_OVERLAY_CANDIDATES 4
-#define IDB_OVERLAY_MASK 2
-
 // Height of the percent-label strip, and the room a strategy keeps for it.
 #define LABEL_CY 15
 

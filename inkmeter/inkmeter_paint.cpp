@@ -1,5 +1,5 @@
 // The ink meter's painting frame: the whole picture is composed off screen and copied to the
-// window in one transfer, transparently keyed on CLR_KEY or opaque once the host has set a
+// window in one transfer, transparently keyed on IM_CLR_KEY or opaque once the host has set a
 // background colour. Also the control's grey palette.
 #include "inkmeter.h"
 #include "qvlib.h"
@@ -108,16 +108,23 @@ void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int 
     DeleteDC(hdcSave);
 }
 
+// The layout follows the display family: the three column families, the three ink-set
+// families, the tank; every other code paints the background alone.
 static void DrawLayout(HWND hwnd, HDC hdcMem, InkMeterData *pData)
 {
-    int nCode = pData->nDispCode;
-    if ((nCode >= 0 && nCode <= 3) || (nCode >= 9 && nCode <= 16) || nCode == 18 || nCode == 19)
+    switch (GetDisplayFamily(*pData)) {
+    case FAMILY_BLACK_COLUMN: case FAMILY_SLOT_COLUMN: case FAMILY_SCALED_COLUMN:
         DrawColumnGauge(hwnd, hdcMem, *pData);
-    else if ((nCode >= 5 && nCode <= 8) || nCode == 20)
+        break;
+    case FAMILY_MULTI_BAR: case FAMILY_PAIR_BAR: case FAMILY_QUAD_BAR:
         DrawMultiBarGauge(hwnd, hdcMem, *pData);
-    else if (nCode >= 28 && nCode <= 33)
+        break;
+    case FAMILY_TANK:
         DrawTankGauge(hwnd, hdcMem, *pData);
-    // Every other code paints the background alone.
+        break;
+    default:
+        break;
+    }
 }
 
 void InkMeterPaint(HWND hwnd, HDC hdc)
@@ -136,7 +143,7 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
     if (GetControlKind(hwnd) == KIND_INKMETER)
         hOldPal = SelectGreyPalette(hwnd, hdc);
     if (!pData->bOpaque)
-        TransparentCopy(hdc, 0, 0, hdcMem, rc.right, rc.bottom, CLR_KEY);
+        TransparentCopy(hdc, 0, 0, hdcMem, rc.right, rc.bottom, IM_CLR_KEY);
     else
         BitBlt(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcMem, 0, 0, SRCCOPY);
     if (hOldPal != NULL)

@@ -1,6 +1,7 @@
 // The ink meter's record: creation with its defaults, destruction, WM_ENABLE and the clamping
 // of the levels.
 #include "inkmeter.h"
+#include "qvlib.h"
 
 InkMeterData *GetInkMeterData(HWND hwnd)
 {
@@ -21,9 +22,9 @@ LRESULT InkMeterCreate(HWND hwnd)
     }
     SetWindowLongPtrA(hwnd, 0, (LONG_PTR)pData);
 
-    for (int i = 0; i < INK_SLOTS; i++)
+    for (int i = 0; i < IM_SLOTS; i++)
         pData->anInk[i] = 0;
-    pData->nCtrlId = -1;
+    pData->nCtrlId = IM_NO_CTRLID;
     pData->bEnabled = TRUE;
     pData->bShowLabel = TRUE;
     pData->nDispCode = 0;
@@ -33,7 +34,7 @@ LRESULT InkMeterCreate(HWND hwnd)
     pData->hPalette = NULL;
     pData->bOpaque = FALSE;
     pData->bGreyBlack = FALSE;
-    pData->crBack = CLR_KEY;  // transparent until the host sets a colour
+    pData->crBack = IM_CLR_KEY;  // transparent until the host sets a colour
     GetClientRect(hwnd, &pData->rcClient);
     ClampLevels(pData);
     return 0;
@@ -55,9 +56,9 @@ void InkMeterDestroy(HWND hwnd)
 void InkMeterEnable(HWND hwnd, WPARAM wParam)
 {
     InkMeterData *pData = GetInkMeterData(hwnd);
-    pData->bEnabled = (BOOL)wParam;  // any nonzero value counts as enabled
+    pData->bEnabled = EnableFlag(wParam);  // any nonzero value counts as enabled
     if (pData->bEnabled == 0) {
-        for (int i = INK_FIRST_LEVEL; i <= INK_LAST_LEVEL; i++)
+        for (int i = IM_FIRST_LEVEL; i <= IM_LAST_LEVEL; i++)
             pData->anInk[i] = 0;
     }
     InkMeterInvalidate(hwnd);
@@ -65,7 +66,7 @@ void InkMeterEnable(HWND hwnd, WPARAM wParam)
 
 void ClampLevels(InkMeterData *pData)
 {
-    for (int i = INK_FIRST_LEVEL; i <= INK_LAST_LEVEL; i++) {
+    for (int i = IM_FIRST_LEVEL; i <= IM_LAST_LEVEL; i++) {
         if (pData->anInk[i] > 100)
             pData->anInk[i] = 100;
         else if (pData->anInk[i] < 0)

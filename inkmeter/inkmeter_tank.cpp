@@ -89,7 +89,7 @@ static void DrawInkBlock(HDC hdc, const InkMeterData &data, const RECT &k, int v
     COLORREF cr5 = ShiftColor(cr4, -158);
     int x0 = k.left + 4, x1 = k.right - 1, yb = k.bottom - 1, t1 = k.top + 1;
     int ty = yb - v * (yb - t1) / 100;
-    if (yb - ty <= 0 && data.nDispCode != 28)  // a sliver of ink stays at level 0
+    if (yb - ty <= 0 && data.nDispCode != IMC_TANK_SETUP)  // a sliver of ink stays at level 0
         ty = yb - 1;
     int f = yb - ty >= 3 ? 1 : 0;
     if (data.bEnabled == 0)
@@ -158,12 +158,12 @@ void DrawTankGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
     RECT k = GetTankRect(data);
     int v = GetShownLevel(data);
-    if (data.nDispCode == 33) {
+    if (data.nDispCode == IMC_TANK_FLAT) {
         DrawGreyBox(hdc, k);
         DrawLevelFill(hdc, data, k, v);
     } else {
         DrawShell(hdc, k);
-        if (data.nDispCode != 32)
+        if (data.nDispCode != IMC_TANK_OVERLAY)
             DrawInkBlock(hdc, data, k, v);
         else
             DrawCheckerVeil(hdc, data, k);

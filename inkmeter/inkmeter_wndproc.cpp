@@ -1,13 +1,10 @@
 // The ink meter's window procedure: one handler per message.
+#include "accessible.h"
 #include "inkmeter.h"
 #include "qvlib.h"
 
-LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+static LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    // Before WM_CREATE has stored the record and after WM_DESTROY has freed it, every message
-    // goes to the default procedure.
-    if (msg != WM_CREATE && GetInkMeterData(hwnd) == NULL)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
     switch (msg) {
     case WM_CREATE: {
         LRESULT lResult = InkMeterCreate(hwnd);
@@ -35,7 +32,26 @@ LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         InkMeterCommand(hwnd, wParam, (const InkMeterParams *)lParam);
         InkMeterInvalidate(hwnd);
         return DefWindowProcA(hwnd, msg, wParam, lParam);
+    case WM_GETOBJECT:
+        return AccGetObject(hwnd, KIND_INKMETER, wParam, lParam);
+    case WM_SETTEXT:
+        return AccSetText(hwnd, wParam, lParam);
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
+}
+
+LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    // Before WM_CREATE has stored the record and after WM_DESTROY has freed it, every message
+    // goes to the default procedure.
+    if (msg != WM_CREATE && GetInkMeterData(hwnd) == NULL)
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    // What a screen reader reads, before and after the message: WinEvents for what changed.
+    AccState before, after;
+    BOOL bWatch = InkMeterAccState(hwnd, &before);
+    LRESULT lResult = InkMeterHandle(hwnd, msg, wParam, lParam);
+    if (bWatch && InkMeterAccState(hwnd, &after))
+        AccNotifyChanges(hwnd, &before, &after);
+    return lResult;
 }

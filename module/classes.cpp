@@ -14,11 +14,11 @@ BOOL RegisterControlClasses(HINSTANCE hInst)
     wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
     wc.hbrBackground = NULL;  // each control paints all of its client area
     wc.lpszMenuName = NULL;
-    wc.lpszClassName = INKMETER_CLASS;
+    wc.lpszClassName = QV_INKMETER_CLASS;
     RegisterClassA(&wc);
 
     wc.lpfnWndProc = TrackBarWndProc;
-    wc.lpszClassName = TRACKBAR_CLASS;
+    wc.lpszClassName = QV_TRACKBAR_CLASS;
     RegisterClassA(&wc);
     return TRUE;
 }
@@ -26,6 +26,6 @@ BOOL RegisterControlClasses(HINSTANCE hInst)
 void UnregisterControlClasses(HINSTANCE hInst)
 {
     // Fails quietly while windows of a class still exist.
-    UnregisterClassA(INKMETER_CLASS, hInst);
-    UnregisterClassA(TRACKBAR_CLASS, hInst);
+    UnregisterClassA(QV_INKMETER_CLASS, hInst);
+    UnregisterClassA(QV_TRACKBAR_CLASS, hInst);
 }

@@ -7,7 +7,7 @@ int GetControlKind(HWND hwnd)
     char szClass[20];
     szClass[0] = 0;
     GetClassNameA(hwnd, szClass, sizeof szClass);
-    return lstrcmpA(szClass, TRACKBAR_CLASS) == 0 ? KIND_TRACKBAR : KIND_INKMETER;
+    return lstrcmpA(szClass, QV_TRACKBAR_CLASS) == 0 ? KIND_TRACKBAR : KIND_INKMETER;
 }
 
 void PaintControl(HWND hwnd, HDC hdc)

@@ -2,13 +2,17 @@
 #ifndef QV_MODULE_QVLIB_H
 #define QV_MODULE_QVLIB_H
 
-#include <windows.h>
+#include "qvcontrols.h"
 
 #define KIND_INKMETER 10
 #define KIND_TRACKBAR 11
 
-#define INKMETER_CLASS "QVInkMeterLIB"
-#define TRACKBAR_CLASS "QVTrackBarLIB"
+// WPARAM is as wide as a pointer. Where it is wider than 32 bits, a value is compared whole:
+// cut to its low 32 bits it would become another code, or a nonzero flag would become 0.
+static inline BOOL IsWiderThan32Bits(WPARAM w) { return (UINT)w != w; }
+// WM_ENABLE's flag as the controls store it: the value itself, or TRUE for a nonzero value
+// whose low 32 bits are 0.
+static inline BOOL EnableFlag(WPARAM w) { return IsWiderThan32Bits(w) && (BOOL)w == 0 ? TRUE : (BOOL)w; }
 
 BOOL RegisterControlClasses(HINSTANCE hInst);
 void UnregisterControlClasses(HINSTANCE hInst);

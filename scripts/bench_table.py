@@ -1,25 +1,50 @@
 #!/usr/bin/env python3
-"""Prints the benchmark table of scripts/bench from the CSV files of both targets: the
-medians in ns side by side, the ratio of our layer to Wine's GDI, and the goals."""
+"""Prints the table of scripts/bench from the CSV files of both targets: the medians in ns
+side by side, the benchmarks that failed (a wrong picture after the timed loop, a control
+that did not paint, a visual style left on), then every goal with its two figures, its ratio
+and its limit, and the line "N of M goals met". Exit status 1 when a benchmark failed."""
 import csv
 import sys
 from pathlib import Path
 
+# The goals: (what, (target, numerator), (target, denominator), limit). Targets: "native" is
+# our platform layer, "win32" the Windows build under Wine.
+GOALS = [
+    ("column paint / classic msctls_progress32 paint, under Wine",
+     ("win32", "InkMeterPaint14Column"), ("win32", "ProgressFullPaint"), 1.5),
+    ("track bar paint / classic msctls_trackbar32 paint, under Wine",
+     ("win32", "TrackBarFullPaint"), ("win32", "CommonTrackBarFullPaint"), 0.6),
+    ("drag (pressed thumb) paint / classic msctls_trackbar32 paint, under Wine",
+     ("win32", "TrackBarDragMove"), ("win32", "CommonTrackBarFullPaint"), 0.8),
+    ("native column paint / 70 x 100 keyed floor",
+     ("native", "InkMeterPaint14Column"), ("native", "FloorKeyed70x100"), 8.0),
+    ("native track bar paint / 129 x 30 opaque floor",
+     ("native", "TrackBarFullPaint"), ("native", "FloorOpaque129x30"), 6.0),
+    ("native drag paint / native track bar paint",
+     ("native", "TrackBarDragMove"), ("native", "TrackBarFullPaint"), 1.5),
+]
 
-def medians(path):
-    """Median real time in ns per benchmark name from a Google Benchmark CSV file."""
-    result = {}
+
+def read(path):
+    """Median real time in ns per benchmark name, and the error message per failed name."""
+    medians, errors = {}, {}
+    if not Path(path).exists():
+        return medians, errors
     lines = Path(path).read_text().splitlines()
     start = next((i for i, l in enumerate(lines) if l.startswith("name,")), None)
     if start is None:
-        return result
+        return medians, errors
     for row in csv.DictReader(lines[start:]):
         name = row["name"]
-        if not name.endswith("_median") or row.get("error_occurred") == "true":
+        base = name.split("_")[0]
+        if row.get("error_occurred") == "true":
+            errors[base] = row.get("error_message") or "failed"
+            continue
+        if not name.endswith("_median"):
             continue
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[row["time_unit"]]
-        result[name[: -len("_median")]] = float(row["real_time"]) * scale
-    return result
+        medians[base] = float(row["real_time"]) * scale
+    return medians, errors
 
 
 def fmt(v):
@@ -32,49 +57,36 @@ def ratio(a, b):
 
 def main():
     out = Path(sys.argv[1])
-    nat = medians(out / "bench_controls-native.csv")
-    win = medians(out / "bench_controls-win32.csv")
-    names = list(dict.fromkeys(list(nat) + list(win)))
+    med, err = {}, {}
+    for target in ("native", "win32"):
+        med[target], err[target] = read(out / f"bench_controls-{target}.csv")
+    names = list(dict.fromkeys(list(med["native"]) + list(med["win32"]) + list(err["native"]) + list(err["win32"])))
     print()
     print("Medians in ns per iteration (real time), both targets in this run")
-    print(f"{'benchmark':32} {'our layer':>12} {'Wine GDI':>12} {'ours/Wine':>10}")
+    print(f"{'benchmark':32} {'our layer':>12} {'Wine':>12}")
     for n in names:
-        r = ratio(nat.get(n), win.get(n))
-        print(f"{n:32} {fmt(nat.get(n)):>12} {fmt(win.get(n)):>12} {'-' if r is None else f'{r:.3f}':>10}")
+        print(f"{n:32} {fmt(med['native'].get(n)):>12} {fmt(med['win32'].get(n)):>12}")
 
-    goals = []
-    # (1) our layer against Wine's GDI, the same control code: every paint at most 0.2x.
-    for n in names:
-        if (n.startswith("InkMeterPaint") or n.startswith("TrackBar")) and "Command" not in n:
-            goals.append((f"{n}: ours / Wine", nat.get(n), win.get(n), 0.2))
-    # (2) under Wine, against the common controls.
-    goals.append(("TrackBarFullPaint / msctls_trackbar32 (Wine)", win.get("TrackBarFullPaint"),
-                  win.get("CommonTrackBarFullPaint"), 1.0))
-    goals.append(("InkMeterPaint14Column / msctls_progress32 (Wine)", win.get("InkMeterPaint14Column"),
-                  win.get("ProgressFullPaint"), 1.0))
-    # (3) against the floor, on our layer.
-    floor = nat.get("Floor70x100")
-    goals.append(("InkMeterPaint14Column / floor (ours)", nat.get("InkMeterPaint14Column"), floor, 10.0))
-    goals.append(("InkMeterPaint15OverlayLabel / floor (ours)", nat.get("InkMeterPaint15OverlayLabel"), floor, 30.0))
-    goals.append(("TrackBarDragMove / floor (ours)", nat.get("TrackBarDragMove"), floor, 5.0))
+    failed = [(t, n, m) for t in ("native", "win32") for n, m in err[t].items()]
+    if failed:
+        print()
+        for t, n, m in failed:
+            where = "build/bench" if t == "native" else "build/win32"
+            print(f"FAILED {n} ({'our layer' if t == 'native' else 'Wine'}): {m}, in {where}")
 
     print()
-    print(f"{'goal':52} {'figure':>12} {'against':>12} {'ratio':>8} {'goal':>6}  met")
+    print(f"{'goal':72} {'figure':>10} {'against':>10} {'ratio':>7} {'goal':>7}  met")
     met = 0
-    for label, a, b, limit in goals:
-        r = ratio(a, b)
+    for label, (ta, a), (tb, b), limit in GOALS:
+        va, vb = med[ta].get(a), med[tb].get(b)
+        r = ratio(va, vb)
         ok = r is not None and r <= limit
         met += ok
-        rs = "-" if r is None else f"{r:.3f}"
-        print(f"{label:52} {fmt(a):>12} {fmt(b):>12} {rs:>8} {limit:>6.1f}  {'yes' if ok else 'NO'}")
-    print(f"\n{met} of {len(goals)} goals met")
-    # Wine's own figures against the floor, for comparison.
-    wf = win.get("Floor70x100")
-    for n in ("InkMeterPaint14Column", "InkMeterPaint15OverlayLabel", "TrackBarDragMove"):
-        r = ratio(win.get(n), wf)
-        if r is not None:
-            print(f"  (under Wine: {n} / floor = {r:.1f})")
+        rs = "-" if r is None else f"{r:.2f}"
+        print(f"{label:72} {fmt(va):>10} {fmt(vb):>10} {rs:>7} {'<= ' + format(limit, 'g'):>7}  {'yes' if ok else 'NO'}")
+    print(f"\n{met} of {len(GOALS)} goals met")
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -4,19 +4,6 @@
 
 #include "qvlib.h"
 
-// Host commands: WM_USER with the code in wParam and the argument in lParam.
-#define TBC_SETRANGE 0        // low word minimum, high word maximum (unsigned 16-bit each)
-#define TBC_SETPAGESIZE 1
-#define TBC_SETPOS 2          // absolute position; outside the range it becomes the minimum
-#define TBC_GETPOS 3
-#define TBC_SETTICKS 4        // 1 shows the short ticks
-#define TBC_SETMARK 5         // returns 1 when the value lies in the range, else 0
-#define TBC_SETTICKFREQ 6
-#define TBC_STEP 7            // 0 one value toward the minimum, 1 toward the maximum
-#define TBC_SETRANGEMAX 8     // new absolute maximum, full 32 bits
-#define TBC_GETRANGEMAX 9
-#define TBC_SETNOTIFYSTYLE 11 // the alternative WM_HSCROLL layout from now on
-
 // Kinds of move for MoveThumb.
 #define MOVE_PAGE 0
 #define MOVE_LINE 1
@@ -74,6 +61,14 @@ typedef struct tagTrackBarData {
 static inline int WrapAdd(int a, int b) { return (int)((UINT)a + (UINT)b); }
 static inline int WrapSub(int a, int b) { return (int)((UINT)a - (UINT)b); }
 
+// The host's maximum lies below its minimum: a negative span, which holds only its minimum.
+// Compared as the absolute values the host gave, since the relative maximum (the span) wraps
+// to a positive value when the maximum lies more than 2^31 below the minimum.
+static inline BOOL IsNegativeSpan(const TrackBarData *ptb)
+{
+    return WrapAdd(ptb->nOrigin, ptb->nMax) < WrapAdd(ptb->nOrigin, ptb->nMin);
+}
+
 TrackBarData *GetTrackBarData(HWND hwnd);
 
 // Geometry (trackbar_geometry.cpp).
@@ -83,6 +78,7 @@ void TrackBarRescale(HWND hwnd, TrackBarData *ptb);
 void DistributeSpare(TrackBarData *ptb, int nSpare);
 int CountExtraPixels(const TrackBarData *ptb, int nValue);
 int ValueToPixel(const TrackBarData *ptb, int nValue, int nOffset);
+long long NextColumnValue(const TrackBarData *ptb, int nValue);
 int NearestValue(const TrackBarData *ptb, int nOffset);
 void GetThumbRect(const TrackBarData *ptb, RECT *prc);
 void GetMoveBand(const TrackBarData *ptb, int nFrom, int nTo, RECT *prc);

@@ -18,7 +18,7 @@ static void SetPosition(HWND hwnd, TrackBarData *ptb, int nValue)
 static LRESULT SetMark(TrackBarData *ptb, int nValue)
 {
     ptb->nMark = WrapSub(nValue, ptb->nOrigin);
-    if (ptb->nMin <= ptb->nMark && ptb->nMark <= ptb->nMax)
+    if (!IsNegativeSpan(ptb) && ptb->nMin <= ptb->nMark && ptb->nMark <= ptb->nMax)
         return 1;
     ptb->nMark = -1;
     return 0;
@@ -73,7 +73,7 @@ LRESULT TrackBarCommand(HWND hwnd, UINT uCode, LPARAM lParam)
 BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind)
 {
     int nSign;
-    if (ptb->nMax < ptb->nMin)
+    if (IsNegativeSpan(ptb))
         return FALSE;  // a negative span holds no position to move to
     if (nDirection < 0) {
         if (ptb->nPos == ptb->nMax)
@@ -92,14 +92,17 @@ BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind)
         ptb->nPos = v;
     } else {
         switch (nKind) {
-        case MOVE_PAGE:
-            // The page size is the host's unchecked word: the sum wraps, then is clamped.
-            ptb->nPos = WrapAdd(ptb->nPos, (int)((UINT)nSign * (UINT)ptb->nPageSize));
-            if (ptb->nPos > ptb->nMax)
-                ptb->nPos = ptb->nMax;
-            else if (ptb->nPos < ptb->nMin)
-                ptb->nPos = ptb->nMin;
+        case MOVE_PAGE: {
+            // The page size is the host's unchecked word: the step is summed in 64 bits, so a
+            // sum beyond the int range still lands on the end it passed.
+            long long llPos = (long long)ptb->nPos + (long long)nSign * ptb->nPageSize;
+            if (llPos > ptb->nMax)
+                llPos = ptb->nMax;
+            else if (llPos < ptb->nMin)
+                llPos = ptb->nMin;
+            ptb->nPos = (int)llPos;
             break;
+        }
         case MOVE_LINE:
             ptb->nPos = WrapAdd(ptb->nPos, nSign);
             break;
@@ -132,7 +135,7 @@ void NotifyParent(HWND hwnd, TrackBarData *ptb)
     WORD wPos = LOWORD((UINT)WrapAdd(ptb->nOrigin, ptb->nPos));
     HWND hParent = GetParent(hwnd);
     if (ptb->bAltNotify)
-        SendMessageA(hParent, WM_HSCROLL, MAKEWPARAM(wPos, 8), (LPARAM)hwnd);
+        SendMessageA(hParent, WM_HSCROLL, MAKEWPARAM(wPos, TBN_ALTLAYOUT), (LPARAM)hwnd);
     else
         SendMessageA(hParent, WM_HSCROLL, 0, MAKELPARAM(wPos, (WORD)(UINT_PTR)hwnd));
 }

@@ -1,8 +1,14 @@
 // The track bar's geometry: size sets, range normalisation, the value-to-column scale with its
 // spare pixels, and the way back from a column to the nearest value.
+#include <limits.h>
+
 #include "trackbar.h"
 
-// The two size sets, chosen once by the client height at creation.
+// The two size sets, chosen once by the client height at creation. The minimum's column is the
+// margin that the public header gives hosts; the maximum lies as far from the right edge.
+static_assert(14 + 10 - TBSZ_LARGE_MARGIN == TBSZ_LARGE_MARGIN, "large set margins");
+static_assert(8 + 6 - TBSZ_SMALL_MARGIN == TBSZ_SMALL_MARGIN, "small set margins");
+
 static void SetSizeSet(TrackBarData *ptb, BOOL bLarge)
 {
     ptb->cxThumbInset = bLarge ? 0 : 2;
@@ -10,13 +16,13 @@ static void SetSizeSet(TrackBarData *ptb, BOOL bLarge)
     ptb->cyThumbBottom = bLarge ? 0 : 4;
     ptb->cxThumbZone = bLarge ? 14 : 8;
     ptb->cxTrackPad = bLarge ? 10 : 6;
-    ptb->cxTrackLeft = bLarge ? 12 : 7;
+    ptb->cxTrackLeft = bLarge ? TBSZ_LARGE_MARGIN : TBSZ_SMALL_MARGIN;
 }
 
 void TrackBarInitData(HWND hwnd, TrackBarData *ptb)
 {
     GetClientRect(hwnd, &ptb->rcClient);
-    SetSizeSet(ptb, ptb->rcClient.bottom - ptb->rcClient.top >= 23);
+    SetSizeSet(ptb, ptb->rcClient.bottom - ptb->rcClient.top >= TBSZ_LARGE_MIN_CY);
     ptb->xThumb = ptb->rcClient.left + ptb->cxTrackLeft;
     ptb->yChannel = 10 - ptb->cyThumbTop;
     ptb->cxTrack = ptb->rcClient.right - ptb->cxThumbZone - ptb->cxTrackPad - ptb->rcClient.left;
@@ -64,7 +70,9 @@ void TrackBarRescale(HWND hwnd, TrackBarData *ptb)
     int nSpan = ptb->nMax;
     ptb->cxTrack = px;
     int nSpare;
-    if (px <= 0 || nSpan < 0) {
+    // A track of no pixels compresses the range onto one column (n = span + 1), except for
+    // the span 2^31 - 1, whose n does not fit in 32 bits.
+    if (px < 0 || IsNegativeSpan(ptb) || (px == 0 && nSpan == INT_MAX)) {
         // No track to spread the values over (a client narrower than its two margins), or a
         // negative span: every value sits on the minimum's column.
         ptb->bCompressed = FALSE;
@@ -140,11 +148,29 @@ int ValueToPixel(const TrackBarData *ptb, int nValue, int nOffset)
                  (UINT)CountExtraPixels(ptb, nValue) + (UINT)nOffset);
 }
 
+// The first value above nValue (0 or more) whose column lies right of nValue's column. Columns
+// grow by one value at a time, except on the compressed scale, where they grow only at the next
+// multiple of the scale or of a spare-pixel interval. 2^31, beyond every value, when all
+// values share one column (a flat scale).
+long long NextColumnValue(const TrackBarData *ptb, int nValue)
+{
+    if (!ptb->bCompressed)
+        return ptb->nScale > 0 ? (long long)nValue + 1 : 1LL << 31;
+    const int anStep[4] = {ptb->nScale, ptb->nExtraStep1, ptb->nExtraStep2, ptb->nExtraStep3};
+    long long llNext = 1LL << 31;
+    for (int i = 0; i < 4 && anStep[i] != 0; i++) {
+        long long llMultiple = ((long long)nValue / anStep[i] + 1) * anStep[i];
+        if (llMultiple < llNext)
+            llNext = llMultiple;
+    }
+    return llNext;
+}
+
 // The value whose column is nearest to the column of nPos moved by nOffset; ties go to the
 // higher value, a column shared by several values gives the smallest of them.
 int NearestValue(const TrackBarData *ptb, int nOffset)
 {
-    if (ptb->nMin > ptb->nMax)
+    if (IsNegativeSpan(ptb))
         return 0;  // a negative span holds only its minimum
     int t = ValueToPixel(ptb, ptb->nPos, nOffset);
     if (t > ValueToPixel(ptb, ptb->nMax, 0))

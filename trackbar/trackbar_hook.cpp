@@ -46,5 +46,5 @@ BOOL IsTrackBarWindow(HWND hwnd)
     char szClass[20];
     szClass[0] = 0;
     GetClassNameA(hwnd, szClass, sizeof szClass);
-    return lstrcmpA(szClass, TRACKBAR_CLASS) == 0;
+    return lstrcmpA(szClass, QV_TRACKBAR_CLASS) == 0;
 }

@@ -203,8 +203,11 @@ void StopRepeat(HWND hwnd, TrackBarData *ptb)
 // reacting to the same key: the control takes the focus straight back, and the WM_SETFOCUS
 // of that bounce clears the guard.
 // Set while a track bar takes the focus back. Another guarded track bar that loses the focus
-// in that moment lets it go: two of them would otherwise hand it back and forth without end.
-static BOOL s_bTakingFocusBack = FALSE;
+// in that moment lets it go (two of them would otherwise hand it back and forth without end)
+// and drops its guard, which would otherwise swallow its next WM_SETFOCUS and leave it holding
+// the focus without its focus rectangle. One flag per thread: the focus, the hooks and the
+// track bars' messages all belong to the thread that owns the windows.
+static thread_local BOOL t_bTakingFocusBack = FALSE;
 
 void TrackBarFocus(HWND hwnd, UINT msg)
 {
@@ -217,15 +220,16 @@ void TrackBarFocus(HWND hwnd, UINT msg)
         ptb->bFocus = TRUE;
         InvalidateInParent(hwnd);
     } else {
-        if (ptb->bKeyGuard == 1 && !s_bTakingFocusBack) {
-            s_bTakingFocusBack = TRUE;
+        if (ptb->bKeyGuard == 1 && !t_bTakingFocusBack) {
+            t_bTakingFocusBack = TRUE;
             SetFocus(hwnd);
-            s_bTakingFocusBack = FALSE;
+            t_bTakingFocusBack = FALSE;
             // The window losing the focus again may have destroyed the control meanwhile.
             if (GetTrackBarData(hwnd) == ptb)
                 ptb->bFocus = TRUE;
             return;
         }
+        ptb->bKeyGuard = FALSE;  // a guard that gave the focus up has nothing left to guard
         TrackBarCancel(hwnd, ptb);
         ptb->bFocus = FALSE;
         InvalidateInParent(hwnd);

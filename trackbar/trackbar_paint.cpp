@@ -92,19 +92,17 @@ void DrawTicks(const TrackBarData *ptb, HDC hdc)
 {
     int yt = ptb->yChannel - ptb->cyThumbBottom + 14;
     HGDIOBJ hOld = SelectNewPen(hdc, GetSysColor(COLOR_WINDOWTEXT));
-    if (ptb->bTicks == 1 && ptb->nTickFreq != 0 && ptb->nMax > ptb->nMin) {
-        // The minimum is always 0, so the multiples of the interval are reached by stepping
-        // from it; an interval of 0 has no multiples to draw. Values sharing a column (the
-        // compressed scale) would draw the same tick again, so each column is drawn once.
-        UINT uStep = ptb->nTickFreq < 0 ? 0u - (UINT)ptb->nTickFreq : (UINT)ptb->nTickFreq;
-        int xLast = 0;
-        for (UINT u = (UINT)ptb->nMin; u < (UINT)ptb->nMax; u += uStep) {
-            int x = ValueToPixel(ptb, (int)u, 0);
-            if (u == (UINT)ptb->nMin || x != xLast)
-                Line(hdc, x, yt, x, yt + 3);
-            xLast = x;
-            if (uStep > (UINT)ptb->nMax - u)
-                break;  // the next multiple lies beyond the maximum (and beyond 32 bits)
+    if (ptb->bTicks == 1 && ptb->nTickFreq != 0 && !IsNegativeSpan(ptb)) {
+        // The multiples of the interval from the minimum; an interval of 0 has none. Values
+        // sharing a column (the compressed scale) draw one tick: after each tick the loop goes
+        // on at the first multiple in a later column, so a paint costs a step per column
+        // whatever the span.
+        long long llStep = ptb->nTickFreq < 0 ? -(long long)ptb->nTickFreq : ptb->nTickFreq;
+        for (long long v = ptb->nMin; v < ptb->nMax;) {
+            int x = ValueToPixel(ptb, (int)v, 0);
+            Line(hdc, x, yt, x, yt + 3);
+            long long llNext = NextColumnValue(ptb, (int)v) - ptb->nMin;
+            v = ptb->nMin + (llNext + llStep - 1) / llStep * llStep;
         }
     }
     int x = ValueToPixel(ptb, ptb->nMin, 0);

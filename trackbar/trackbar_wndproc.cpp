@@ -1,5 +1,6 @@
 // The track bar's window procedure: creation and destruction of the record, enabling, and one
 // handler per message.
+#include "accessible.h"
 #include "trackbar.h"
 
 TrackBarData *GetTrackBarData(HWND hwnd)
@@ -43,16 +44,12 @@ static void TrackBarDestroy(HWND hwnd)
 // Only the thumb's look follows the enabled state; commands keep working.
 static void TrackBarEnable(HWND hwnd, WPARAM wParam)
 {
-    GetTrackBarData(hwnd)->bEnabled = (BOOL)wParam;
+    GetTrackBarData(hwnd)->bEnabled = EnableFlag(wParam);
     InvalidateInParent(hwnd);
 }
 
-LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+static LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    // Before WM_CREATE has stored the record and after WM_DESTROY has freed it, every message
-    // goes to the default procedure.
-    if (msg != WM_CREATE && GetTrackBarData(hwnd) == NULL)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
     switch (msg) {
     case WM_CREATE:
         return TrackBarCreate(hwnd, (const CREATESTRUCTA *)lParam) ? 0 : -1;
@@ -95,8 +92,29 @@ LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         TrackBarCaptureChanged(hwnd);
         return 0;
     case WM_USER:
-        return TrackBarCommand(hwnd, (UINT)wParam, lParam);
+        // A code wider than 32 bits is no command, like the codes from 12 up.
+        return IsWiderThan32Bits(wParam) ? 0 : TrackBarCommand(hwnd, (UINT)wParam, lParam);
+    case WM_GETOBJECT:
+        return AccGetObject(hwnd, KIND_TRACKBAR, wParam, lParam);
+    case WM_SETTEXT:
+        return AccSetText(hwnd, wParam, lParam);
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
+}
+
+LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    // Before WM_CREATE has stored the record and after WM_DESTROY has freed it, every message
+    // goes to the default procedure.
+    if (msg != WM_CREATE && GetTrackBarData(hwnd) == NULL)
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    // What a screen reader reads, before and after the message: WinEvents for what changed
+    // (by a command, a key, the repeat timer, a click or a drag).
+    AccState before, after;
+    BOOL bWatch = TrackBarAccState(hwnd, &before);
+    LRESULT lResult = TrackBarHandle(hwnd, msg, wParam, lParam);
+    if (bWatch && TrackBarAccState(hwnd, &after))
+        AccNotifyChanges(hwnd, &before, &after);
+    return lResult;
 }

@@ -6,8 +6,10 @@
 //   qvdemo.exe [--report FILE]
 //
 // --report rewrites FILE after every change: the screen rectangles of the meters and track
-// bars and the current levels, for a test that drives the dialog with real input.
+// bars and the current levels, for a test that drives the dialog with real input. The new
+// report is written beside FILE and then replaces it, so a reader never sees half of one.
 #include <windows.h>
+#include <qvcontrols.h>
 
 #include <cstdio>
 #include <cstring>
@@ -17,16 +19,11 @@
 namespace {
 
 const int kInks = 4;
-const int kInkNumber[kInks] = {1, 2, 3, 4};  // black, cyan, magenta, yellow
+const int kInkNumber[kInks] = {INK_BLACK, INK_CYAN, INK_MAGENTA, INK_YELLOW};
 const char *const kInkName[kInks] = {"Black", "Cyan", "Magenta", "Yellow"};
-// The ink-set meter uses set 5: bars cyan, yellow, black, magenta in block words 2 to 5.
-const int kSetCode = 5;
-const int kSetWord[kInks] = {4, 2, 5, 3};
-
-const WPARAM IMC_COLOR_SETUP = 5, IMC_COLOR_LEVELS = 6, IMC_COLOR_LOW = 7, IMC_COLOR_EMPTY = 8;
-const WPARAM IMC_INK_SETUP = 9, IMC_SLOT_SETUP = 13, IMC_TANK_SETUP = 28;
-const WPARAM TBC_SETRANGE = 0, TBC_SETPAGESIZE = 1, TBC_SETPOS = 2, TBC_GETPOS = 3, TBC_SETTICKS = 4;
-const WPARAM TBC_SETTICKFREQ = 6, TBC_SETNOTIFYSTYLE = 11;
+// The ink-set meter's bars are cyan, yellow, black, magenta: the bar of each of the four inks.
+const int kSetCode = INKSET_CYKM;
+const int kSetBar[kInks] = {2, 0, 3, 1};
 
 HMODULE g_hLib;
 HMODULE g_hOverlay;  // NULL when qvoverlay.dll is not there: no overlay pictures then
@@ -51,30 +48,28 @@ int Overlay(HWND dlg)
 
 void ShowInk(HWND dlg, int i)
 {
+    // The display code by family and overlay (none, low, empty).
+    static const UINT kColumn[3] = {IMC_INK_LEVEL, IMC_INK_LOW, IMC_INK_EMPTY};
+    static const UINT kScaled[3] = {IMC_SLOT_LEVEL, IMC_SLOT_LOW, IMC_SLOT_EMPTY};
+    static const UINT kTank[3] = {IMC_TANK_LEVEL, IMC_TANK_LOW, IMC_TANK_EMPTY};
     HWND meter = GetDlgItem(dlg, IDC_METER1 + i);
-    DWORD block[69] = {0};
+    InkMeterParams block;
+    QvInkParamsInit(&block);
     int ink = kInkNumber[i];
-    DWORD overlay = (DWORD)(UINT_PTR)g_hOverlay;
     int family = Family(dlg), ovl = Overlay(dlg);
     if (family == IDC_FAM_COLUMN) {
-        block[0] = ink;
-        block[1] = overlay;
-        SendMessageA(meter, WM_USER, IMC_INK_SETUP, (LPARAM)block);
-        block[ink] = g_level[i];
-        SendMessageA(meter, WM_USER, 10 + ovl, (LPARAM)block);  // level, low or empty
+        QvInkSetupInk(&block, ink, g_hOverlay);
+        QvInkMeterCommand(meter, IMC_INK_SETUP, &block);
+        QvInkSetLevel(&block, ink, g_level[i]);
+        QvInkMeterCommand(meter, kColumn[ovl], &block);
     } else {
         // Slot and tank setups also set the control ID that a click reports.
-        block[0] = ink;
-        block[64] = overlay;
-        block[65] = ink;
-        block[66] = 90;
-        block[67] = 0;
-        block[68] = IDC_METER1 + i;
-        WPARAM setup = family == IDC_FAM_TANK ? IMC_TANK_SETUP : IMC_SLOT_SETUP;
-        SendMessageA(meter, WM_USER, setup, (LPARAM)block);
-        block[ink] = g_level[i];
-        block[67] = 1;  // show the label with the low overlay
-        SendMessageA(meter, WM_USER, setup + 1 + ovl, (LPARAM)block);
+        bool bTank = family == IDC_FAM_TANK;
+        QvInkSetupSlot(&block, ink, g_hOverlay, ink, 90, FALSE, IDC_METER1 + i);
+        QvInkMeterCommand(meter, bTank ? IMC_TANK_SETUP : IMC_SLOT_SETUP, &block);
+        QvInkSetLevel(&block, ink, g_level[i]);
+        QvInkSetShowLabel(&block, TRUE);  // the label with the low overlay
+        QvInkMeterCommand(meter, (bTank ? kTank : kScaled)[ovl], &block);
     }
     char text[32];
     wsprintfA(text, "%d%%", g_level[i]);
@@ -83,20 +78,22 @@ void ShowInk(HWND dlg, int i)
 
 void ShowSet(HWND dlg)
 {
+    static const UINT kCode[3] = {IMC_COLOR_LEVELS, IMC_COLOR_LOW, IMC_COLOR_EMPTY};
     HWND meter = GetDlgItem(dlg, IDC_SETMETER);
-    DWORD block[69] = {0};
-    block[0] = kSetCode;
-    block[1] = (DWORD)(UINT_PTR)g_hOverlay;
-    SendMessageA(meter, WM_USER, IMC_COLOR_SETUP, (LPARAM)block);
-    for (int i = 0; i < kInks; i++) block[kSetWord[i]] = g_level[i];
-    static const WPARAM code[3] = {IMC_COLOR_LEVELS, IMC_COLOR_LOW, IMC_COLOR_EMPTY};
-    SendMessageA(meter, WM_USER, code[Overlay(dlg)], (LPARAM)block);
+    InkMeterParams block;
+    QvInkParamsInit(&block);
+    QvInkSetupColor(&block, kSetCode, g_hOverlay);
+    QvInkMeterCommand(meter, IMC_COLOR_SETUP, &block);
+    for (int i = 0; i < kInks; i++) QvInkSetLevel(&block, INKSET_BAR_WORD(kSetCode, kSetBar[i]), g_level[i]);
+    QvInkMeterCommand(meter, kCode[Overlay(dlg)], &block);
 }
 
 void WriteReport(HWND dlg)
 {
     if (!g_report) return;
-    FILE *f = fopen(g_report, "w");
+    char szTemp[MAX_PATH + 4];
+    wsprintfA(szTemp, "%s.new", g_report);
+    FILE *f = fopen(szTemp, "w");
     if (!f) return;
     for (int i = 0; i < kInks; i++) {
         RECT rm, rt;
@@ -112,6 +109,7 @@ void WriteReport(HWND dlg)
     fprintf(f, "family %s\n", Family(dlg) == IDC_FAM_TANK ? "tank" : Family(dlg) == IDC_FAM_COLUMN ? "column" : "scaled");
     fprintf(f, "clicked %d\n", g_clicked);
     fclose(f);
+    MoveFileExA(szTemp, g_report, MOVEFILE_REPLACE_EXISTING);
 }
 
 void ShowAll(HWND dlg)
@@ -127,12 +125,11 @@ INT_PTR CALLBACK InkStatusProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_INITDIALOG:
         for (int i = 0; i < kInks; i++) {
             HWND tb = GetDlgItem(dlg, IDC_TRACK1 + i);
-            SendMessageA(tb, WM_USER, TBC_SETRANGE, MAKELONG(0, 100));
-            SendMessageA(tb, WM_USER, TBC_SETPAGESIZE, 10);
-            SendMessageA(tb, WM_USER, TBC_SETTICKFREQ, 10);
-            SendMessageA(tb, WM_USER, TBC_SETTICKS, 1);
-            SendMessageA(tb, WM_USER, TBC_SETNOTIFYSTYLE, 0);  // lParam carries the whole handle
-            SendMessageA(tb, WM_USER, TBC_SETPOS, g_level[i]);
+            QvTrackBarSetRange(tb, 0, 100);
+            QvTrackBarSetPageSize(tb, 10);
+            QvTrackBarSetTicks(tb, TRUE, 10);
+            QvTrackBarSetNotifyStyle(tb);  // lParam carries the whole handle
+            QvTrackBarSetPos(tb, g_level[i]);
         }
         CheckRadioButton(dlg, IDC_FAM_COLUMN, IDC_FAM_TANK, IDC_FAM_SCALED);
         CheckRadioButton(dlg, IDC_OVL_NONE, IDC_OVL_EMPTY, IDC_OVL_NONE);
@@ -141,8 +138,8 @@ INT_PTR CALLBACK InkStatusProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_HSCROLL:
         for (int i = 0; i < kInks; i++) {
             HWND tb = GetDlgItem(dlg, IDC_TRACK1 + i);
-            if ((HWND)lParam != tb) continue;
-            g_level[i] = (int)SendMessageA(tb, WM_USER, TBC_GETPOS, 0);
+            if (!QvTrackBarIsSender(tb, wParam, lParam)) continue;
+            g_level[i] = (int)QvTrackBarGetPos(tb);
             ShowInk(dlg, i);
             ShowSet(dlg);
             WriteReport(dlg);
@@ -181,12 +178,12 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR cmdLine, int)
         lstrcpynA(report, opt + 9, sizeof report);
         g_report = report;
     }
-    g_hLib = LoadLibraryA("qvlib.dll");
+    g_hLib = LoadLibraryA(QV_LIBRARY_FILE);
     if (!g_hLib) {
         MessageBoxA(NULL, "qvlib.dll could not be loaded.", "QV ink status", MB_ICONERROR);
         return 1;
     }
-    g_hOverlay = LoadLibraryA("qvoverlay.dll");
+    g_hOverlay = LoadLibraryA(QV_OVERLAY_FILE);
     // The template names the library's classes, which are local to its module: the dialog is
     // created with the library's handle so that the class lookup finds them.
     HRSRC res = FindResourceA(hInst, MAKEINTRESOURCEA(IDD_INKSTATUS), (LPCSTR)RT_DIALOG);

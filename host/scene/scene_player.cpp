@@ -201,7 +201,7 @@ public:
         g_play = &state_;
         g_scene = &scene_;
         log = "scene " + scene_.sName + "\n";
-        hLib_ = LoadModule("qvlib.dll");
+        hLib_ = LoadModule(QV_LIBRARY_FILE);
         if (!hLib_) return Error(0, "qvlib.dll did not load");
         if (!RegisterParentClass()) return Error(0, "the parent window class could not be registered");
         for (const SceneCmd &c : scene_.cmds) {
@@ -266,11 +266,6 @@ private:
     bool Bitmap(const SceneCmd &c, std::string &result)
     {
         HMODULE h = c.args[0].kind == SVK_OVERLAY ? hOverlay_ : hLib_;
-#ifdef QV_SCENE_NO_RESOURCES
-        (void)h;
-        (void)result;
-        return Error(c.nLine, "this build's platform layer loads no resources yet");
-#else
         HBITMAP hbm = LoadBitmapA(h, MAKEINTRESOURCEA((WORD)c.Arg(1)));
         BITMAP bm;
         if (!hbm || GetObjectA(hbm, sizeof bm, &bm) == 0) {
@@ -298,7 +293,6 @@ private:
         result = std::to_string(p.cx) + "x" + std::to_string(p.cy) + " at " + std::to_string(p.x) + "," +
                  std::to_string(p.y);
         return true;
-#endif
     }
 
     static std::string Num(LRESULT r) { return std::to_string((long long)(LONG)r); }

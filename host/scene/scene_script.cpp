@@ -224,8 +224,8 @@ private:
             bOverlay_ = true;
             return true;
         }
-        if (verb == "inkmeter") return ControlCmd(SCK_INKMETER, "QVInkMeterLIB", 1);
-        if (verb == "trackbar") return ControlCmd(SCK_TRACKBAR, "QVTrackBarLIB", 1);
+        if (verb == "inkmeter") return ControlCmd(SCK_INKMETER, QV_INKMETER_CLASS, 1);
+        if (verb == "trackbar") return ControlCmd(SCK_TRACKBAR, QV_TRACKBAR_CLASS, 1);
         if (verb == "control") return ControlCmd(SCK_OTHER, nullptr, 2);
         if (verb == "block") return BlockCmd();
         if (verb == "ink") return InkCmd();
@@ -404,23 +404,12 @@ private:
     bool Selector(int k, int64_t code, int64_t &sel)
     {
         const SceneValue &v = block_[k];
-        if (v.kind != SVK_NUMBER || v.n < 0 || v.n >= SCENE_INK_SLOTS)
+        if (v.kind != SVK_NUMBER || v.n < 0 || v.n >= IM_SLOTS)
             return Fail("code " + std::to_string(code) + " takes block word " + std::to_string(k) +
                         " as an index into the ink table; it must be a number 0.." +
-                        std::to_string(SCENE_INK_SLOTS - 1));
+                        std::to_string(IM_SLOTS - 1));
         sel = v.n;
         return true;
-    }
-
-    static bool ReadsBlock(int64_t code)
-    {
-        switch (code) {
-        case 2: case 3: case 4: case 8: case 12: case 16: case 17:
-        case 21: case 22: case 23: case 24: case 25: case 27:
-            return false;
-        default:
-            return code >= 0 && code <= 33;
-        }
     }
 
     // Follows the writes of a command to the ink selector and the slot, refusing any that would
@@ -429,20 +418,21 @@ private:
     {
         int64_t sel = s.nSel, slot = s.nSlot;
         switch (code) {
-        case 0: case 5: case 9:
-            if (!Selector(0, code, sel)) return false;
+        case IMC_BLACK_SETUP: case IMC_COLOR_SETUP: case IMC_INK_SETUP:
+            if (!Selector(IMW_SELECTOR, code, sel)) return false;
             break;
-        case 13: case 28:
-            if (!Selector(0, code, sel) || !Selector(65, code, slot)) return false;
+        case IMC_SLOT_SETUP: case IMC_TANK_SETUP:
+            if (!Selector(IMW_SELECTOR, code, sel) || !Selector(IMW_SLOT, code, slot)) return false;
             if (slot == 0) sel = 0;
             break;
-        case 10: case 11:
-            if (sel == 0 && !Selector(0, code, sel)) return false;
+        case IMC_INK_LEVEL: case IMC_INK_LOW:
+            if (sel == 0 && !Selector(IMW_SELECTOR, code, sel)) return false;
             break;
-        case 14: case 15: case 18: case 29: case 30: case 32: case 33:
-            if (slot == 0 && !Selector(0, code, sel)) return false;
+        case IMC_SLOT_LEVEL: case IMC_SLOT_LOW: case IMC_SLOT_OVERLAY: case IMC_TANK_LEVEL:
+        case IMC_TANK_LOW: case IMC_TANK_OVERLAY: case IMC_TANK_FLAT:
+            if (slot == 0 && !Selector(IMW_SELECTOR, code, sel)) return false;
             break;
-        case 12:
+        case IMC_INK_EMPTY:
             break;  // clears anInk[sel]; a selector of 0 stays 0
         default:
             break;  // levels 1..14 or nothing
@@ -465,7 +455,7 @@ private:
             bNull = true;
         }
         int64_t ucode = (int64_t)(uint32_t)code;
-        if (bNull && ReadsBlock(ucode))
+        if (bNull && QvInkMeterReadsBlock((UINT)ucode))
             return Fail("code " + words_[2] + " reads the parameter block; it cannot be sent with 'null'");
         if (!TrackInk(ink_[iCtl], ucode)) return false;
         SceneCmd &c = Add(SOP_INK, iCtl);

@@ -5,6 +5,8 @@
 #ifndef QV_HOST_SCENE_SCRIPT_H
 #define QV_HOST_SCENE_SCRIPT_H
 
+#include <qvcontrols.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,9 +21,8 @@
 #define SCENE_MAX_PARENT_CY (768 - SCENE_PARENT_Y)
 // Control positions are kept within this distance of the parent's origin.
 #define SCENE_MAX_POS 2048
-// Ink meter parameter block: 69 32-bit words; the ink table indexes are 0 to 63.
-#define SCENE_BLOCK_WORDS 69
-#define SCENE_INK_SLOTS 64
+// The ink meter's parameter block: IMW_COUNT words; the ink table indexes are 0 to IM_SLOTS - 1.
+#define SCENE_BLOCK_WORDS IMW_COUNT
 #define SCENE_MAX_CONTROLS 64
 #define SCENE_MAX_TICKS 1000
 #define SCENE_MAX_DRAG_STEPS 200

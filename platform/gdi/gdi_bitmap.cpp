@@ -1,6 +1,6 @@
 // Bitmaps: device-dependent bitmaps of 32 and 1 bits per pixel, DIB sections of 1, 4, 8, 24
 // and 32 bits, and the conversions from and to DIB rows.
-#include "gdi_internal.h"
+#include "gdi_primitives.h"
 
 #include <gdi/gdi_window.h>
 
@@ -26,9 +26,9 @@ Bitmap *NewBitmap(int cx, int cy, int bpp, int strideAlign)
 
 bool IsMono(const Bitmap *b) { return b->bpp == 1; }
 
-static uint32_t QuadRgb(const RGBQUAD &q) { return (uint32_t)q.rgbRed << 16 | q.rgbGreen << 8 | q.rgbBlue; }
+uint32_t QuadRgb(const RGBQUAD &q) { return (uint32_t)q.rgbRed << 16 | q.rgbGreen << 8 | q.rgbBlue; }
 
-static uint32_t Nearest(const std::vector<RGBQUAD> &table, uint32_t rgb)
+uint32_t NearestColorIndex(const std::vector<RGBQUAD> &table, uint32_t rgb)
 {
     int r = rgb >> 16 & 255, g = rgb >> 8 & 255, bl = rgb & 255;
     uint32_t best = 0;
@@ -44,96 +44,12 @@ static uint32_t Nearest(const std::vector<RGBQUAD> &table, uint32_t rgb)
     return best;
 }
 
-// Device values in this file are 0x00RRGGBB (COLORREF order is 0x00BBGGRR; pixels are BGRA in
-// memory, which reads as 0x00RRGGBB in a little-endian word, as on Windows).
-void ReadRow(const Bitmap *b, int x, int y, int n, uint32_t *out)
-{
-    const uint8_t *row = b->Row(y);
-    switch (b->bpp) {
-    case 32: {
-        const uint32_t *p = (const uint32_t *)row + x;
-        for (int i = 0; i < n; i++) out[i] = p[i] & 0xFFFFFF;
-        break;
-    }
-    case 24:
-        for (int i = 0; i < n; i++) {
-            const uint8_t *p = row + (size_t)(x + i) * 3;
-            out[i] = (uint32_t)p[2] << 16 | p[1] << 8 | p[0];
-        }
-        break;
-    case 8:
-        for (int i = 0; i < n; i++) {
-            uint8_t v = row[x + i];
-            out[i] = v < b->colors.size() ? QuadRgb(b->colors[v]) : 0;
-        }
-        break;
-    case 4:
-        for (int i = 0; i < n; i++) {
-            int xi = x + i;
-            uint8_t v = (row[xi >> 1] >> ((xi & 1) ? 0 : 4)) & 15;
-            out[i] = v < b->colors.size() ? QuadRgb(b->colors[v]) : 0;
-        }
-        break;
-    case 1: {
-        int i = 0, xi = x;
-        for (; i < n && (xi & 7); i++, xi++) out[i] = (row[xi >> 3] >> (7 - (xi & 7)) & 1) ? 0xFFFFFF : 0;
-        for (; n - i >= 8; i += 8, xi += 8) {
-            // Whole bytes: eight pixels at a time.
-            uint32_t b = row[xi >> 3];
-            for (int k = 0; k < 8; k++) out[i + k] = (0u - ((b >> (7 - k)) & 1u)) & 0xFFFFFF;
-        }
-        for (; i < n; i++, xi++) out[i] = (row[xi >> 3] >> (7 - (xi & 7)) & 1) ? 0xFFFFFF : 0;
-        break;
-    }
-    }
-}
+// Device values are 0x00RRGGBB (COLORREF order is 0x00BBGGRR; pixels are BGRA in memory,
+// which reads as 0x00RRGGBB in a little-endian word, as on Windows). Each format's table
+// reads and writes its rows.
+void ReadRow(const Bitmap *b, int x, int y, int n, uint32_t *out) { PrimitivesOf(b).readRow(b, x, y, n, out); }
 
-void WriteRow(Bitmap *b, int x, int y, int n, const uint32_t *in)
-{
-    uint8_t *row = b->Row(y);
-    switch (b->bpp) {
-    case 32: {
-        uint32_t *p = (uint32_t *)row + x;
-        for (int i = 0; i < n; i++) p[i] = in[i] & 0xFFFFFF;
-        break;
-    }
-    case 24:
-        for (int i = 0; i < n; i++) {
-            uint8_t *p = row + (size_t)(x + i) * 3;
-            p[0] = in[i] & 255;
-            p[1] = in[i] >> 8 & 255;
-            p[2] = in[i] >> 16 & 255;
-        }
-        break;
-    case 8:
-        for (int i = 0; i < n; i++) row[x + i] = (uint8_t)Nearest(b->colors, in[i]);
-        break;
-    case 4:
-        for (int i = 0; i < n; i++) {
-            int xi = x + i;
-            uint8_t v = (uint8_t)Nearest(b->colors, in[i]);
-            uint8_t &byte = row[xi >> 1];
-            byte = (xi & 1) ? (uint8_t)((byte & 0xF0) | v) : (uint8_t)((byte & 0x0F) | v << 4);
-        }
-        break;
-    case 1: {
-        auto one = [row](int xi, uint32_t v) {
-            uint8_t m = (uint8_t)(0x80 >> (xi & 7));
-            if (v & 1) row[xi >> 3] |= m;
-            else row[xi >> 3] &= (uint8_t)~m;
-        };
-        int i = 0, xi = x;
-        for (; i < n && (xi & 7); i++, xi++) one(xi, in[i]);
-        for (; n - i >= 8; i += 8, xi += 8) {
-            uint32_t b = 0;
-            for (int k = 0; k < 8; k++) b |= (in[i + k] & 1u) << (7 - k);
-            row[xi >> 3] = (uint8_t)b;
-        }
-        for (; i < n; i++, xi++) one(xi, in[i]);
-        break;
-    }
-    }
-}
+void WriteRow(Bitmap *b, int x, int y, int n, const uint32_t *in) { PrimitivesOf(b).writeRow(b, x, y, n, in); }
 
 uint32_t DeviceToRgb(const Bitmap *b, uint32_t v)
 {
@@ -143,7 +59,7 @@ uint32_t DeviceToRgb(const Bitmap *b, uint32_t v)
 
 uint32_t ColorToDevice(const Bitmap *dst, uint32_t rgb)
 {
-    if (dst->bpp == 1) return Nearest(dst->colors, rgb) ? 0xFFFFFF : 0;
+    if (dst->bpp == 1) return NearestColorIndex(dst->colors, rgb) ? 0xFFFFFF : 0;
     return rgb & 0xFFFFFF;
 }
 
@@ -430,7 +346,7 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT lines, LPVOID bits, 
         for (int x = 0; x < cx; x++) {
             uint32_t rgb = DeviceToRgb(b, row[x]);
             if (bpp == 1 && b->bpp == 1) row[x] = row[x] & 1 ? 0xFFFFFF : 0;  // index kept
-            else if (bpp == 1) row[x] = Nearest(table, rgb) ? 0xFFFFFF : 0;
+            else if (bpp == 1) row[x] = NearestColorIndex(table, rgb) ? 0xFFFFFF : 0;
             else row[x] = rgb;
         }
         Bitmap one = View(f, (uint8_t *)bits + (size_t)i * f.stride);

@@ -1,13 +1,10 @@
-// Block transfers and rectangle fills: PatBlt, BitBlt, StretchBlt, FillRect and its relatives,
-// regions painted with brushes, and single pixels.
-#include "gdi_internal.h"
+// Block transfers: PatBlt, BitBlt, StretchBlt, regions painted with brushes, and single pixels.
+// (FillRect and its relatives are USER's, built on PatBlt: platform/user/fillrect.cpp.)
+#include "gdi_primitives.h"
 
 #include <algorithm>
 
 using namespace gdi;
-
-// USER's system colour brushes, for FillRect's (HBRUSH)(COLOR_xxx + 1) convention.
-extern "C" HBRUSH WINAPI GetSysColorBrush(int nIndex) __attribute__((weak));
 
 namespace {
 
@@ -23,23 +20,6 @@ RECT SurfaceRect(Dc *dc, int l, int t, int r, int b)
     return rc;
 }
 
-HBRUSH UserBrush(HBRUSH hbr)
-{
-    uintptr_t v = (uintptr_t)hbr;
-    if (v >= 1 && v <= 31 && GetSysColorBrush) return GetSysColorBrush((int)v - 1);
-    return hbr;
-}
-
-BOOL FillSurfaceRect(Dc *dc, const RECT &rc, HBRUSH hbr, uint8_t rop)
-{
-    Bitmap *dst = DcBitmap(dc);
-    if (!dst) return FALSE;
-    Pattern pat = RealizeBrush(dc, hbr, dst);
-    if (pat.none && rop != 0x55 && rop != 0x00 && rop != 0xFF && rop != 0xAA) return pat.none ? TRUE : FALSE;
-    RasterRect(dc, dst, rc, DcClip(dc), rop, pat, nullptr);
-    return TRUE;
-}
-
 }  // namespace
 
 extern "C" {
@@ -48,9 +28,9 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop)
 {
     Dc *dc = GetDc(hdc);
     if (!dc) return FALSE;
-    uint8_t r3 = (uint8_t)(rop >> 16);
+    uint8_t r3 = rop::Of(rop);
     // PatBlt takes only operations without a source.
-    if (((r3 >> 2) & 0x33) != (r3 & 0x33)) return FALSE;
+    if (rop::UsesS(r3)) return FALSE;
     RECT rc = SurfaceRect(dc, x, y, x + w, y + h);
     Bitmap *dst = DcBitmap(dc);
     if (!dst) return FALSE;
@@ -63,9 +43,8 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
 {
     Dc *dc = GetDc(hdc);
     if (!dc) return FALSE;
-    uint8_t r3 = (uint8_t)(rop >> 16);
-    bool useS = ((r3 >> 2) & 0x33) != (r3 & 0x33);
-    if (!useS) return PatBlt(hdc, x, y, cx, cy, rop);
+    uint8_t r3 = rop::Of(rop);
+    if (!rop::UsesS(r3)) return PatBlt(hdc, x, y, cx, cy, rop);
     Dc *sdc = GetDc(hdcSrc);
     Bitmap *dst = DcBitmap(dc);
     Bitmap *src = sdc ? DcBitmap(sdc) : nullptr;
@@ -78,10 +57,8 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
                          RECT{0, 0, src->cx, src->cy});
     if (RectEmpty(inSrc)) return TRUE;
     RECT area{inSrc.left - s.dx, inSrc.top - s.dy, inSrc.right - s.dx, inSrc.bottom - s.dy};
-    RectList clip = DcClip(dc);
-    if (FastTransfer(dc, dst, area, clip, r3, s)) return TRUE;
-    Pattern pat = RealizeBrush(dc, (HBRUSH)dc->st.hBrush, dst);
-    RasterRect(dc, dst, area, clip, r3, pat, &s);
+    Pattern pat = rop::UsesP(r3) ? RealizeBrush(dc, (HBRUSH)dc->st.hBrush, dst) : Pattern();
+    RasterRect(dc, dst, area, DcClip(dc), r3, pat, &s);
     return TRUE;
 }
 
@@ -123,75 +100,17 @@ BOOL WINAPI StretchBlt(HDC hdc, int xd, int yd, int wd, int hd, HDC hdcSrc, int 
     return ok;
 }
 
-int WINAPI FillRect(HDC hdc, const RECT *rc, HBRUSH hbr)
-{
-    Dc *dc = GetDc(hdc);
-    hbr = UserBrush(hbr);
-    if (!dc || !rc || !Get<Brush>((HGDIOBJ)hbr, Kind::Brush)) return FALSE;
-    // FillRect does not order its rectangle: an inverted one is empty.
-    if (rc->right <= rc->left || rc->bottom <= rc->top) return TRUE;
-    return FillSurfaceRect(dc, SurfaceRect(dc, rc->left, rc->top, rc->right, rc->bottom), hbr, 0xF0);
-}
-
-int WINAPI FrameRect(HDC hdc, const RECT *rc, HBRUSH hbr)
-{
-    Dc *dc = GetDc(hdc);
-    hbr = UserBrush(hbr);
-    if (!dc || !rc || !Get<Brush>((HGDIOBJ)hbr, Kind::Brush)) return FALSE;
-    if (rc->right <= rc->left || rc->bottom <= rc->top) return TRUE;
-    RECT r = SurfaceRect(dc, rc->left, rc->top, rc->right, rc->bottom);
-    FillSurfaceRect(dc, RECT{r.left, r.top, r.right, r.top + 1}, hbr, 0xF0);
-    FillSurfaceRect(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, hbr, 0xF0);
-    FillSurfaceRect(dc, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, hbr, 0xF0);
-    FillSurfaceRect(dc, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, hbr, 0xF0);
-    return TRUE;
-}
-
-BOOL WINAPI InvertRect(HDC hdc, const RECT *rc)
-{
-    Dc *dc = GetDc(hdc);
-    if (!dc || !rc) return FALSE;
-    if (rc->right <= rc->left || rc->bottom <= rc->top) return TRUE;
-    Bitmap *dst = DcBitmap(dc);
-    if (!dst) return FALSE;
-    RasterRect(dc, dst, SurfaceRect(dc, rc->left, rc->top, rc->right, rc->bottom), DcClip(dc), 0x55,
-               Pattern(), nullptr);
-    return TRUE;
-}
-
-BOOL WINAPI DrawFocusRect(HDC hdc, const RECT *rc)
-{
-    Dc *dc = GetDc(hdc);
-    if (!dc || !rc) return FALSE;
-    Bitmap *dst = DcBitmap(dc);
-    if (!dst) return FALSE;
-    if (rc->right <= rc->left || rc->bottom <= rc->top) return TRUE;
-    // A one-pixel frame inverted through a checkerboard: the pixels where x + y is even in
-    // device coordinates flip, the others stay (PATINVERT with a black and white pattern).
-    Pattern pat;
-    pat.none = false;
-    pat.solid = false;
-    pat.cx = pat.cy = 2;
-    pat.px = {0xFFFFFF, 0, 0, 0xFFFFFF};
-    if (IsMono(dst)) pat.px = {0xFFFFFF, 0, 0, 0xFFFFFF};
-    pat.org = dc->origin;
-    RECT r = SurfaceRect(dc, rc->left, rc->top, rc->right, rc->bottom);
-    RectList clip = DcClip(dc);
-    RasterRect(dc, dst, RECT{r.left, r.top, r.right, r.top + 1}, clip, 0x5A, pat, nullptr);
-    if (r.bottom - 1 > r.top)
-        RasterRect(dc, dst, RECT{r.left, r.bottom - 1, r.right, r.bottom}, clip, 0x5A, pat, nullptr);
-    RasterRect(dc, dst, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, clip, 0x5A, pat, nullptr);
-    if (r.right - 1 > r.left)
-        RasterRect(dc, dst, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, clip, 0x5A, pat, nullptr);
-    return TRUE;
-}
-
 BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr)
 {
     Dc *dc = GetDc(hdc);
     RegionObj *rg = Get<RegionObj>((HGDIOBJ)hrgn, Kind::Region);
     if (!dc || !rg || !Get<Brush>((HGDIOBJ)hbr, Kind::Brush)) return FALSE;
-    for (const RECT &r : rg->rects) FillSurfaceRect(dc, SurfaceRect(dc, r.left, r.top, r.right, r.bottom), hbr, 0xF0);
+    if (Bitmap *dst = DcBitmap(dc)) {
+        Pattern pat = RealizeBrush(dc, hbr, dst);
+        for (const RECT &r : rg->rects)
+            RasterRect(dc, dst, SurfaceRect(dc, r.left, r.top, r.right, r.bottom), DcClip(dc), rop::PatCopy, pat,
+                       nullptr);
+    }
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // Pens and brushes drawing shapes: lines without their end point, rectangles with exclusive
 // right and bottom edges, and polygons filled by scan lines and outlined with the pen.
-#include "gdi_internal.h"
+#include "gdi_line.h"
+#include "gdi_primitives.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,45 +36,6 @@ bool PenPainter(Dc *dc, SpanPainter &sp)
     return true;
 }
 
-// Octants, numbered from +x toward +y (downward on the screen). Where a line passes exactly
-// half-way between two pixels, Windows takes the pixel farther from the start in octants 3,
-// 5, 6 and 8 and the nearer one in octants 1, 2, 4 and 7.
-int Octant(int dx, int dy)
-{
-    if (dy > 0) {
-        if (dx > 0) return dx > dy ? 1 : 2;
-        return -dx > dy ? 4 : 3;
-    }
-    if (dx < 0) return -dx > -dy ? 5 : 6;
-    return dx > -dy ? 8 : 7;
-}
-
-// The pixels of the line from a to b (surface coordinates), b itself excluded: plot(x, y).
-template <class Plot>
-void LinePixels(POINT a, POINT b, Plot plot)
-{
-    int dx = b.x - a.x, dy = b.y - a.y;
-    int adx = std::abs(dx), ady = std::abs(dy);
-    int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
-    int oct = Octant(dx, dy);
-    bool bias = oct == 3 || oct == 5 || oct == 6 || oct == 8;
-    bool xMajor = adx > ady;
-    int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
-    // Minor offset of step k: k·minor/major rounded to the nearest integer, ties by octant.
-    // q and r are the quotient and remainder of (2·k·minor + major) / (2·major).
-    int q = 0, r = major, twoMajor = 2 * major, twoMinor = 2 * minor;
-    for (int k = 0; k < major; k++) {
-        int off = q - ((!bias && r == 0) ? 1 : 0);
-        if (xMajor) plot(a.x + sx * k, a.y + sy * off);
-        else plot(a.x + sx * off, a.y + sy * k);
-        r += twoMinor;  // minor <= major: at most one carry per step
-        if (r >= twoMajor) {
-            r -= twoMajor;
-            q++;
-        }
-    }
-}
-
 void DrawLine(SpanPainter &sp, POINT a, POINT b)
 {
     int dx = b.x - a.x, dy = b.y - a.y;
@@ -83,44 +45,10 @@ void DrawLine(SpanPainter &sp, POINT a, POINT b)
         else sp.Span(a.y, b.x + 1, a.x + 1);
         return;
     }
-    if (sp.rop3 == 0xF0 && sp.pat.solid && sp.dst->bpp == 32 && sp.clip().size() == 1) {
-        // A solid pen on a 32-bit bitmap with a rectangular clip: write the pixels directly.
-        const RECT c = sp.clip()[0];
-        const uint32_t color = sp.pat.color;
-        int adx = std::abs(dx), ady = std::abs(dy);
-        if (adx == ady || dx == 0) {
-            // Vertical and 45° lines (every diagonal the controls draw): the steps inside
-            // the clip rectangle, then a pointer walk.
-            int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : -1, n = ady;
-            int k0 = 0, k1 = n;
-            auto limit = [&](int p0, int s, int lo, int hi) {  // lo <= p0 + s·k < hi
-                if (s == 0) {
-                    if (p0 < lo || p0 >= hi) k1 = 0;
-                } else if (s > 0) {
-                    k0 = std::max(k0, lo - p0);
-                    k1 = std::min(k1, hi - p0);
-                } else {
-                    k0 = std::max(k0, p0 - hi + 1);
-                    k1 = std::min(k1, p0 - lo + 1);
-                }
-            };
-            limit(a.x, sx, c.left, c.right);
-            limit(a.y, sy, c.top, c.bottom);
-            if (k0 >= k1) return;
-            Bitmap *dst = sp.dst;
-            uint32_t *p = (uint32_t *)dst->Row(a.y + sy * k0) + a.x + sx * k0;
-            ptrdiff_t step = (dst->topDown ? sy : -sy) * (ptrdiff_t)(dst->stride / 4) + sx;
-            for (int k = k0; k < k1; k++, p += step) *p = color;
-            return;
-        }
-        uint8_t *const bits = sp.dst->bits;
-        const ptrdiff_t stride = sp.dst->stride;
-        const bool topDown = sp.dst->topDown;
-        const int last = sp.dst->cy - 1;
-        LinePixels(a, b, [=](int x, int y) {
-            if (x >= c.left && x < c.right && y >= c.top && y < c.bottom)
-                ((uint32_t *)(bits + (topDown ? y : last - y) * stride))[x] = color;
-        });
+    // A solid pen with a rectangular clip: the format's own line writer, where it has one.
+    const Primitives &f = PrimitivesOf(sp.dst);
+    if (sp.rop3 == rop::PatCopy && sp.pat.solid && f.solidLine && sp.clip().size() == 1) {
+        f.solidLine(sp.dst, sp.clip()[0], a, b, sp.pat.color);
         return;
     }
     LinePixels(a, b, [&](int x, int y) { sp.Pixel(x, y); });

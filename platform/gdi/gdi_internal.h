@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "gdi_regionops.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,15 +15,6 @@
 #include "gdi_pixels.h"
 
 namespace gdi {
-
-// ---- Regions: sets of disjoint half-open rectangles ----
-using RectList = std::vector<RECT>;
-bool RectEmpty(const RECT &r);
-RECT RectAnd(const RECT &a, const RECT &b);
-RectList RegionAnd(const RectList &a, const RectList &b);
-RectList RegionDiff(const RectList &a, const RectList &b);
-RectList RegionOr(const RectList &a, const RectList &b);
-RECT RegionBox(const RectList &a);
 
 // ---- Objects ----
 enum class Kind : uint8_t { None = 0, Pen = 1, Brush = 2, Dc = 3, Palette = 5, Font = 6, Bitmap = 7, Region = 8 };
@@ -108,6 +101,10 @@ struct Dc : Object {
     uint32_t visVersion = 0;
 };
 
+RegionObj *GetRegion(HRGN h);
+int RegionComplexity(const RectList &a);     // NULLREGION, SIMPLEREGION or COMPLEXREGION
+RectList OrderedRect(int l, int t, int r, int b);  // the rectangle with ordered corners, if not empty
+
 // Handle table.
 HGDIOBJ Register(Object *o);     // takes ownership
 Object *Lookup(HGDIOBJ h, Kind k);
@@ -141,11 +138,13 @@ bool IsMono(const Bitmap *b);
 // SetDIBits of a BI_RLE8 / BI_RLE4 DIB (gdi_rle.cpp).
 int SetDIBitsRle(HDC hdc, HBITMAP hbm, UINT start, UINT lines, const void *bits, const BITMAPINFO *bmi,
                  UINT usage);
-void ReadRow(const Bitmap *b, int x, int y, int n, uint32_t *out);
+void ReadRow(const Bitmap *b, int x, int y, int n, uint32_t *out);  // through the format's table
 void WriteRow(Bitmap *b, int x, int y, int n, const uint32_t *in);
 uint32_t ResolveColor(Dc *dc, COLORREF cr);           // device RGB of a COLORREF in this DC
 uint32_t ColorToDevice(const Bitmap *dst, uint32_t rgb);  // RGB to the destination's domain
 uint32_t DeviceToRgb(const Bitmap *b, uint32_t v);
+uint32_t QuadRgb(const RGBQUAD &q);                                        // 0x00RRGGBB
+uint32_t NearestColorIndex(const std::vector<RGBQUAD> &table, uint32_t rgb);  // of a colour table
 
 // A realized brush: the pattern in the destination's domain.
 struct Pattern {
@@ -167,12 +166,11 @@ struct Source {
 };
 
 // Applies the ternary raster operation rop3 (truth-table byte) to the rectangle r (surface
-// coordinates of dc's bitmap), clipped to clip. src may be null when rop3 does not use it.
+// coordinates of dc's bitmap), clipped to clip, with the destination format's primitives
+// (gdi_primitives.h). src may be null when rop3 does not use it.
 void RasterRect(Dc *dc, Bitmap *dst, const RECT &r, const RectList &clip, uint8_t rop3,
                 const Pattern &pat, const Source *src);
 uint8_t Rop2ToRop3(int rop2);
-// BitBlt's fast paths for masks (gdi_fastblt.cpp); false when the general path must do it.
-bool FastTransfer(Dc *dc, Bitmap *dst, const RECT &r, const RectList &clip, uint8_t rop3, const Source &src);
 
 // Spans in surface coordinates painted with a pattern and a ROP2: the building block of lines,
 // rectangles and polygons.
@@ -184,19 +182,7 @@ struct SpanPainter {
     uint8_t rop3;
     const RectList &clip() const { return *pclip; }
     void Span(int y, int x0, int x1);  // [x0, x1)
-    void Pixel(int x, int y)
-    {
-        if (rop3 == 0xF0 && pat.solid && dst->bpp == 32) {
-            // Solid copy onto a 32-bit bitmap: the common case of pens.
-            for (const RECT &c : *pclip)
-                if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) {
-                    ((uint32_t *)dst->Row(y))[x] = pat.color;
-                    return;
-                }
-            return;
-        }
-        Span(y, x, x + 1);
-    }
+    void Pixel(int x, int y) { Span(y, x, x + 1); }
 };
 
 // Coordinates: logical to device (integer, default mapping unless transforms are set).

@@ -357,44 +357,4 @@ HBRUSH WINAPI CreateHatchBrush(int style, COLORREF color)
     return (HBRUSH)Register(b);
 }
 
-HPALETTE WINAPI CreatePalette(const LOGPALETTE *plpal)
-{
-    if (!plpal || plpal->palNumEntries == 0) return nullptr;
-    Palette *p = new Palette;
-    p->kind = Kind::Palette;
-    p->entries.assign(plpal->palPalEntry, plpal->palPalEntry + plpal->palNumEntries);
-    return (HPALETTE)Register(p);
-}
-
-UINT WINAPI GetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries, LPPALETTEENTRY pe)
-{
-    Palette *p = Get<Palette>((HGDIOBJ)hpal, Kind::Palette);
-    if (!p) return 0;
-    if (!pe) return (UINT)p->entries.size();
-    if (iStart >= p->entries.size()) return 0;
-    UINT n = (UINT)p->entries.size() - iStart;
-    if (cEntries < n) n = cEntries;
-    memcpy(pe, &p->entries[iStart], n * sizeof(PALETTEENTRY));
-    return n;
-}
-
-UINT WINAPI GetNearestPaletteIndex(HPALETTE hpal, COLORREF color)
-{
-    Palette *p = Get<Palette>((HGDIOBJ)hpal, Kind::Palette);
-    if (!p) return CLR_INVALID;
-    UINT best = 0;
-    int bestDist = 1 << 30;
-    for (size_t i = 0; i < p->entries.size(); i++) {
-        const PALETTEENTRY &e = p->entries[i];
-        int dr = e.peRed - (int)GetRValue(color), dg = e.peGreen - (int)GetGValue(color),
-            db = e.peBlue - (int)GetBValue(color);
-        int d = dr * dr + dg * dg + db * db;
-        if (d < bestDist) {
-            bestDist = d;
-            best = (UINT)i;
-        }
-    }
-    return best;
-}
-
 }  // extern "C"

@@ -2,7 +2,7 @@
 // which has Arial's metrics (Wine makes the same choice). Glyphs are rendered as solid pixels
 // in the text colour (hinted for monochrome output, no antialiasing), as the GDI draws
 // non-ClearType text. Faces, sizes and glyphs are cached for the life of the process.
-#include "gdi_internal.h"
+#include "gdi_primitives.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -325,7 +325,7 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT *lprect,
         if (options & ETO_CLIPPED) clip = RegionAnd(clip, RectList{rc});
     }
     Pattern bk = SolidPattern(ColorToDevice(dst, ResolveColor(dc, dc->st.crBk)));
-    if (lprect && (options & ETO_OPAQUE)) RasterRect(dc, dst, rc, DcClip(dc), 0xF0, bk, nullptr);
+    if (lprect && (options & ETO_OPAQUE)) RasterRect(dc, dst, rc, DcClip(dc), rop::PatCopy, bk, nullptr);
     if (n == 0 || !r) return TRUE;
     int width = 0;
     for (UINT i = 0; i < n; i++) width += lpDx ? lpDx[i] : GetGlyph(r, (unsigned char)s[i]).advance;
@@ -341,12 +341,12 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT *lprect,
     int top = org.y;
     if ((align & TA_BASELINE) == TA_BASELINE) top -= r->ascent;
     else if (align & TA_BOTTOM) top -= height;
-    if (dc->st.bkMode == OPAQUE) RasterRect(dc, dst, RECT{left, top, left + width, top + height}, clip, 0xF0, bk, nullptr);
+    if (dc->st.bkMode == OPAQUE) RasterRect(dc, dst, RECT{left, top, left + width, top + height}, clip, rop::PatCopy, bk, nullptr);
     SpanPainter sp;
     sp.dc = dc;
     sp.dst = dst;
     sp.pclip = &clip;
-    sp.rop3 = 0xF0;
+    sp.rop3 = rop::PatCopy;
     sp.pat = SolidPattern(ColorToDevice(dst, ResolveColor(dc, dc->st.crText)));
     int penX = left, baseline = top + r->ascent;
     for (UINT i = 0; i < n; i++) {

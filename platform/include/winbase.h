@@ -1,5 +1,5 @@
-// Kernel services of the Linux platform layer: global heap, arithmetic, 8-bit strings,
-// threads and modules.
+/* Kernel services of the Linux platform layer: global heap, arithmetic, 8-bit strings,
+   threads and modules. */
 #ifndef QV_WINBASE_H
 #define QV_WINBASE_H
 
@@ -60,25 +60,26 @@ int WINAPI lstrlenA(LPCSTR s);
 LPSTR WINAPI lstrcatA(LPSTR dst, LPCSTR src);
 
 DWORD WINAPI GetCurrentThreadId(void);
+DWORD WINAPI GetCurrentProcessId(void);
 DWORD WINAPI GetTickCount(void);
 void WINAPI Sleep(DWORD ms);
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD err);
 void WINAPI OutputDebugStringA(LPCSTR s);
 
-// Modules: LoadLibraryA("name.dll") opens libname.so from the host's library path
-// (QvSetLibraryPath, then the directories in QV_LIBRARY_PATH), beside
-// the executable, or on the loader's path, and calls its DllMain.
+/* Modules: LoadLibraryA("name.dll") opens libname.so from the host's library path
+   (QvSetLibraryPath, then the directories in QV_LIBRARY_PATH), beside
+   the executable, or on the loader's path, and calls its DllMain. */
 HMODULE WINAPI LoadLibraryA(LPCSTR name);
-// The entry point that a library defines, visible to the loader even in a library built with
-// hidden symbols.
+/* The entry point that a library defines, visible to the loader even in a library built with
+   hidden symbols. */
 __attribute__((visibility("default"))) BOOL WINAPI DllMain(HINSTANCE hInst, DWORD dwReason, LPVOID lpReserved);
 BOOL WINAPI FreeLibrary(HMODULE h);
 HMODULE WINAPI GetModuleHandleA(LPCSTR name);
 FARPROC WINAPI GetProcAddress(HMODULE h, LPCSTR name);
 DWORD WINAPI GetModuleFileNameA(HMODULE h, LPSTR buf, DWORD size);
 
-// The generic (ANSI) names of ordinary Win32 code.
+/* The generic (ANSI) names of ordinary Win32 code. */
 #define GetModuleHandle GetModuleHandleA
 #define LoadLibrary LoadLibraryA
 #define GetModuleFileName GetModuleFileNameA

@@ -1,5 +1,5 @@
-// Basic Win32 types, written for the Linux build of the controls. Sizes follow Win32:
-// LONG and DWORD are 32 bits; WPARAM, LPARAM and LRESULT are pointer-sized.
+/* Basic Win32 types, written for the Linux build of the controls. Sizes follow Win32:
+   LONG and DWORD are 32 bits; WPARAM, LPARAM and LRESULT are pointer-sized. */
 #ifndef QV_WINDEF_H
 #define QV_WINDEF_H
 
@@ -63,7 +63,7 @@ typedef WORD ATOM;
 typedef DWORD COLORREF;
 typedef DWORD *LPCOLORREF;
 
-// Handles are opaque pointer types holding small integers (they fit in 32 bits, as on Windows).
+/* Handles are opaque pointer types holding small integers (they fit in 32 bits, as on Windows). */
 typedef void *HANDLE;
 #define DECLARE_HANDLE(name) \
     struct name##__ { int unused; }; \

@@ -1,4 +1,4 @@
-// Message-cracking helpers that Win32 keeps apart from windows.h.
+/* Message-cracking helpers that Win32 keeps apart from windows.h. */
 #ifndef QV_WINDOWSX_H
 #define QV_WINDOWSX_H
 

@@ -1,12 +1,12 @@
-// GDI: device contexts, bitmaps, pens, brushes, palettes, regions, fonts, drawing and text.
-// Constant values and structure layouts are Win32's. The USER drawing helpers (FillRect,
-// FrameRect, InvertRect, DrawTextA, DrawFocusRect) live here too, beside the GDI they use.
+/* GDI: device contexts, bitmaps, pens, brushes, palettes, regions, fonts, drawing and text.
+   Constant values and structure layouts are Win32's. The USER drawing helpers (FillRect,
+   FrameRect, InvertRect, DrawTextA, DrawFocusRect) live here too, beside the GDI they use. */
 #ifndef QV_WINGDI_H
 #define QV_WINGDI_H
 
 #include "windef.h"
 
-// Raster operations (ROP3 codes: truth-table byte in bits 16..23).
+/* Raster operations (ROP3 codes: truth-table byte in bits 16..23). */
 #define SRCCOPY 0x00CC0020
 #define SRCPAINT 0x00EE0086
 #define SRCAND 0x008800C6
@@ -25,7 +25,7 @@
 #define NOMIRRORBITMAP 0x80000000
 #define CAPTUREBLT 0x40000000
 
-// Binary raster operations of pens and brush fills.
+/* Binary raster operations of pens and brush fills. */
 #define R2_BLACK 1
 #define R2_NOTMERGEPEN 2
 #define R2_MASKNOTPEN 3
@@ -43,7 +43,7 @@
 #define R2_MERGEPEN 15
 #define R2_WHITE 16
 
-// Object types (GetObjectType).
+/* Object types (GetObjectType). */
 #define OBJ_PEN 1
 #define OBJ_BRUSH 2
 #define OBJ_DC 3
@@ -59,7 +59,7 @@
 #define OBJ_ENHMETAFILE 13
 #define OBJ_COLORSPACE 14
 
-// Stock objects.
+/* Stock objects. */
 #define WHITE_BRUSH 0
 #define LTGRAY_BRUSH 1
 #define GRAY_BRUSH 2
@@ -81,7 +81,7 @@
 #define DC_BRUSH 18
 #define DC_PEN 19
 
-// Pens and brushes.
+/* Pens and brushes. */
 #define PS_SOLID 0
 #define PS_DASH 1
 #define PS_DOT 2
@@ -104,7 +104,7 @@
 #define HS_CROSS 4
 #define HS_DIAGCROSS 5
 
-// Background modes, graphics modes, map modes, polygon fill modes.
+/* Background modes, graphics modes, map modes, polygon fill modes. */
 #define TRANSPARENT 1
 #define OPAQUE 2
 #define GM_COMPATIBLE 1
@@ -123,7 +123,7 @@
 #define MWT_LEFTMULTIPLY 2
 #define MWT_RIGHTMULTIPLY 3
 
-// Regions.
+/* Regions. */
 #define ERROR 0
 #define NULLREGION 1
 #define SIMPLEREGION 2
@@ -134,7 +134,7 @@
 #define RGN_DIFF 4
 #define RGN_COPY 5
 
-// Bitmaps and DIBs.
+/* Bitmaps and DIBs. */
 #define BI_RGB 0
 #define BI_RLE8 1
 #define BI_RLE4 2
@@ -146,7 +146,7 @@
 #define GDI_ERROR 0xFFFFFFFF
 #define HGDI_ERROR ((HANDLE)(LONG_PTR)-1)
 
-// GetDeviceCaps indexes.
+/* GetDeviceCaps indexes. */
 #define DRIVERVERSION 0
 #define TECHNOLOGY 2
 #define HORZSIZE 4
@@ -169,7 +169,7 @@
 #define RC_BITBLT 1
 #define RC_PALETTE 0x0100
 
-// Fonts.
+/* Fonts. */
 #define LF_FACESIZE 32
 #define FW_DONTCARE 0
 #define FW_THIN 100
@@ -216,7 +216,7 @@
 #define TMPF_TRUETYPE 0x04
 #define TMPF_DEVICE 0x08
 
-// Text alignment and ExtTextOut options.
+/* Text alignment and ExtTextOut options. */
 #define TA_NOUPDATECP 0
 #define TA_UPDATECP 1
 #define TA_LEFT 0
@@ -228,7 +228,7 @@
 #define ETO_OPAQUE 0x0002
 #define ETO_CLIPPED 0x0004
 
-// DrawTextA formats.
+/* DrawTextA formats. */
 #define DT_TOP 0x00000000
 #define DT_LEFT 0x00000000
 #define DT_CENTER 0x00000001
@@ -402,7 +402,7 @@ typedef struct _RGNDATA {
 extern "C" {
 #endif
 
-// Device contexts and their state.
+/* Device contexts and their state. */
 HDC WINAPI CreateCompatibleDC(HDC hdc);
 BOOL WINAPI DeleteDC(HDC hdc);
 int WINAPI SaveDC(HDC hdc);
@@ -426,7 +426,7 @@ BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL WINAPI GetBrushOrgEx(HDC hdc, LPPOINT lppt);
 BOOL WINAPI GdiFlush(void);
 
-// Coordinate spaces.
+/* Coordinate spaces. */
 int WINAPI SetGraphicsMode(HDC hdc, int mode);
 int WINAPI GetGraphicsMode(HDC hdc);
 BOOL WINAPI SetWorldTransform(HDC hdc, const XFORM *lpxf);
@@ -447,7 +447,7 @@ BOOL WINAPI GetWindowExtEx(HDC hdc, LPSIZE lpsz);
 BOOL WINAPI DPtoLP(HDC hdc, LPPOINT lppt, int c);
 BOOL WINAPI LPtoDP(HDC hdc, LPPOINT lppt, int c);
 
-// Objects.
+/* Objects. */
 HGDIOBJ WINAPI GetStockObject(int i);
 BOOL WINAPI DeleteObject(HGDIOBJ h);
 int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv);
@@ -460,7 +460,7 @@ HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm);
 HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH *plbrush);
 HBRUSH WINAPI CreateHatchBrush(int style, COLORREF color);
 
-// Bitmaps.
+/* Bitmaps. */
 HBITMAP WINAPI CreateBitmap(int cx, int cy, UINT planes, UINT bitsPerPixel, const void *bits);
 HBITMAP WINAPI CreateBitmapIndirect(const BITMAP *pbm);
 HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy);
@@ -478,7 +478,7 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
 LONG WINAPI GetBitmapBits(HBITMAP hbit, LONG cb, LPVOID lpvBits);
 LONG WINAPI SetBitmapBits(HBITMAP hbm, DWORD cb, const void *pvBits);
 
-// Palettes.
+/* Palettes. */
 HPALETTE WINAPI CreatePalette(const LOGPALETTE *plpal);
 HPALETTE WINAPI SelectPalette(HDC hdc, HPALETTE hPal, BOOL bForceBkgd);
 UINT WINAPI RealizePalette(HDC hdc);
@@ -486,7 +486,7 @@ UINT WINAPI GetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries, LPPALET
 UINT WINAPI GetNearestPaletteIndex(HPALETTE h, COLORREF color);
 COLORREF WINAPI GetNearestColor(HDC hdc, COLORREF color);
 
-// Regions and clipping.
+/* Regions and clipping. */
 HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2);
 HRGN WINAPI CreateRectRgnIndirect(const RECT *lprect);
 HRGN WINAPI CreatePolygonRgn(const POINT *pptl, int cPoint, int iMode);
@@ -508,7 +508,7 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect);
 BOOL WINAPI PtVisible(HDC hdc, int x, int y);
 BOOL WINAPI RectVisible(HDC hdc, const RECT *lprect);
 
-// Drawing.
+/* Drawing. */
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y);
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color);
 BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color);
@@ -524,7 +524,7 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
 BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc,
                        int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop);
 
-// Fonts and text.
+/* Fonts and text. */
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA *lplf);
 #define CreateFontIndirect CreateFontIndirectA
 HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight,
@@ -539,7 +539,7 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c);
 BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT *lprect, LPCSTR lpString,
                         UINT c, const INT *lpDx);
 
-// USER's drawing helpers.
+/* USER's drawing helpers. */
 int WINAPI FillRect(HDC hDC, const RECT *lprc, HBRUSH hbr);
 int WINAPI FrameRect(HDC hDC, const RECT *lprc, HBRUSH hbr);
 BOOL WINAPI InvertRect(HDC hDC, const RECT *lprc);

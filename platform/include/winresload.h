@@ -1,4 +1,4 @@
-// Resources of modules: finding, loading and enumerating the raw resource data, and bitmaps.
+/* Resources of modules: finding, loading and enumerating the raw resource data, and bitmaps. */
 #ifndef QV_WINRESLOAD_H
 #define QV_WINRESLOAD_H
 
@@ -50,8 +50,8 @@ BOOL WINAPI EnumResourceLanguagesA(HMODULE hModule, LPCSTR lpType, LPCSTR lpName
                                    LONG_PTR lParam);
 
 HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName);
-// IMAGE_BITMAP from a module's resources, at its own size (cx, cy 0 or equal to it);
-// LR_MONOCHROME makes a monochrome bitmap. NULL for anything else.
+/* IMAGE_BITMAP from a module's resources, at its own size (cx, cy 0 or equal to it);
+   LR_MONOCHROME makes a monochrome bitmap. NULL for anything else. */
 HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad);
 
 #define FindResource FindResourceA

@@ -1,4 +1,4 @@
-// USER: windows, messages, painting, focus, timers, hooks, dialogs, system colours, rectangles.
+/* USER: windows, messages, painting, focus, timers, hooks, dialogs, system colours, rectangles. */
 #ifndef QV_WINUSER_H
 #define QV_WINUSER_H
 
@@ -25,7 +25,7 @@ typedef BOOL(CALLBACK *WNDENUMPROC)(HWND, LPARAM);
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELRESULT(l, h) ((LRESULT)(DWORD)MAKELONG(l, h))
 
-// ---- Classes ----
+/* ---- Classes ---- */
 typedef struct tagWNDCLASSA {
     UINT style;
     WNDPROC lpfnWndProc;
@@ -103,7 +103,7 @@ ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 #define GetClassInfo GetClassInfoA
 #define GetClassName GetClassNameA
 
-// ---- Window styles ----
+/* ---- Window styles ---- */
 #define WS_OVERLAPPED 0x00000000L
 #define WS_POPUP 0x80000000L
 #define WS_CHILD 0x40000000L
@@ -152,7 +152,7 @@ ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 #define HWND_NOTOPMOST ((HWND)-2)
 #define HWND_BROADCAST ((HWND)0xffff)
 
-// ---- Window creation ----
+/* ---- Window creation ---- */
 typedef struct tagCREATESTRUCTA {
     LPVOID lpCreateParams;
     HINSTANCE hInstance;
@@ -245,7 +245,7 @@ HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName);
 #define GW_CHILD 5
 #define GW_ENABLEDPOPUP 6
 
-// ---- Window data ----
+/* ---- Window data ---- */
 #define GWL_WNDPROC (-4)
 #define GWL_HINSTANCE (-6)
 #define GWL_HWNDPARENT (-8)
@@ -269,7 +269,7 @@ WORD WINAPI GetWindowWord(HWND hWnd, int nIndex);
 #define GetWindowLongPtr GetWindowLongPtrA
 #define SetWindowLongPtr SetWindowLongPtrA
 
-// ---- Position and size ----
+/* ---- Position and size ---- */
 #define SWP_NOSIZE 0x0001
 #define SWP_NOMOVE 0x0002
 #define SWP_NOZORDER 0x0004
@@ -340,7 +340,7 @@ int WINAPI GetSystemMetrics(int nIndex);
 #define SM_CXEDGE 45
 #define SM_CYEDGE 46
 
-// ---- Messages ----
+/* ---- Messages ---- */
 typedef struct tagMSG {
     HWND hwnd;
     UINT message;
@@ -425,6 +425,22 @@ typedef struct tagMSG {
 #define WM_TIMER 0x0113
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
+/* Scroll codes in the low word of WM_HSCROLL's and WM_VSCROLL's wParam. */
+#define SB_LINELEFT 0
+#define SB_LINEUP 0
+#define SB_LINERIGHT 1
+#define SB_LINEDOWN 1
+#define SB_PAGELEFT 2
+#define SB_PAGEUP 2
+#define SB_PAGERIGHT 3
+#define SB_PAGEDOWN 3
+#define SB_THUMBPOSITION 4
+#define SB_THUMBTRACK 5
+#define SB_LEFT 6
+#define SB_TOP 6
+#define SB_RIGHT 7
+#define SB_BOTTOM 7
+#define SB_ENDSCROLL 8
 #define WM_CTLCOLORMSGBOX 0x0132
 #define WM_CTLCOLOREDIT 0x0133
 #define WM_CTLCOLORLISTBOX 0x0134
@@ -512,7 +528,7 @@ DWORD WINAPI GetQueueStatus(UINT flags);
 #define QS_ALLEVENTS (QS_INPUT | QS_POSTMESSAGE | QS_TIMER | QS_PAINT)
 #define QS_ALLINPUT (QS_ALLEVENTS | QS_SENDMESSAGE)
 
-// ---- Painting ----
+/* ---- Painting ---- */
 typedef struct tagPAINTSTRUCT {
     HDC hdc;
     BOOL fErase;
@@ -549,9 +565,9 @@ HDC WINAPI GetWindowDC(HWND hWnd);
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 HWND WINAPI WindowFromDC(HDC hDC);
 
-// FillRect, FrameRect, DrawTextA and DrawFocusRect are declared with the GDI in wingdi.h.
+/* FillRect, FrameRect, DrawTextA and DrawFocusRect are declared with the GDI in wingdi.h. */
 
-// ---- Rectangles ----
+/* ---- Rectangles ---- */
 BOOL WINAPI SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);
 BOOL WINAPI SetRectEmpty(LPRECT lprc);
 BOOL WINAPI CopyRect(LPRECT lprcDst, const RECT *lprcSrc);
@@ -564,13 +580,13 @@ BOOL WINAPI UnionRect(LPRECT lprcDst, const RECT *lprcSrc1, const RECT *lprcSrc2
 BOOL WINAPI EqualRect(const RECT *lprc1, const RECT *lprc2);
 BOOL WINAPI SubtractRect(LPRECT lprcDst, const RECT *lprcSrc1, const RECT *lprcSrc2);
 
-// ---- Timers ----
+/* ---- Timers ---- */
 #define USER_TIMER_MINIMUM 0x0000000A
 #define USER_TIMER_MAXIMUM 0x7FFFFFFF
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
 BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 
-// ---- Focus, activation, capture, cursor, keyboard ----
+/* ---- Focus, activation, capture, cursor, keyboard ---- */
 HWND WINAPI SetFocus(HWND hWnd);
 HWND WINAPI GetFocus(void);
 HWND WINAPI SetActiveWindow(HWND hWnd);
@@ -644,7 +660,7 @@ BOOL WINAPI MessageBeep(UINT uType);
 #define VK_F10 0x79
 #define VK_F12 0x7B
 
-// ---- System colours ----
+/* ---- System colours ---- */
 #define COLOR_SCROLLBAR 0
 #define COLOR_BACKGROUND 1
 #define COLOR_DESKTOP COLOR_BACKGROUND
@@ -686,7 +702,7 @@ DWORD WINAPI GetSysColor(int nIndex);
 HBRUSH WINAPI GetSysColorBrush(int nIndex);
 BOOL WINAPI SetSysColors(int cElements, const INT *lpaElements, const COLORREF *lpaRgbValues);
 
-// ---- Hooks ----
+/* ---- Hooks ---- */
 #define WH_MSGFILTER (-1)
 #define WH_JOURNALRECORD 0
 #define WH_JOURNALPLAYBACK 1
@@ -712,7 +728,7 @@ BOOL WINAPI CallMsgFilterA(LPMSG lpMsg, int nCode);
 #define SetWindowsHookEx SetWindowsHookExA
 #define CallMsgFilter CallMsgFilterA
 
-// ---- Dialogs ----
+/* ---- Dialogs ---- */
 #pragma pack(push, 2)
 typedef struct {
     DWORD style;
@@ -827,7 +843,7 @@ LONG WINAPI GetDialogBaseUnits(void);
 LRESULT WINAPI SendDlgItemMessageA(HWND hDlg, int nIDDlgItem, UINT Msg, WPARAM wParam, LPARAM lParam);
 #define SendDlgItemMessage SendDlgItemMessageA
 
-// ---- Buttons and static controls (simple system classes "Button" and "Static") ----
+/* ---- Buttons and static controls (simple system classes "Button" and "Static") ---- */
 #define BS_PUSHBUTTON 0x00000000L
 #define BS_DEFPUSHBUTTON 0x00000001L
 #define BS_CHECKBOX 0x00000002L
@@ -868,7 +884,7 @@ LRESULT WINAPI SendDlgItemMessageA(HWND hDlg, int nIDDlgItem, UINT Msg, WPARAM w
 #define STN_CLICKED 0
 #define EM_SETSEL 0x00B1
 
-// ---- Text formatting (kernel) ----
+/* ---- Text formatting (kernel) ---- */
 int WINAPIV wsprintfA(LPSTR, LPCSTR, ...);
 int WINAPI wvsprintfA(LPSTR, LPCSTR, va_list arglist);
 #define wsprintf wsprintfA

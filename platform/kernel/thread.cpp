@@ -19,6 +19,11 @@ DWORD WINAPI GetCurrentThreadId(void)
     return t_id;
 }
 
+DWORD WINAPI GetCurrentProcessId(void)
+{
+    return static_cast<DWORD>(getpid());
+}
+
 DWORD WINAPI GetLastError(void)
 {
     return t_lastError;

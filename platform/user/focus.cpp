@@ -20,8 +20,10 @@ HWND SetFocusWindow(HWND hwnd)
         if (g_focus != hwnd)
             return previous;  // changed by the message
     }
-    if (hwnd && GetWnd(hwnd))
+    if (hwnd && GetWnd(hwnd)) {
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd, OBJID_CLIENT, CHILDID_SELF);  // as Wine does
         SendMessageA(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+    }
     return previous;
 }
 

@@ -179,6 +179,7 @@ void WINAPI PostQuitMessage(int nExitCode)
 
 BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg)
 {
+    DeliverWinEvents();  // as Windows delivers them: while the thread looks for messages
     if (!lpMsg)
         return FALSE;
     if (hWnd && hWnd != reinterpret_cast<HWND>(-1) && !GetWnd(hWnd)) {

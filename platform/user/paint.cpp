@@ -1,7 +1,7 @@
 // Update regions, invalidation and the DCs of windows.
 //
-// A window's update region is a list of disjoint rectangles in client coordinates, plus an
-// "erase pending" flag. Invalidating a window without WS_CLIPCHILDREN also invalidates the
+// A window's update region is a list of disjoint rectangles in client coordinates (made with
+// the GDI's region arithmetic), plus an "erase pending" flag. Invalidating a window without WS_CLIPCHILDREN also invalidates the
 // parts of its visible children under the area (RedrawWindow without RDW_ALLCHILDREN or
 // RDW_NOCHILDREN, as Windows documents). Every top-level window owns a 32-bit surface; a DC of
 // a window draws into its top-level surface at the window's offset, clipped to the window's
@@ -14,6 +14,8 @@
 #include <algorithm>
 
 namespace qvuser {
+
+using gdi::RectList;
 
 namespace {
 
@@ -46,7 +48,7 @@ POINT SurfaceOrigin(const Window *w)
     return {o.x - r.x, o.y - r.y};
 }
 
-void SubtractSiblingsAbove(std::vector<RECT> &rgn, const Window *w, POINT parentOrigin)
+void SubtractSiblingsAbove(RectList &rgn, const Window *w, POINT parentOrigin)
 {
     Window *p = w->parent ? GetWnd(w->parent) : nullptr;
     if (!p)
@@ -58,27 +60,28 @@ void SubtractSiblingsAbove(std::vector<RECT> &rgn, const Window *w, POINT parent
         if (sw && (sw->style & WS_VISIBLE)) {
             RECT r = sw->rc;
             OffsetRect(&r, parentOrigin.x, parentOrigin.y);
-            SubtractFromRegion(rgn, r);
+            gdi::RegionSubtractRect(rgn, r);
         }
     }
 }
 
 // The part of the surface that a window may paint, in surface coordinates.
-std::vector<RECT> VisibleClip(const Window *w)
+RectList VisibleClip(const Window *w)
 {
-    std::vector<RECT> rgn;
+    RectList rgn;
     if (!ReallyVisible(w))
         return rgn;
     POINT o = SurfaceOrigin(w);
     RECT rc = ClientRect(w);
     OffsetRect(&rc, o.x, o.y);
-    rgn.push_back(rc);
+    if (!gdi::RectEmpty(rc))
+        rgn.push_back(rc);
     for (const Window *a = w; a->parent; a = GetWnd(a->parent)) {
         Window *p = GetWnd(a->parent);
         POINT po = SurfaceOrigin(p);
         RECT pc = ClientRect(p);
         OffsetRect(&pc, po.x, po.y);
-        ClipRegion(rgn, pc);
+        gdi::RegionIntersectRect(rgn, pc);
         if (a->style & WS_CLIPSIBLINGS)
             SubtractSiblingsAbove(rgn, a, po);
     }
@@ -88,14 +91,14 @@ std::vector<RECT> VisibleClip(const Window *w)
             if (cw && (cw->style & WS_VISIBLE)) {
                 RECT r = cw->rc;
                 OffsetRect(&r, o.x, o.y);
-                SubtractFromRegion(rgn, r);
+                gdi::RegionSubtractRect(rgn, r);
             }
         }
     }
     return rgn;
 }
 
-HDC MakeDC(HWND hwnd, const std::vector<RECT> &clip)
+HDC MakeDC(HWND hwnd, const RectList &clip)
 {
     Window *w = GetWnd(hwnd);
     Window *root = GetWnd(RootOf(hwnd));
@@ -105,6 +108,15 @@ HDC MakeDC(HWND hwnd, const std::vector<RECT> &clip)
     if (hdc)
         DCs().push_back({hdc, hwnd});
     return hdc;
+}
+
+// Adds rc to the update region. A region of very many pieces is kept as its bounding box:
+// painting a little more than asked is harmless, and the list stays short.
+void AddToUpdate(Window *w, const RECT &rc)
+{
+    gdi::RegionAddRect(w->update, rc);
+    if (w->update.size() > 64)
+        w->update.assign(1, gdi::RegionBox(w->update));
 }
 
 bool ChildrenIncluded(const Window *w, UINT flags)
@@ -124,14 +136,14 @@ void ApplyRedraw(Window *w, const RECT *prc, UINT flags)
     if (prc && !IntersectRect(&rc, &rc, prc))
         return;
     if (flags & RDW_INVALIDATE) {
-        AddRect(w->update, rc);
+        AddToUpdate(w, rc);
         if (flags & RDW_ERASE)
             w->erase = true;
     }
     if (flags & RDW_INTERNALPAINT)
         w->internalPaint = true;
     if (flags & RDW_VALIDATE) {
-        SubtractFromRegion(w->update, rc);
+        gdi::RegionSubtractRect(w->update, rc);
         if ((flags & RDW_NOERASE) || w->update.empty())
             w->erase = false;
     }
@@ -201,18 +213,10 @@ void EraseNow(HWND hwnd, bool children)
     if (!w || !ReallyVisible(w))
         return;
     if (w->erase && !w->update.empty()) {
-        std::vector<RECT> clip = VisibleClip(w);
-        std::vector<RECT> area;
+        RectList area = w->update;
         POINT o = SurfaceOrigin(w);
-        for (RECT u : w->update) {
-            OffsetRect(&u, o.x, o.y);
-            for (const RECT &v : clip) {
-                RECT x;
-                if (IntersectRect(&x, &u, &v))
-                    area.push_back(x);
-            }
-        }
-        HDC hdc = MakeDC(hwnd, area);
+        gdi::OffsetRegion(area, o.x, o.y);
+        HDC hdc = MakeDC(hwnd, gdi::RegionAnd(area, VisibleClip(w)));
         if (hdc) {
             if (SendMessageA(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) && GetWnd(hwnd))
                 GetWnd(hwnd)->erase = false;
@@ -229,7 +233,7 @@ void EraseNow(HWND hwnd, bool children)
 // ancestors without WS_CLIPCHILDREN: their later erase and paint would otherwise cover what
 // it has just drawn (measured under Wine: a child repainted by RDW_UPDATENOW while its parent
 // still has an erase pending under it stays visible).
-void ValidateParents(const Window *w, const std::vector<RECT> &update)
+void ValidateParents(const Window *w, const RectList &update)
 {
     POINT o = ClientOrigin(w);
     for (const Window *a = w; a->parent;) {
@@ -238,10 +242,9 @@ void ValidateParents(const Window *w, const std::vector<RECT> &update)
             return;
         if (!(p->style & WS_CLIPCHILDREN) && !p->update.empty()) {
             POINT po = ClientOrigin(p);
-            for (RECT u : update) {
-                OffsetRect(&u, o.x - po.x, o.y - po.y);
-                SubtractFromRegion(p->update, u);
-            }
+            RectList u = update;
+            gdi::OffsetRegion(u, o.x - po.x, o.y - po.y);
+            p->update = gdi::RegionDiff(p->update, u);
             if (p->update.empty())
                 p->erase = false;
         }
@@ -390,9 +393,9 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase)
         SetLastError(1400);
         return FALSE;
     }
-    std::vector<RECT> rgn = w->update;
-    ClipRegion(rgn, ClientRect(w));
-    RECT b = RegionBounds(rgn);
+    RectList rgn = w->update;
+    gdi::RegionIntersectRect(rgn, ClientRect(w));
+    RECT b = gdi::RegionBox(rgn);
     if (lpRect)
         *lpRect = b;
     if (bErase && w->erase && !rgn.empty())
@@ -407,27 +410,21 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
         SetLastError(1400);
         return nullptr;
     }
-    std::vector<RECT> update = w->update;
+    RectList update = w->update;
+    gdi::RegionIntersectRect(update, ClientRect(w));
     bool erase = w->erase;
     w->update.clear();
     w->erase = false;
     w->internalPaint = false;
-    ClipRegion(update, ClientRect(w));
     ValidateParents(w, update);
 
-    std::vector<RECT> clip;
     POINT o = SurfaceOrigin(w);
-    for (const RECT &v : VisibleClip(w))
-        for (RECT u : update) {
-            OffsetRect(&u, o.x, o.y);
-            RECT x;
-            if (IntersectRect(&x, &u, &v))
-                clip.push_back(x);
-        }
+    gdi::OffsetRegion(update, o.x, o.y);
+    RectList clip = gdi::RegionAnd(VisibleClip(w), update);
     HDC hdc = MakeDC(hWnd, clip);
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = hdc;
-    RECT box = RegionBounds(clip);
+    RECT box = gdi::RegionBox(clip);
     if (!IsRectEmpty(&box))
         OffsetRect(&box, -o.x, -o.y);
     lpPaint->rcPaint = box;

@@ -1,5 +1,5 @@
-// Rectangle helpers (half-open RECTs, as Windows) and the rectangle lists that stand for
-// update regions and clip areas.
+// Rectangle helpers (half-open RECTs, as Windows). Update regions and visible areas are lists
+// of rectangles made with the GDI's region arithmetic (gdi/gdi_regionops.h).
 #include "user_internal.h"
 
 #include <algorithm>
@@ -141,81 +141,3 @@ BOOL WINAPI SubtractRect(LPRECT lprcDst, const RECT *a, const RECT *b)
 }
 
 }  // extern "C"
-
-namespace qvuser {
-
-namespace {
-
-// Pieces of a minus b (up to four), appended to out.
-void Difference(const RECT &a, const RECT &b, std::vector<RECT> &out)
-{
-    RECT x;
-    if (!IntersectRect(&x, &a, &b)) {
-        out.push_back(a);
-        return;
-    }
-    if (a.top < x.top)
-        out.push_back({a.left, a.top, a.right, x.top});
-    if (x.bottom < a.bottom)
-        out.push_back({a.left, x.bottom, a.right, a.bottom});
-    if (a.left < x.left)
-        out.push_back({a.left, x.top, x.left, x.bottom});
-    if (x.right < a.right)
-        out.push_back({x.right, x.top, a.right, x.bottom});
-}
-
-}  // namespace
-
-// Adds rc to a list of disjoint rectangles, keeping them disjoint.
-void AddRect(std::vector<RECT> &rgn, const RECT &rc)
-{
-    if (IsRectEmpty(&rc))
-        return;
-    std::vector<RECT> pieces{rc};
-    for (const RECT &have : rgn) {
-        std::vector<RECT> next;
-        for (const RECT &p : pieces)
-            Difference(p, have, next);
-        pieces.swap(next);
-        if (pieces.empty())
-            return;
-    }
-    rgn.insert(rgn.end(), pieces.begin(), pieces.end());
-    // A region of very many pieces is kept as its bounding box: painting a little more than
-    // asked is harmless, and the list stays short.
-    if (rgn.size() > 64) {
-        RECT b = RegionBounds(rgn);
-        rgn.assign(1, b);
-    }
-}
-
-void SubtractFromRegion(std::vector<RECT> &rgn, const RECT &rc)
-{
-    if (IsRectEmpty(&rc))
-        return;
-    std::vector<RECT> out;
-    for (const RECT &have : rgn)
-        Difference(have, rc, out);
-    rgn.swap(out);
-}
-
-void ClipRegion(std::vector<RECT> &rgn, const RECT &rc)
-{
-    std::vector<RECT> out;
-    for (const RECT &have : rgn) {
-        RECT x;
-        if (IntersectRect(&x, &have, &rc))
-            out.push_back(x);
-    }
-    rgn.swap(out);
-}
-
-RECT RegionBounds(const std::vector<RECT> &rgn)
-{
-    RECT b = {0, 0, 0, 0};
-    for (const RECT &r : rgn)
-        UnionRect(&b, &b, &r);
-    return b;
-}
-
-}  // namespace qvuser

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <gdi/gdi_regionops.h>
+
 #include <string>
 #include <vector>
 
@@ -46,7 +48,7 @@ struct Window {
     DWORD thread = 0;
 
     // painting
-    std::vector<RECT> update;  // client coordinates, disjoint
+    gdi::RectList update;  // client coordinates
     bool erase = false;
     bool internalPaint = false;
     HBITMAP surface = nullptr;  // top-level windows only
@@ -97,14 +99,11 @@ void FocusOnDestroy(HWND hwnd);
 void FocusOnHide(HWND hwnd);
 void ActivateOther(HWND hwnd);  // the active window goes away: activate another or none
 
-// Rectangles.
-void AddRect(std::vector<RECT> &rgn, const RECT &rc);
-void SubtractFromRegion(std::vector<RECT> &rgn, const RECT &rc);
-void ClipRegion(std::vector<RECT> &rgn, const RECT &rc);
-RECT RegionBounds(const std::vector<RECT> &rgn);
-
 // Dialogs.
 bool IsDialog(const Window *w);
+
+// WinEvents: calls the out-of-context hooks of this thread for the events queued for them.
+void DeliverWinEvents();
 
 }  // namespace qvuser
 

@@ -55,9 +55,9 @@ void RepaintAfterChange(HWND hwnd, const RECT &rcOld, bool wasVisible, UINT flag
     const UINT area = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME;
     if (w->parent && wasVisible && (!visible || !EqualRect(&rcOld, &rcNew))) {
         // The uncovered part of the old place, in the parent's client coordinates.
-        std::vector<RECT> exposed{rcOld};
+        gdi::RectList exposed{rcOld};
         if (visible)
-            SubtractFromRegion(exposed, rcNew);
+            gdi::RegionSubtractRect(exposed, rcNew);
         for (const RECT &r : exposed)
             InvalidateWindowRect(w->parent, &r, area);
     }

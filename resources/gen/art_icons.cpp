@@ -2,6 +2,8 @@
 // magnifiers, buttons, arrows, the person frame and document pages.
 #include <cmath>
 
+#include <qvcontrols.h>
+
 #include "pictures.h"
 
 namespace qvres {
@@ -251,8 +253,8 @@ void DrawOverlay(Canvas &c, int id)
     // Low (even base): a yellow warning triangle with a black exclamation mark. Empty (odd):
     // a red disc with a white cross. Masks: black where the picture is opaque. Drawn on
     // whole pixels so that picture and mask agree exactly; transparent parts white.
-    int k = (id - 15000) % 4;
-    bool empty = k % 2 == 1, mask = k >= 2;
+    int k = (id - IDB_OVERLAY_FIRST) % IDB_OVERLAY_STEP;
+    bool empty = id % 2 == IDB_OVERLAY_EMPTY % 2, mask = k >= IDB_OVERLAY_MASK;
     double s = c.w();
     Shape outline = empty ? Circle(s / 2, s / 2, s / 2 - 0.5)
                           : Poly({{s / 2, 0.5}, {s - 0.5, s - 1.5}, {0.5, s - 1.5}});

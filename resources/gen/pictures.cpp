@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include <qvcontrols.h>
+
 namespace qvres {
 
 namespace {
@@ -95,12 +97,12 @@ std::vector<Picture> MakeLibrary()
 std::vector<Picture> MakeOverlay()
 {
     // Low (even base) and empty (odd) pictures with their masks two higher, in four sizes.
-    static const int kSide[4] = {32, 24, 16, 12};
+    static const int kSide[IDB_OVERLAY_CANDIDATES] = IDB_OVERLAY_SIDES;
     std::vector<Picture> v;
-    for (int k = 0; k < 4; ++k)
-        for (int j = 0; j < 4; ++j) {
-            int id = 15000 + 4 * k + j;
-            bool mask = j >= 2;
+    for (int k = 0; k < IDB_OVERLAY_CANDIDATES; ++k)
+        for (int j = 0; j < IDB_OVERLAY_STEP; ++j) {
+            int id = IDB_OVERLAY_CANDIDATE(IDB_OVERLAY_FIRST, k) + j;
+            bool mask = j >= IDB_OVERLAY_MASK;
             v.push_back({id, kSide[k], kSide[k], mask ? 1 : 24, kBiRgb, DrawOverlay});
         }
     return v;

@@ -1,4 +1,4 @@
-// A minimal PNG writer (8-bit RGB, stored deflate blocks) for the contact sheet.
+// The PNG writer of the contact sheet (8-bit RGB, compressed).
 #ifndef QV_RESOURCES_PNG_H
 #define QV_RESOURCES_PNG_H
 

@@ -9,7 +9,7 @@
 # Exit status 77 (skip) when Xvfb, xdotool or ImageMagick is missing.
 set -u
 exe=$1
-top=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/../../scripts/lib.sh"
 for tool in Xvfb xdotool import compare xdpyinfo winepath; do
   command -v "$tool" >/dev/null || { echo "qvdemo_x11: skipped: $tool is missing (scripts/setup installs it)"; exit 77; }
 done
@@ -27,7 +27,8 @@ for n in $(seq 91 120); do
 done
 [ -n "$display" ] || { echo "qvdemo_x11: no free X display number"; exit 1; }
 
-export DISPLAY=$display WINEPREFIX=$prefix WINEDEBUG=-all WINEARCH=win32
+export DISPLAY=$display
+qv_wine_env "$prefix"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 wine_pid=
@@ -45,7 +46,8 @@ fail() {
   exit 1
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
+# Waits up to $1 tenths of a second for the command after it to succeed (a condition on the
+# report is a function, so that each try reads the report again).
 wait_for() {
   local n=$1
   shift
@@ -64,6 +66,12 @@ wid=$(xdotool search --onlyvisible --name "QV ink status" | head -n 1)
 # The report is a Windows text file (CR LF).
 rect() { tr -d '\r' <"$report" | awk -v k="$1" '$1 == k && $2 == 0 { print $3, $4, $5, $6 }'; }
 level() { tr -d '\r' <"$report" | awk '$1 == "level" && $2 == 0 { print $3 }'; }
+clicked() { tr -d '\r' <"$report" | awk '$1 == "clicked" { print $2 }'; }
+family() { tr -d '\r' <"$report" | awk '$1 == "family" { print $2 }'; }
+level_is() { [ "$(level)" = "$1" ]; }
+level_moved_from() { local l; l=$(level); [ -n "$l" ] && [ "$l" != "$1" ]; }
+clicked_is() { [ "$(clicked)" = "$1" ]; }
+family_is() { [ "$(family)" = "$1" ]; }
 read -r ml mt mr mb < <(rect meter)
 read -r tl tt tr tb < <(rect track)
 [ -n "$ml" ] && [ -n "$tl" ] || fail "the report has no rectangles"
@@ -88,25 +96,24 @@ settled before || fail "the gauge does not settle without input"
 
 # A click near the right end of the channel: one page (10) toward the maximum.
 xdotool mousemove --sync "$((tr - 6))" "$(((tt + tb) / 2))" click 1
-wait_for 50 test "$(level)" != "$start" || fail "the click did not move the level from $start"
+wait_for 50 level_moved_from "$start" || fail "the click did not move the level from $start"
 after_click=$(level)
 [ "$after_click" = $((start + 10)) ] || fail "a page step gave level $after_click, expected $((start + 10))"
 # The End key, to the focused track bar.
 xdotool key End
-wait_for 50 test "$(level)" = 100 || fail "End did not set the level to 100 (it is $(level))"
+wait_for 50 level_is 100 || fail "End did not set the level to 100 (it is $(level))"
 settled after || fail "the gauge does not settle after the input"
 changed=$(differ "$work/before.png" "$work/after.png")
 echo "qvdemo_x11: levels $start -> $after_click -> 100; $changed pixels of the gauge changed"
 [ "$changed" != 0 ] || fail "the gauge looks the same after the level went from $start to 100"
 
 # A click on the first gauge: the meter's WM_COMMAND reaches the dialog.
-clicked() { tr -d '\r' <"$report" | awk '$1 == "clicked" { print $2 }'; }
 xdotool mousemove --sync "$(((ml + mr) / 2))" "$(((mt + mb) / 2))" click 1
-wait_for 50 test "$(clicked)" = 0 || fail "a click on the first gauge was not reported (clicked: $(clicked))"
+wait_for 50 clicked_is 0 || fail "a click on the first gauge was not reported (clicked: $(clicked))"
 # The Tank button: the gauge changes to the tank layout.
 read -r bl bt br bb < <(rect tankbutton)
 xdotool mousemove --sync "$((bl + 6))" "$(((bt + bb) / 2))" click 1
-wait_for 50 test "$(tr -d '\r' <"$report" | awk '$1 == "family" { print $2 }')" = tank || fail "the Tank button did not switch the family"
+wait_for 50 family_is tank || fail "the Tank button did not switch the family"
 settled tank || fail "the gauge does not settle after the family change"
 [ "$(differ "$work/after.png" "$work/tank.png")" != 0 ] || fail "the tank looks like the scaled column"
 echo "qvdemo_x11: the gauge's click was reported; the Tank button changed the picture"

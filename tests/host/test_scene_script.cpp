@@ -53,7 +53,7 @@ TEST(SceneScript, GoodLinesBecomeCommands)
 
     const SceneCmd &ink = s.cmds[3];
     EXPECT_EQ(ink.op, SOP_CONTROL);
-    EXPECT_EQ(ink.sText, "QVInkMeterLIB");
+    EXPECT_EQ(ink.sText, QV_INKMETER_CLASS);
     EXPECT_EQ(ink.Arg(3), 100);
 
     const SceneCmd &block = s.cmds[5];

@@ -33,7 +33,7 @@ LRESULT CALLBACK HostileTest::ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPA
 
 HWND HostileTest::CreateTrackBar()
 {
-    HWND hwnd = CreateControl("QVTrackBarLIB", 10, 10, 200, 30);
+    HWND hwnd = CreateControl(QV_TRACKBAR_CLASS, 10, 10, 200, 30);
     SendMessageA(hwnd, WM_USER, TB_SETRANGE, MAKELPARAM(0, 10));
     SendMessageA(hwnd, WM_USER, TB_SETPAGESIZE, 1);
     SendMessageA(hwnd, WM_USER, TB_SETPOS, 5);

@@ -7,6 +7,7 @@
 #include "hostile_fixture.h"
 #include "inkmeter.h"
 #include "player.h"
+#include "trackbar.h"
 #ifndef _WIN32
 #include <qvplat.h>
 #endif
@@ -28,7 +29,7 @@ TEST_F(FuzzFindingsTest, HugeHeightPercentagePaints)
     for (const SIZE &sz : sizes) {
         for (int pct : pcts) {
             SCOPED_TRACE(testing::Message() << sz.cx << " x " << sz.cy << ", " << pct << " %");
-            HWND hwnd = CreateControl("QVInkMeterLIB", 5, 5, sz.cx, sz.cy);
+            HWND hwnd = CreateControl(QV_INKMETER_CLASS, 5, 5, sz.cx, sz.cy);
             InkMeterParams block;
             ZeroMemory(&block, sizeof block);
             block.anInk[0] = 2;
@@ -53,20 +54,41 @@ TEST_F(FuzzFindingsTest, HugeHeightPercentagePaints)
 
 // Two track bars that both hold an arrow key's guard (a key-down without its key-up): when
 // the focus moves from one to the other, each took it back in its WM_KILLFOCUS, without end
-// (a stack overflow natively). One bounce happens; then the focus stays where it went.
+// (a stack overflow natively). One bounce happens; then the focus stays where it went. The bar
+// that let the focus go drops its guard: it used to keep it, so that its next WM_SETFOCUS was
+// swallowed and it held the focus without its focus rectangle. After every focus change the
+// record's focus flag and the dotted rectangle agree with GetFocus.
 TEST_F(FuzzFindingsTest, TwoGuardedTrackBarsDoNotBounceTheFocusForEver)
 {
-    HWND hwndA = CreateControl("QVTrackBarLIB", 10, 10, 150, 30);
-    HWND hwndB = CreateControl("QVTrackBarLIB", 10, 50, 150, 30);
+    HWND hwndA = CreateControl(QV_TRACKBAR_CLASS, 10, 10, 151, 30);
+    HWND hwndB = CreateControl(QV_TRACKBAR_CLASS, 10, 50, 151, 30);
+    auto ExpectFocusShown = [&](const char *what) {
+        SCOPED_TRACE(what);
+        PumpMessages();
+        for (HWND hwnd : {hwndA, hwndB}) {
+            bool bHasFocus = GetFocus() == hwnd;
+            EXPECT_EQ(((const TrackBarData *)GetWindowLongPtrA(hwnd, 0))->bFocus, bHasFocus ? 1 : 0)
+                << (hwnd == hwndA ? "A" : "B");
+            // The focus rectangle inverts the top-left pixel (odd width: the same phase on
+            // both targets); the background there is RGB(0, 128, 128).
+            EXPECT_EQ(WindowPixel(hwnd, 0, 0) != RGB(0, 128, 128), bHasFocus) << (hwnd == hwndA ? "A" : "B");
+        }
+    };
     SetFocus(hwndA);
     SendMessageA(hwndA, WM_KEYDOWN, VK_RIGHT, KEY_FIRST);
     SendMessageA(hwndB, WM_KEYDOWN, VK_RIGHT, KEY_FIRST);
     SetFocus(hwndB);
     HWND hwndFocus = GetFocus();
     EXPECT_TRUE(hwndFocus == hwndA || hwndFocus == hwndB);
+    ExpectFocusShown("after the bounce");
     SetFocus(m_hwndHost);
+    ExpectFocusShown("on the host");
     SetFocus(hwndA);
     EXPECT_TRUE(GetFocus() == hwndA || GetFocus() == hwndB);
+    ExpectFocusShown("on A");
+    SetFocus(hwndB);
+    EXPECT_EQ(GetFocus(), hwndB);
+    ExpectFocusShown("on B");
     DestroyWindow(hwndA);
     DestroyWindow(hwndB);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char *const CLASSES[] = {"QVInkMeterLIB", "QVTrackBarLIB"};
+const char *const CLASSES[] = {QV_INKMETER_CLASS, QV_TRACKBAR_CLASS};
 
 // Everything a host or the system might send; WM_USER with every code of both controls.
 void SendEverything(HWND hwnd, WNDPROC pfn)
@@ -164,8 +164,8 @@ TEST(LibraryFree, WhileBothControlsExistTheHostGoesOn)
     HMODULE hLib = LoadQvLib();
     ASSERT_NE(hLib, nullptr);
     HWND hwndHost = CreateHostWindow();
-    HWND hwndInk = CreateChild("QVInkMeterLIB", hLib, hwndHost, 10, 10, 40, 80);
-    HWND hwndTrack = CreateChild("QVTrackBarLIB", hLib, hwndHost, 60, 10, 150, 30);
+    HWND hwndInk = CreateChild(QV_INKMETER_CLASS, hLib, hwndHost, 10, 10, 40, 80);
+    HWND hwndTrack = CreateChild(QV_TRACKBAR_CLASS, hLib, hwndHost, 60, 10, 150, 30);
     ASSERT_TRUE(hwndInk && hwndTrack);
     SendMessageA(hwndTrack, WM_KEYDOWN, VK_RIGHT, KEY_FIRST);
     SendMessageA(hwndTrack, WM_KEYDOWN, VK_RIGHT, KEY_REPEAT);  // the repeat timer runs
@@ -176,7 +176,7 @@ TEST(LibraryFree, WhileBothControlsExistTheHostGoesOn)
         SetWindowLongPtrA(hwnd, GWLP_WNDPROC, (LONG_PTR)CountingProc);
     }
     EXPECT_TRUE(FreeLibrary(hLib));
-    EXPECT_EQ(GetModuleHandleA("qvlib.dll"), nullptr) << "the library is unloaded";
+    EXPECT_EQ(GetModuleHandleA(QV_LIBRARY_FILE), nullptr) << "the library is unloaded";
     g_nTimers = g_nKeys = 0;
     RunTimers(350);
     FilterRightArrow(hwndTrack);
@@ -186,8 +186,8 @@ TEST(LibraryFree, WhileBothControlsExistTheHostGoesOn)
     EXPECT_TRUE(DestroyWindow(hwndHost));
     PumpMessages();
     // With their windows gone, the classes the detach could not unregister can go now.
-    EXPECT_TRUE(UnregisterClassA("QVInkMeterLIB", hLib));
-    EXPECT_TRUE(UnregisterClassA("QVTrackBarLIB", hLib));
+    EXPECT_TRUE(UnregisterClassA(QV_INKMETER_CLASS, hLib));
+    EXPECT_TRUE(UnregisterClassA(QV_TRACKBAR_CLASS, hLib));
     HMODULE hAgain = LoadQvLib();
     ASSERT_NE(hAgain, nullptr) << "the library loads again";
     EXPECT_TRUE(FreeLibrary(hAgain));

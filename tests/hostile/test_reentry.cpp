@@ -129,7 +129,7 @@ TEST_F(ReentryTest, InkMeterClickAnsweredWithCommandsOrDestruction)
     block.nSlot = 3;
     block.nHeightPct = 80;
     block.nOption2 = 42;  // control ID
-    HWND hwnd = CreateControl("QVInkMeterLIB", 10, 10, 40, 80);
+    HWND hwnd = CreateControl(QV_INKMETER_CLASS, 10, 10, 40, 80);
     SendMessageA(hwnd, WM_USER, IMC_SLOT_SETUP, (LPARAM)&block);
 
     int nLevelInside = -1;

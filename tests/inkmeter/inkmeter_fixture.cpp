@@ -94,7 +94,7 @@ uint64_t HashPixels(const Pixels &p)
 std::string Sketch(const Pixels &p, int x0, int y0, int x1, int y1)
 {
     static const std::map<COLORREF, char> kNamed = {
-        {kBlack, '#'}, {kWhite, '.'}, {kFace, 'f'}, {kShadow, 's'}, {CLR_KEY, 'k'},
+        {kBlack, '#'}, {kWhite, '.'}, {kFace, 'f'}, {kShadow, 's'}, {IM_CLR_KEY, 'k'},
         {RGB(0, 255, 255), 'c'}, {RGB(255, 0, 255), 'm'}, {RGB(255, 255, 0), 'y'},
         {RGB(128, 255, 255), 'C'}, {RGB(255, 128, 255), 'M'}, {RGB(128, 128, 0), 'Y'},
     };
@@ -132,7 +132,7 @@ void ExpectPicture(const Pixels &p, uint64_t hash, const char *pszName)
 
 void InkMeterTest::SetUpTestSuite()
 {
-    hLib = LoadLibraryA("qvlib.dll");
+    hLib = LoadLibraryA(QV_LIBRARY_FILE);
     ASSERT_NE(hLib, nullptr);
     WNDCLASSA wc;
     memset(&wc, 0, sizeof wc);
@@ -173,7 +173,7 @@ HWND InkMeterTest::Create(int cx, int cy, int x, int y, int cxParent, int cyPare
     // No WS_CLIPCHILDREN: a transparent control is repainted through its parent.
     hwndParent = CreateWindowExA(0, kParentClass, "parent", WS_POPUP | WS_VISIBLE, 0, 0, cxParent, cyParent,
                                  NULL, NULL, GetModuleHandleA(NULL), NULL);
-    hwndMeter = CreateWindowExA(0, INKMETER_CLASS, "", WS_CHILD | WS_VISIBLE, x, y, cx, cy, hwndParent,
+    hwndMeter = CreateWindowExA(0, QV_INKMETER_CLASS, "", WS_CHILD | WS_VISIBLE, x, y, cx, cy, hwndParent,
                                 (HMENU)7, hLib, NULL);
     rcMeter = {x, y, x + cx, y + cy};
     return hwndMeter;

@@ -12,7 +12,7 @@ namespace {
 std::string Diff(const InkMeterData &e, const InkMeterData &a)
 {
     std::ostringstream s;
-    for (int i = 0; i < INK_SLOTS; i++)
+    for (int i = 0; i < IM_SLOTS; i++)
         if (e.anInk[i] != a.anInk[i])
             s << " anInk[" << i << "] " << e.anInk[i] << "/" << a.anInk[i];
 #define FIELD(f) \
@@ -30,7 +30,7 @@ std::string Diff(const InkMeterData &e, const InkMeterData &a)
 InkMeterParams TestBlock()
 {
     InkMeterParams b;
-    for (int i = 0; i < INK_SLOTS; i++)
+    for (int i = 0; i < IM_SLOTS; i++)
         b.anInk[i] = 20 + i;
     b.anInk[0] = 4;
     b.anInk[2] = 130;
@@ -86,44 +86,44 @@ void AsSetupSlot(InkMeterData &e)
 }
 
 const Row kRows[] = {
-    {0, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 0; e.anInk[0] = 4; e.hInstRes = Module(21); }, true},
-    {1, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 21; }, true},
-    {2, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 5; }, false},
-    {3, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 0; }, false},
-    {4, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
-    {5, 7, FAMILY_MULTI_BAR, [](InkMeterData &e) { e.anInk[0] = 4; e.hInstRes = Module(21); Colors(e, 6, [](int) { return 0; }); }, true},
-    {6, 4, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 5, FromBlock); }, true},
-    {6, 7, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 6, FromBlock); }, true},
-    {7, 3, FAMILY_PAIR_BAR, [](InkMeterData &e) { Colors(e, 5, FromBlock); }, true},
-    {7, 6, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 5, [](int) { return 5; }); }, true},
-    {7, 7, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 6, [](int) { return 5; }); }, true},
-    {8, 5, FAMILY_QUAD_BAR, [](InkMeterData &e) { Colors(e, 5, [](int) { return 0; }); }, false},
-    {8, 2, FAMILY_PAIR_BAR, [](InkMeterData &e) { Colors(e, 5, [](int) { return 0; }); }, false},
-    {9, 1, FAMILY_SLOT_COLUMN, [](InkMeterData &e) { e.anInk[0] = 4; e.hInstRes = Module(21); e.anInk[4] = 0; }, true},
-    {10, 3, FAMILY_SLOT_COLUMN, [](InkMeterData &e) { e.anInk[3] = -5; }, true},
-    {11, 4, FAMILY_SLOT_COLUMN, [](InkMeterData &e) { e.anInk[4] = 24; }, true},
-    {12, 4, FAMILY_SLOT_COLUMN, [](InkMeterData &e) { e.anInk[4] = 0; }, false},
-    {13, 1, FAMILY_SCALED_COLUMN, AsSetupSlot, true},
-    {14, 1, FAMILY_SCALED_COLUMN, [](InkMeterData &e) { e.anInk[3] = -5; }, true},
-    {15, 1, FAMILY_SCALED_COLUMN, [](InkMeterData &e) { e.anInk[3] = -5; e.bShowLabel = 2; }, true},
-    {16, 1, FAMILY_SCALED_COLUMN, [](InkMeterData &e) { e.anInk[3] = 0; }, false},
-    {17, 1, FAMILY_NONE, [](InkMeterData &e) { e.bShowLabel = 0; }, false},
-    {18, 1, FAMILY_SCALED_COLUMN, [](InkMeterData &e) { e.anInk[3] = -5; e.bOverlayOn = 2; e.bOverlayEmpty = 42; }, true},
-    {19, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 21; e.bOverlayOn = 2; e.bOverlayEmpty = 42; }, true},
-    {20, 8, FAMILY_QUAD_BAR, [](InkMeterData &e) { Colors(e, 5, FromBlock); e.bOverlayOn = 2; e.bOverlayEmpty = 42; }, true},
-    {21, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
-    {22, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
-    {23, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
-    {24, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
-    {25, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
-    {26, 1, FAMILY_NONE, [](InkMeterData &e) { e.bOpaque = 1; e.crBack = 4; }, false},
-    {27, 1, FAMILY_NONE, [](InkMeterData &e) { e.bGreyBlack = 1; }, false},
-    {28, 1, FAMILY_TANK, AsSetupSlot, true},
-    {29, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = -5; }, true},
-    {30, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = -5; e.bShowLabel = 2; }, true},
-    {31, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = 0; }, false},
-    {32, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = -5; e.bOverlayOn = 2; e.bOverlayEmpty = 42; }, true},
-    {33, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = -5; e.anInk[1] = 21; e.bOverlayOn = 2; e.bOverlayEmpty = 42; e.bShowLabel = 0; }, true},
+    {IMC_BLACK_SETUP, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 0; e.anInk[0] = 4; e.hInstRes = Module(21); }, true},
+    {IMC_BLACK_LEVEL, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 21; }, true},
+    {IMC_BLACK_LOW, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 5; }, false},
+    {IMC_BLACK_EMPTY, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 0; }, false},
+    {IMC_BLANK4, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {IMC_COLOR_SETUP, 7, FAMILY_MULTI_BAR, [](InkMeterData &e) { e.anInk[0] = 4; e.hInstRes = Module(21); Colors(e, 6, [](int) { return 0; }); }, true},
+    {IMC_COLOR_LEVELS, 4, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 5, FromBlock); }, true},
+    {IMC_COLOR_LEVELS, 7, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 6, FromBlock); }, true},
+    {IMC_COLOR_LOW, 3, FAMILY_PAIR_BAR, [](InkMeterData &e) { Colors(e, 5, FromBlock); }, true},
+    {IMC_COLOR_LOW, 6, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 5, [](int) { return 5; }); }, true},
+    {IMC_COLOR_LOW, 7, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 6, [](int) { return 5; }); }, true},
+    {IMC_COLOR_EMPTY, 5, FAMILY_QUAD_BAR, [](InkMeterData &e) { Colors(e, 5, [](int) { return 0; }); }, false},
+    {IMC_COLOR_EMPTY, 2, FAMILY_PAIR_BAR, [](InkMeterData &e) { Colors(e, 5, [](int) { return 0; }); }, false},
+    {IMC_INK_SETUP, 1, FAMILY_SLOT_COLUMN, [](InkMeterData &e) { e.anInk[0] = 4; e.hInstRes = Module(21); e.anInk[4] = 0; }, true},
+    {IMC_INK_LEVEL, 3, FAMILY_SLOT_COLUMN, [](InkMeterData &e) { e.anInk[3] = -5; }, true},
+    {IMC_INK_LOW, 4, FAMILY_SLOT_COLUMN, [](InkMeterData &e) { e.anInk[4] = 24; }, true},
+    {IMC_INK_EMPTY, 4, FAMILY_SLOT_COLUMN, [](InkMeterData &e) { e.anInk[4] = 0; }, false},
+    {IMC_SLOT_SETUP, 1, FAMILY_SCALED_COLUMN, AsSetupSlot, true},
+    {IMC_SLOT_LEVEL, 1, FAMILY_SCALED_COLUMN, [](InkMeterData &e) { e.anInk[3] = -5; }, true},
+    {IMC_SLOT_LOW, 1, FAMILY_SCALED_COLUMN, [](InkMeterData &e) { e.anInk[3] = -5; e.bShowLabel = 2; }, true},
+    {IMC_SLOT_EMPTY, 1, FAMILY_SCALED_COLUMN, [](InkMeterData &e) { e.anInk[3] = 0; }, false},
+    {IMC_HIDE_LABEL, 1, FAMILY_NONE, [](InkMeterData &e) { e.bShowLabel = 0; }, false},
+    {IMC_SLOT_OVERLAY, 1, FAMILY_SCALED_COLUMN, [](InkMeterData &e) { e.anInk[3] = -5; e.bOverlayOn = 2; e.bOverlayEmpty = 42; }, true},
+    {IMC_BLACK_OVERLAY, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 21; e.bOverlayOn = 2; e.bOverlayEmpty = 42; }, true},
+    {IMC_COLOR_OVERLAY, 8, FAMILY_QUAD_BAR, [](InkMeterData &e) { Colors(e, 5, FromBlock); e.bOverlayOn = 2; e.bOverlayEmpty = 42; }, true},
+    {IMC_BLANK21, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {IMC_BLANK22, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {IMC_BLANK23, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {IMC_BLANK24, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {IMC_BLANK25, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
+    {IMC_SET_BACKCOLOR, 1, FAMILY_NONE, [](InkMeterData &e) { e.bOpaque = 1; e.crBack = 4; }, false},
+    {IMC_GREY_BLACK, 1, FAMILY_NONE, [](InkMeterData &e) { e.bGreyBlack = 1; }, false},
+    {IMC_TANK_SETUP, 1, FAMILY_TANK, AsSetupSlot, true},
+    {IMC_TANK_LEVEL, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = -5; }, true},
+    {IMC_TANK_LOW, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = -5; e.bShowLabel = 2; }, true},
+    {IMC_TANK_EMPTY, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = 0; }, false},
+    {IMC_TANK_OVERLAY, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = -5; e.bOverlayOn = 2; e.bOverlayEmpty = 42; }, true},
+    {IMC_TANK_FLAT, 1, FAMILY_TANK, [](InkMeterData &e) { e.anInk[3] = -5; e.anInk[1] = 21; e.bOverlayOn = 2; e.bOverlayEmpty = 42; e.bShowLabel = 0; }, true},
     {40, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
     {-1, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
 };
@@ -137,7 +137,7 @@ protected:
     void Baseline(int selector)
     {
         InkMeterData &d = Record();
-        for (int i = 1; i <= INK_LAST_LEVEL; i++)
+        for (int i = 1; i <= IM_LAST_LEVEL; i++)
             d.anInk[i] = 50;
         d.anInk[9] = 120;
         d.anInk[0] = selector;
@@ -150,7 +150,7 @@ protected:
 TEST_F(InkMeterCommands, CreationDefaults)
 {
     const InkMeterData &d = Record();
-    for (int i = 0; i < INK_SLOTS; i++)
+    for (int i = 0; i < IM_SLOTS; i++)
         EXPECT_EQ(d.anInk[i], 0) << i;
     EXPECT_EQ(d.nDispCode, 0);
     EXPECT_EQ(d.bEnabled, 1);
@@ -194,7 +194,7 @@ TEST_F(InkMeterCommands, NullBlockReadsNothing)
 {
     // Every code that reads the block, with lParam NULL: only the display code and the
     // enabling change.
-    for (int code : {0, 1, 5, 6, 9, 10, 11, 13, 14, 15, 18, 19, 20, 26, 28, 29, 30, 32, 33}) {
+    for (int code : {IMC_BLACK_SETUP, IMC_BLACK_LEVEL, IMC_COLOR_SETUP, IMC_COLOR_LEVELS, IMC_INK_SETUP, IMC_INK_LEVEL, IMC_INK_LOW, IMC_SLOT_SETUP, IMC_SLOT_LEVEL, IMC_SLOT_LOW, IMC_SLOT_OVERLAY, IMC_BLACK_OVERLAY, IMC_COLOR_OVERLAY, IMC_SET_BACKCOLOR, IMC_TANK_SETUP, IMC_TANK_LEVEL, IMC_TANK_LOW, IMC_TANK_OVERLAY, IMC_TANK_FLAT}) {
         SCOPED_TRACE(code);
         Baseline(3);
         InkMeterData expected = Record();
@@ -206,9 +206,9 @@ TEST_F(InkMeterCommands, NullBlockReadsNothing)
     // Code 7 reads the block only for the pair sets; otherwise it writes 5 without it.
     Baseline(3);
     InkMeterData expected = Record();
-    expected.nDispCode = 7;
+    expected.nDispCode = IMC_COLOR_LOW;
     expected.bEnabled = 1;
-    Send(7, NULL);
+    Send(IMC_COLOR_LOW, NULL);
     EXPECT_EQ(Diff(expected, Record()), "");
 }
 
@@ -222,7 +222,7 @@ TEST_F(InkMeterCommands, CodesThatNeedNoBlock)
     Send(IMC_COLOR_LOW, NULL);
     for (int i = 2; i <= 6; i++)
         EXPECT_EQ(Record().anInk[i], 5) << i;
-    for (int code : {2, 3, 4, 8, 12, 16, 17, 21, 22, 23, 24, 25, 27, 34, 1000}) {
+    for (int code : {IMC_BLACK_LOW, IMC_BLACK_EMPTY, IMC_BLANK4, IMC_COLOR_EMPTY, IMC_INK_EMPTY, IMC_SLOT_EMPTY, IMC_HIDE_LABEL, IMC_BLANK21, IMC_BLANK22, IMC_BLANK23, IMC_BLANK24, IMC_BLANK25, IMC_GREY_BLACK, 34, 1000}) {
         Send(code, NULL);
         EXPECT_EQ(Record().nDispCode, code);
     }
@@ -276,12 +276,12 @@ TEST_F(InkMeterCommands, SlotIndexOutsideTheTableTouchesNothing)
         Send(IMC_SLOT_SETUP, &b);
         EXPECT_EQ(Diff(expected, Record()), "");
 
-        for (int code : {14, 15, 16, 18, 29, 30, 31, 32, 33}) {
+        for (int code : {IMC_SLOT_LEVEL, IMC_SLOT_LOW, IMC_SLOT_EMPTY, IMC_SLOT_OVERLAY, IMC_TANK_LEVEL, IMC_TANK_LOW, IMC_TANK_EMPTY, IMC_TANK_OVERLAY, IMC_TANK_FLAT}) {
             SCOPED_TRACE(code);
             InkMeterData before = Record();
             Send(code, &b);
             EXPECT_EQ(Record().nDispCode, code);
-            for (int i = 2; i < INK_SLOTS; i++)
+            for (int i = 2; i < IM_SLOTS; i++)
                 EXPECT_EQ(Record().anInk[i], before.anInk[i]) << i;
             EXPECT_EQ(GetShownLevel(Record()), 0);
         }
@@ -289,9 +289,9 @@ TEST_F(InkMeterCommands, SlotIndexOutsideTheTableTouchesNothing)
         b.anInk[0] = slot;
         Baseline(1);
         InkMeterData before = Record();
-        for (int code : {9, 10, 11, 12}) {
+        for (int code : {IMC_INK_SETUP, IMC_INK_LEVEL, IMC_INK_LOW, IMC_INK_EMPTY}) {
             Send(code, &b);
-            for (int i = 1; i < INK_SLOTS; i++)
+            for (int i = 1; i < IM_SLOTS; i++)
                 EXPECT_EQ(Record().anInk[i], i == 9 ? 100 : before.anInk[i]) << code << " " << i;
             EXPECT_EQ(Record().anInk[0], slot);
             EXPECT_EQ(GetShownLevel(Record()), 0);
@@ -319,14 +319,14 @@ TEST_F(InkMeterCommands, EnableStoresWParamAndDisablingEmptiesTheLevels)
 {
     InkMeterParams b = TestBlock();
     Send(IMC_SLOT_SETUP, &b);
-    for (int i = 1; i <= INK_LAST_LEVEL; i++)
+    for (int i = 1; i <= IM_LAST_LEVEL; i++)
         Record().anInk[i] = 40 + i;
     Record().anInk[15] = 9;
     InkMeterData before = Record();
 
     EXPECT_EQ(SendMessageA(hwndMeter, WM_ENABLE, 0, 0), 0);
     EXPECT_EQ(Record().bEnabled, 0);
-    for (int i = 1; i <= INK_LAST_LEVEL; i++)
+    for (int i = 1; i <= IM_LAST_LEVEL; i++)
         EXPECT_EQ(Record().anInk[i], 0) << i;
     EXPECT_EQ(Record().anInk[0], before.anInk[0]);
     EXPECT_EQ(Record().anInk[15], 9);
@@ -342,6 +342,34 @@ TEST_F(InkMeterCommands, EnableStoresWParamAndDisablingEmptiesTheLevels)
     SendMessageA(hwndMeter, WM_ENABLE, 0, 0);
     Send(IMC_BLANK4, NULL);
     EXPECT_EQ(Record().bEnabled, 1);
+}
+
+// Where WPARAM is 64 bits wide, the whole value counts: a code above 32 bits is a code above
+// 33 (cut to its low word, 0x100000001 would set the black level), and a nonzero WM_ENABLE
+// flag with a low word of 0 enables and keeps the levels.
+TEST_F(InkMeterCommands, WideWParamIsComparedWhole)
+{
+    if (sizeof(WPARAM) < 8)
+        GTEST_SKIP() << "WPARAM is 32 bits wide here";
+    const WPARAM kHigh = (WPARAM)1 << (4 * sizeof(WPARAM));  // 2^32
+    for (WPARAM code : {kHigh | IMC_BLACK_LEVEL, kHigh | IMC_SET_BACKCOLOR, kHigh | IMC_SLOT_SETUP, ~(WPARAM)0}) {
+        SCOPED_TRACE(testing::Message() << std::hex << code);
+        Baseline(3);
+        InkMeterData expected = Record();
+        expected.bEnabled = 1;
+        EXPECT_EQ(Send(code, &B), 0);
+        EXPECT_GT((UINT)Record().nDispCode, (UINT)IMC_LAST);
+        expected.nDispCode = Record().nDispCode;
+        EXPECT_EQ(Diff(expected, Record()), "");
+        EXPECT_EQ(GetDisplayFamily(Record()), FAMILY_NONE);
+    }
+    Baseline(3);
+    Record().bEnabled = 1;
+    SendMessageA(hwndMeter, WM_ENABLE, kHigh, 0);
+    EXPECT_NE(Record().bEnabled, 0);
+    EXPECT_EQ(Record().anInk[5], 50);
+    SendMessageA(hwndMeter, WM_ENABLE, kHigh | 2, 0);
+    EXPECT_EQ(Record().bEnabled, 2);
 }
 
 TEST_F(InkMeterCommands, DestroyFreesThePalette)
@@ -394,7 +422,7 @@ TEST_F(InkMeterCommands, OpaqueControlIsRepaintedByItself)
 
 TEST_F(InkMeterCommands, ControlWithoutParentInvalidatesItself)
 {
-    HWND hwnd = CreateWindowExA(0, INKMETER_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, 30, 40, NULL, NULL, hLib, NULL);
+    HWND hwnd = CreateWindowExA(0, QV_INKMETER_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, 30, 40, NULL, NULL, hLib, NULL);
     ASSERT_NE(hwnd, nullptr);
     UpdateWindow(hwnd);
     UpdateWindow(hwndParent);

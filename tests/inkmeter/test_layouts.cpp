@@ -381,7 +381,7 @@ TEST_F(InkMeterLayouts, DisabledTank)
     Tank(2, 0, IMC_TANK_SETUP);
     SendMessageA(hwndMeter, WM_ENABLE, FALSE, 0);
     uint64_t shell = HashPixels(Paint());
-    for (int code : {28, 29, 30, 31, 32}) {
+    for (int code : {IMC_TANK_SETUP, IMC_TANK_LEVEL, IMC_TANK_LOW, IMC_TANK_EMPTY, IMC_TANK_OVERLAY}) {
         SCOPED_TRACE(code);
         Tank(2, 70, code);
         SendMessageA(hwndMeter, WM_ENABLE, FALSE, 0);
@@ -405,11 +405,11 @@ TEST_F(InkMeterLayouts, AnyClientSize)
         SCOPED_TRACE(std::to_string(s.cx) + " x " + std::to_string(s.cy));
         Create(s.cx, s.cy, 0, 0, s.cx + 1, s.cy + 1);
         for (int set : {2, 4, 7, 8, 0, -1, 99})
-            for (int code : {6, 20}) {
+            for (int code : {IMC_COLOR_LEVELS, IMC_COLOR_OVERLAY}) {
                 InkSet(set, 60, code);
                 Paint();
             }
-        for (int code : {28, 29, 32, 33}) {
+        for (int code : {IMC_TANK_SETUP, IMC_TANK_LEVEL, IMC_TANK_OVERLAY, IMC_TANK_FLAT}) {
             Tank(2, 60, code);
             Paint();
         }

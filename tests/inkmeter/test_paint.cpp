@@ -1,6 +1,7 @@
 // The ink meter's painting frame, gauge frame and column layout, checked on painted pixels of
 // the control as it shows in its parent (whose background differs at every pixel).
 #include <cinttypes>
+#include <climits>
 
 #include "inkmeter_fixture.h"
 
@@ -129,6 +130,42 @@ TEST_F(InkMeterPaint, ScaledColumnTopOrBottom)
     }
 }
 
+// A height percentage above 100 makes the scaled column taller than the window, with the
+// level line where the 32-bit arithmetic puts it: 70 x 1000, u = 11, avail = 982, so 10000 %
+// gives h = 98200 and level 99 puts the line at 1 * 98200 / 100 + 16 = 998 (70 x 600: avail
+// 582). Only a height whose products would leave the int range is cut, to INT_MAX / 100 rows
+// (our choice). The pixels are checked where the line lies on Wine's 1024 x 768 screen.
+TEST_F(InkMeterPaint, ScaledColumnTallerThanTheWindow)
+{
+    struct {
+        int cy, pct, level, yLevel, cyFree;
+    } cases[] = {
+        {1000, 10000, 99, 998, 982 - 98200},
+        {1000, 10000, 0, 98216, 982 - 98200},
+        {1000, 21000, 98, 2 * 206220 / 100 + 16, 982 - 206220},
+        {1000, -10000, 99, -982 + 16, 982 + 98200},
+        {1000, INT_MAX, 99, 21474836 / 100 + 16, 982 - 21474836},
+        {1000, INT_MIN, 99, -21474836 / 100 + 16, 982 + 21474836},
+        {600, 10000, 99, 582 + 16, 582 - 58200},
+        {600, 5000, 99, 291 + 16, 582 - 29100},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << "height " << c.cy << ", " << c.pct << " %, level " << c.level);
+        Create(70, c.cy);
+        ScaledColumn(2, 3, c.level, c.pct, 0);
+        Pixels p = Paint();
+        EXPECT_EQ(Record().yLevel, c.yLevel);
+        EXPECT_EQ(Record().cyFree, c.cyFree);
+        if (c.cy == 600) {
+            // The level line across the front face, white above it, cyan ink below.
+            EXPECT_EQ(p.at(30, c.yLevel), kFace);
+            EXPECT_EQ(p.at(30, c.yLevel - 1), kWhite);
+            EXPECT_EQ(p.at(30, c.yLevel + 1), RGB(0, 255, 255));
+        }
+        TearDown();
+    }
+}
+
 // The host's sequence for one slot: setup with the module of the pictures in word 64, ink 3 in
 // slot 3 at 80 percent of the height, no control ID; then level 40 in word 3.
 TEST_F(InkMeterPaint, SlotSetupThenLevel)
@@ -211,7 +248,7 @@ TEST_F(InkMeterPaint, TransparentCopyShowsTheParent)
             if (idle.ShowsParent(x, y))
                 shown++;
             else
-                EXPECT_NE(idle.at(x, y), CLR_KEY) << x << ", " << y;
+                EXPECT_NE(idle.at(x, y), IM_CLR_KEY) << x << ", " << y;
     EXPECT_GT(shown, 40 * 100 / 2);
     EXPECT_TRUE(idle.ShowsParent(0, 0));
     EXPECT_TRUE(idle.ShowsParent(39, 99));
@@ -230,7 +267,7 @@ TEST_F(InkMeterPaint, TransparentCopyShowsTheParent)
 // that colour is the key itself.
 TEST_F(InkMeterPaint, OpaqueAfterBackColor)
 {
-    for (COLORREF cr : {RGB(10, 200, 30), CLR_KEY}) {
+    for (COLORREF cr : {RGB(10, 200, 30), IM_CLR_KEY}) {
         SCOPED_TRACE(cr);
         Create(40, 100);
         SetBack(cr);
@@ -372,7 +409,7 @@ TEST_F(InkMeterPaint, DisabledLook)
 TEST_F(InkMeterPaint, CodesWithoutGaugeShowOnlyTheBackground)
 {
     Create(40, 100);
-    for (int code : {4, 17, 21, 25, 27, 34, 40, -3}) {
+    for (int code : {IMC_BLANK4, IMC_HIDE_LABEL, IMC_BLANK21, IMC_BLANK25, IMC_GREY_BLACK, 34, 40, -3}) {
         SCOPED_TRACE(code);
         Send((WPARAM)(INT_PTR)code, NULL);
         Pixels p = Paint();
@@ -410,7 +447,7 @@ TEST_F(InkMeterPaint, AnyClientSize)
     for (auto s : sizes) {
         SCOPED_TRACE(std::to_string(s.cx) + " x " + std::to_string(s.cy));
         Create(s.cx, s.cy, 0, 0, s.cx + 1, s.cy + 1);
-        for (int code : {0, 2, 10, 13, 18, 19, 26}) {
+        for (int code : {IMC_BLACK_SETUP, IMC_BLACK_LOW, IMC_INK_LEVEL, IMC_SLOT_SETUP, IMC_SLOT_OVERLAY, IMC_BLACK_OVERLAY, IMC_SET_BACKCOLOR}) {
             InkMeterParams b = {};
             b.anInk[0] = code == 10 ? 11 : 3;
             b.anInk[1] = 40;

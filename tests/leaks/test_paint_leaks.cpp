@@ -152,7 +152,7 @@ TEST_F(PaintLeakTest, ManyPaintsOfEveryStateLeaveNothingBehind)
     for (State &s : states) {
         bool bTrack = s.name.compare(0, 5, "track") == 0;
         int cy = bTrack ? (int)(INT_PTR)s.hwnd : 64;
-        s.hwnd = Make(bTrack ? "QVTrackBarLIB" : "QVInkMeterLIB", bTrack ? 120 : 36, cy);
+        s.hwnd = Make(bTrack ? QV_TRACKBAR_CLASS : QV_INKMETER_CLASS, bTrack ? 120 : 36, cy);
         ASSERT_NE(s.hwnd, nullptr) << s.name;
         ShowWindow(s.hwnd, SW_HIDE);
         s.setup(s.hwnd);

@@ -35,8 +35,8 @@ protected:
 
 TEST_F(Kind, TrackBarByClassNameAndInkMeterForEverythingElse)
 {
-    HWND hwndTrack = CreateControl(TRACKBAR_CLASS, 0, 0, 100, 30);
-    HWND hwndInk = CreateControl(INKMETER_CLASS, 0, 40, 30, 60);
+    HWND hwndTrack = CreateControl(QV_TRACKBAR_CLASS, 0, 0, 100, 30);
+    HWND hwndInk = CreateControl(QV_INKMETER_CLASS, 0, 40, 30, 60);
     ASSERT_NE(hwndTrack, nullptr);
     ASSERT_NE(hwndInk, nullptr);
     HWND hwndGone = CreateOwn("QvGoneSoon");
@@ -61,8 +61,8 @@ TEST_F(Kind, TrackBarByClassNameAndInkMeterForEverythingElse)
 
 TEST_F(Kind, PaintControlCallsThePainterOfTheKind)
 {
-    HWND hwndTrack = CreateControl(TRACKBAR_CLASS, 0, 0, 100, 30);
-    HWND hwndInk = CreateControl(INKMETER_CLASS, 0, 40, 30, 60);
+    HWND hwndTrack = CreateControl(QV_TRACKBAR_CLASS, 0, 0, 100, 30);
+    HWND hwndInk = CreateControl(QV_INKMETER_CLASS, 0, 40, 30, 60);
     HWND hwndOther = CreateOwn("QvOtherClass");
     g_painted.clear();
     HDC hdc = GetDC(m_hwndHost);

@@ -25,7 +25,7 @@ TEST(Module, LoadRegistersAndFreeUnregistersBothClasses)
     ASSERT_NE(hLib, nullptr);
     WNDCLASSA wcs[2];
     for (int i = 0; i < 2; i++) {
-        const char *name = i == 0 ? INKMETER_CLASS : TRACKBAR_CLASS;
+        const char *name = i == 0 ? QV_INKMETER_CLASS : QV_TRACKBAR_CLASS;
         WNDCLASSA &wc = wcs[i];
         ASSERT_TRUE(GetClassInfoA(hLib, name, &wc)) << name;
         EXPECT_EQ(wc.style, (UINT)(CS_HREDRAW | CS_VREDRAW)) << name;
@@ -43,8 +43,8 @@ TEST(Module, LoadRegistersAndFreeUnregistersBothClasses)
     EXPECT_NE(wcs[0].lpfnWndProc, wcs[1].lpfnWndProc) << "one procedure per class";
     ASSERT_TRUE(FreeLibrary(hLib));
     WNDCLASSA wc;
-    EXPECT_FALSE(GetClassInfoA(hLib, INKMETER_CLASS, &wc));
-    EXPECT_FALSE(GetClassInfoA(hLib, TRACKBAR_CLASS, &wc));
+    EXPECT_FALSE(GetClassInfoA(hLib, QV_INKMETER_CLASS, &wc));
+    EXPECT_FALSE(GetClassInfoA(hLib, QV_TRACKBAR_CLASS, &wc));
 }
 
 TEST(Module, ControlsAreCreatedWithTheLibraryHandleOrNull)
@@ -53,7 +53,7 @@ TEST(Module, ControlsAreCreatedWithTheLibraryHandleOrNull)
     ASSERT_NE(hLib, nullptr);
     HWND hwndHost = CreateHostWindow();
     ASSERT_NE(hwndHost, nullptr);
-    for (const char *name : {INKMETER_CLASS, TRACKBAR_CLASS}) {
+    for (const char *name : {QV_INKMETER_CLASS, QV_TRACKBAR_CLASS}) {
         HWND hwnd = CreateChild(name, hLib, hwndHost, 0, 0, 100, 30);
         EXPECT_NE(hwnd, nullptr) << name << " with the library's handle";
         EXPECT_EQ(CreateChild(name, GetModuleHandleA(NULL), hwndHost, 0, 0, 100, 30), nullptr)
@@ -76,12 +76,12 @@ TEST(Module, ThreadNotificationsChangeNothing)
     HMODULE hLib = LoadQvLib();
     ASSERT_NE(hLib, nullptr);
     WNDCLASSA wcInk, wcTrack;
-    ASSERT_TRUE(GetClassInfoA(hLib, INKMETER_CLASS, &wcInk));
-    ASSERT_TRUE(GetClassInfoA(hLib, TRACKBAR_CLASS, &wcTrack));
+    ASSERT_TRUE(GetClassInfoA(hLib, QV_INKMETER_CLASS, &wcInk));
+    ASSERT_TRUE(GetClassInfoA(hLib, QV_TRACKBAR_CLASS, &wcTrack));
     auto unchanged = [&](const char *pszWhen) {
         WNDCLASSA wc;
-        EXPECT_TRUE(GetClassInfoA(hLib, INKMETER_CLASS, &wc) && SameClass(wc, wcInk)) << pszWhen;
-        EXPECT_TRUE(GetClassInfoA(hLib, TRACKBAR_CLASS, &wc) && SameClass(wc, wcTrack)) << pszWhen;
+        EXPECT_TRUE(GetClassInfoA(hLib, QV_INKMETER_CLASS, &wc) && SameClass(wc, wcInk)) << pszWhen;
+        EXPECT_TRUE(GetClassInfoA(hLib, QV_TRACKBAR_CLASS, &wc) && SameClass(wc, wcTrack)) << pszWhen;
     };
 
     // The notifications themselves, as the loader makes them.
@@ -97,7 +97,7 @@ TEST(Module, ThreadNotificationsChangeNothing)
     bool bSeenFromThread = false;
     std::thread t([&] {
         WNDCLASSA wc;
-        bSeenFromThread = GetClassInfoA(hLib, TRACKBAR_CLASS, &wc) && SameClass(wc, wcTrack);
+        bSeenFromThread = GetClassInfoA(hLib, QV_TRACKBAR_CLASS, &wc) && SameClass(wc, wcTrack);
     });
     t.join();
     EXPECT_TRUE(bSeenFromThread);
@@ -122,7 +122,7 @@ TEST(Module, FreeWhileAControlExistsCompletesQuietly)
     HMODULE hLib = LoadQvLib();
     ASSERT_NE(hLib, nullptr);
     HWND hwndHost = CreateHostWindow();
-    HWND hwndInk = CreateChild(INKMETER_CLASS, hLib, hwndHost, 0, 0, 30, 60);
+    HWND hwndInk = CreateChild(QV_INKMETER_CLASS, hLib, hwndHost, 0, 0, 30, 60);
     ASSERT_NE(hwndInk, nullptr);
     PumpMessages();
     WNDPROC pfnInk = (WNDPROC)GetWindowLongPtrA(hwndInk, GWLP_WNDPROC);
@@ -130,20 +130,20 @@ TEST(Module, FreeWhileAControlExistsCompletesQuietly)
     SetWindowLongPtrA(hwndInk, GWLP_WNDPROC, (LONG_PTR)DetachedProc);
 
     EXPECT_TRUE(FreeLibrary(hLib));
-    EXPECT_EQ(GetModuleHandleA("qvlib.dll"), nullptr) << "the library is unloaded";
+    EXPECT_EQ(GetModuleHandleA(QV_LIBRARY_FILE), nullptr) << "the library is unloaded";
     WNDCLASSA wc;
-    EXPECT_FALSE(GetClassInfoA(hLib, TRACKBAR_CLASS, &wc)) << "no window held this class";
+    EXPECT_FALSE(GetClassInfoA(hLib, QV_TRACKBAR_CLASS, &wc)) << "no window held this class";
     EXPECT_TRUE(IsWindow(hwndInk));
 
     EXPECT_TRUE(DestroyWindow(hwndHost));
     PumpMessages();
     // The class survived the detach; with its last window gone it can be unregistered now,
     // which also leaves the process clean for loading the library again.
-    EXPECT_TRUE(UnregisterClassA(INKMETER_CLASS, hLib)) << "the detach left the ink meter class";
+    EXPECT_TRUE(UnregisterClassA(QV_INKMETER_CLASS, hLib)) << "the detach left the ink meter class";
 
     HMODULE hAgain = LoadQvLib();
     ASSERT_NE(hAgain, nullptr);
-    EXPECT_TRUE(GetClassInfoA(hAgain, INKMETER_CLASS, &wc)) << "registered afresh";
+    EXPECT_TRUE(GetClassInfoA(hAgain, QV_INKMETER_CLASS, &wc)) << "registered afresh";
     EXPECT_TRUE(FreeLibrary(hAgain));
 }
 

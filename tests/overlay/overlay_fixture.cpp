@@ -21,7 +21,7 @@ const char kPlainClass[] = "QVOverlayTestPlain";
 
 HMODULE OverlayModule()
 {
-    static HMODULE h = LoadModule("qvoverlay.dll");
+    static HMODULE h = LoadModule(QV_OVERLAY_FILE);
     return h;
 }
 
@@ -106,7 +106,7 @@ InkMeterData NewRecord(int code, HMODULE hRes, int cx, int cy)
     d.hInstRes = hRes;
     d.bShowLabel = 1;
     d.nCtrlId = -1;
-    d.crBack = CLR_KEY;
+    d.crBack = IM_CLR_KEY;
     return d;
 }
 

@@ -179,7 +179,7 @@ TEST_F(OverlayPaint, NoGdiObjectOutlivesAPaint)
     Create(70, 100, 0, 0, 280, 100);
     for (int k = 0; k < 4; k++) {
         if (k > 0)
-            hwndMeter = CreateWindowExA(0, INKMETER_CLASS, "", WS_CHILD | WS_VISIBLE, 70 * k, 0, 70,
+            hwndMeter = CreateWindowExA(0, QV_INKMETER_CLASS, "", WS_CHILD | WS_VISIBLE, 70 * k, 0, 70,
                                         100, hwndParent, (HMENU)(INT_PTR)(8 + k), hLib, NULL);
         meters[k].hwnd = hwndMeter;
         meters[k].every = k < 2 ? 1 : 4;

@@ -12,6 +12,8 @@
 #include "resread.h"
 #include "testlib.h"
 
+#include <qvcontrols.h>
+
 namespace {
 
 TEST(GeneratedPictures, ModulesHoldExactlyWhatTheGeneratorDraws)
@@ -19,7 +21,7 @@ TEST(GeneratedPictures, ModulesHoldExactlyWhatTheGeneratorDraws)
     struct {
         const char *module;
         const std::vector<qvres::Picture> &pictures;
-    } modules[] = {{"qvlib.dll", qvres::LibraryPictures()}, {"qvoverlay.dll", qvres::OverlayPictures()}};
+    } modules[] = {{QV_LIBRARY_FILE, qvres::LibraryPictures()}, {QV_OVERLAY_FILE, qvres::OverlayPictures()}};
     for (auto &m : modules) {
         HMODULE h = LoadLibraryA(m.module);
         ASSERT_NE(h, nullptr) << m.module;

@@ -16,6 +16,8 @@
 #include "resread.h"
 #include "testlib.h"
 
+#include <qvcontrols.h>
+
 namespace {
 
 using qvtest::ExpectedBitmaps;
@@ -32,7 +34,7 @@ bool IsWine()
 
 class LibraryResources : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { hLib = LoadLibraryA("qvlib.dll"); }
+    static void SetUpTestSuite() { hLib = LoadLibraryA(QV_LIBRARY_FILE); }
     static void TearDownTestSuite() { FreeLibrary(hLib); }
     void SetUp() override { ASSERT_NE(hLib, nullptr); }
     static HMODULE hLib;
@@ -324,7 +326,7 @@ TEST(ExecutableResources, FoundThroughNullAndTheModuleHandle)
 // The overlay module: pictures 15000 to 15015 in four sizes, masks monochrome.
 TEST(OverlayModule, PicturesAndMasksInFourSizes)
 {
-    HMODULE h = LoadLibraryA("qvoverlay.dll");
+    HMODULE h = LoadLibraryA(QV_OVERLAY_FILE);
     ASSERT_NE(h, nullptr);
     const int sides[4] = {32, 24, 16, 12};
     for (int id = 15000; id <= 15015; ++id) {
@@ -351,7 +353,7 @@ TEST(OverlayModule, PicturesAndMasksInFourSizes)
 // Picture and mask agree: the mask is black exactly where the picture is not white.
 TEST(OverlayModule, MaskIsBlackWhereThePictureIsOpaque)
 {
-    HMODULE h = LoadLibraryA("qvoverlay.dll");
+    HMODULE h = LoadLibraryA(QV_OVERLAY_FILE);
     ASSERT_NE(h, nullptr);
     for (int id = 15000; id <= 15013; id += (id % 2 ? 3 : 1)) {
         SCOPED_TRACE(id);

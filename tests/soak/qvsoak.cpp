@@ -22,10 +22,9 @@
 #include <vector>
 
 #include "actions.h"
-#include "inkmeter.h"
 #include "picture.h"
 #include "player.h"
-#include "trackbar.h"
+#include "qvcontrols.h"
 #ifndef _WIN32
 #include <qvplat.h>
 #endif
@@ -42,11 +41,11 @@ std::vector<uint8_t> FixedScene()
     for (unsigned i = 0; i < 8; i++)
         w.Op(FOP_CREATE, i % 2 ? (unsigned)FCK_TRACKBAR : 0u, 10 + (i % 4) * 100, 10 + (i / 4) * 110, 90,
              i % 2 ? 30 : 100);
-    w.Op(FOP_BLOCK, 0, 3);
-    w.Op(FOP_BLOCK, 65, 3);
-    w.Op(FOP_BLOCK, 66, 80);
-    w.Op(FOP_BLOCK, 68, (uint32_t)-1);
-    w.Op(FOP_BLOCK, 3, 40);
+    w.Op(FOP_BLOCK, IMW_SELECTOR, INK_MAGENTA);
+    w.Op(FOP_BLOCK, IMW_SLOT, 3);
+    w.Op(FOP_BLOCK, IMW_HEIGHT, 80);
+    w.Op(FOP_BLOCK, IMW_OPTION2, (uint32_t)IM_NO_CTRLID);
+    w.Op(FOP_BLOCK, 3, 40);  // the level of slot 3
     for (unsigned i = 0; i < 8; i += 2) {
         w.Op(FOP_INK, i, i < 4 ? IMC_SLOT_SETUP : IMC_TANK_SETUP);
         w.Op(FOP_INK, i, i < 4 ? IMC_SLOT_LEVEL : IMC_TANK_LEVEL);

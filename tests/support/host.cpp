@@ -3,11 +3,13 @@
 
 #include "pump.h"
 
+#include <qvcontrols.h>
+
 const char *const TEST_HOST_CLASS = "QvTestHost";
 
 HMODULE LoadQvLib()
 {
-    return LoadLibraryA("qvlib.dll");
+    return LoadLibraryA(QV_LIBRARY_FILE);
 }
 
 namespace {

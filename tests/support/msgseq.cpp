@@ -73,7 +73,9 @@ std::string MessageName(UINT message)
 // - activation of top-level windows (WM_ACTIVATE, WM_ACTIVATEAPP, WM_MOUSEACTIVATE,
 //   WM_CHILDACTIVATE, WM_QUERYNEWPALETTE): depends on the desktop and the other programs.
 // - the input method (WM_IME_SETCONTEXT, WM_IME_NOTIFY) that Wine attaches on focus changes.
-// - accessibility and shell queries (WM_GETOBJECT, WM_GETICON, WM_DWMNCRENDERINGCHANGED).
+// - accessibility and shell queries (WM_GETOBJECT, WM_GETICON, WM_DWMNCRENDERINGCHANGED); a
+//   client's WM_GETOBJECT for OBJID_CLIENT gets the control's accessible object, any other
+//   object id the default answer (tests/access).
 // - the cursor shape (WM_SETCURSOR), which follows the pointer of the desktop.
 // - window position bookkeeping (WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED,
 //   WM_GETMINMAXINFO, WM_SHOWWINDOW, WM_MOVE): Wine sends them around every show, move and

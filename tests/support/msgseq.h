@@ -140,6 +140,15 @@ private:
         (rec).Expect(std::vector<ExpectedMsg>{__VA_ARGS__}, context); \
     } while (0)
 
+// A sequence that several checks expect is declared once, as a named static array, and
+// handed to EXPECT_SEQ through SeqOf:
+//   static const ExpectedMsg kPaintNow[] = {{WM_PAINT, SEQ_SENT | SEQ_TOPLEVEL}};
+//   EXPECT_SEQ(rec, "inside RedrawWindow", SeqOf(kPaintNow));
+template <size_t N> std::vector<ExpectedMsg> SeqOf(const ExpectedMsg (&seq)[N])
+{
+    return std::vector<ExpectedMsg>(seq, seq + N);
+}
+
 // Messages that Wine's window manager sends and our layer doesn't, which depend on the host
 // environment (non-client area, activation, input method, accessibility, cursor shape, window
 // position bookkeeping). The controls neither handle nor cause them: each goes straight to

@@ -1,6 +1,6 @@
 // Pictures of DCs and bitmaps for tests and hosts on both targets: pixels read back through
-// public Win32 calls (a 32-bit DIB section and BitBlt), a hash, and PNG files written with a
-// small encoder of our own (stored deflate blocks), plus a reader for such files.
+// public Win32 calls (a 32-bit DIB section and BitBlt), a hash, and PNG files (compressed when
+// written, of any kind when read).
 #ifndef QV_TESTS_PICTURE_H
 #define QV_TESTS_PICTURE_H
 
@@ -32,10 +32,11 @@ bool CaptureBitmap(HBITMAP hbm, Picture &pic);
 // FNV-1a 64 over the width, the height and the pixels.
 uint64_t HashPicture(const Picture &pic);
 
-// 8-bit RGB PNG.
+// An 8-bit RGB PNG, zlib-compressed.
 bool WritePicturePng(const std::string &path, const Picture &pic);
 
-// Reads a PNG written by WritePicturePng (8-bit RGB or RGBA, stored deflate blocks).
+// Reads any PNG (every colour type and bit depth; alpha is dropped); false when the file is
+// missing, not a PNG, damaged, or wider or higher than 16384 pixels.
 bool ReadPicturePng(const std::string &path, Picture &pic);
 
 // Writes <name>-actual.png (and <name>-expected.png when given) into the directory

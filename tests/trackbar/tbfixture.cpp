@@ -20,7 +20,7 @@ void TrackBarTest::SetUp()
 
 HWND TrackBarTest::Create(int cx, int cy, DWORD dwStyle, int x, int y)
 {
-    return CreateControl(TRACKBAR_CLASS, x, y, cx, cy, dwStyle, 101);
+    return CreateControl(QV_TRACKBAR_CLASS, x, y, cx, cy, dwStyle, 101);
 }
 
 char PixelChar(COLORREF cr)

@@ -75,6 +75,31 @@ TEST_F(TrackBarTest, UnknownCodesDoNothing)
     }
 }
 
+// Where WPARAM is 64 bits wide, the whole value counts: a code above 32 bits is no command
+// (cut to its low word, 0x100000001 would set the page size), and a nonzero WM_ENABLE flag
+// with a low word of 0 enables.
+TEST_F(TrackBarTest, WideWParamIsComparedWhole)
+{
+    if (sizeof(WPARAM) < 8)
+        GTEST_SKIP() << "WPARAM is 32 bits wide here";
+    const WPARAM kHigh = (WPARAM)1 << (4 * sizeof(WPARAM));  // 2^32
+    HWND hwnd = Create(129, 30);
+    Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(0, 10));
+    Cmd(hwnd, TBC_SETPOS, 5);
+    TrackBarData before = *Rec(hwnd);
+    for (WPARAM code : {kHigh | TBC_SETPAGESIZE, kHigh | TBC_SETPOS, kHigh | TBC_STEP, kHigh | TBC_SETNOTIFYSTYLE}) {
+        EXPECT_EQ(SendMessageA(hwnd, WM_USER, code, 1), 0) << std::hex << code;
+        EXPECT_EQ(std::memcmp(&before, Rec(hwnd), sizeof before), 0) << std::hex << code;
+    }
+    EXPECT_EQ(SendMessageA(hwnd, WM_USER, kHigh | TBC_GETPOS, 0), 0);
+    SendMessageA(hwnd, WM_ENABLE, kHigh, 0);
+    EXPECT_NE(Rec(hwnd)->bEnabled, 0);
+    SendMessageA(hwnd, WM_ENABLE, kHigh | 2, 0);
+    EXPECT_EQ(Rec(hwnd)->bEnabled, 2);
+    SendMessageA(hwnd, WM_ENABLE, 0, 0);
+    EXPECT_EQ(Rec(hwnd)->bEnabled, 0);
+}
+
 TEST_F(TrackBarTest, StepMovesOneValueWithinRange)
 {
     HWND hwnd = Create(129, 30);
@@ -98,8 +123,9 @@ TEST_F(TrackBarTest, StepMovesOneValueWithinRange)
 }
 
 // A maximum below the minimum is stored as given (TBC_GETRANGEMAX returns it) but the range
-// holds only its minimum: positions go there, steps do nothing, every value maps to the
-// minimum's column and no mark can be set.
+// holds only its minimum: positions go there, steps, keys and page steps do nothing, every
+// value maps to the minimum's column and no mark can be set. A maximum more than 2^31 below
+// the minimum is no exception, although its span wraps to a positive relative maximum.
 TEST_F(TrackBarTest, NegativeSpanHoldsOnlyTheMinimum)
 {
     struct Case { LPARAM range; UINT max8; int nOrigin, nMax; LRESULT rangeMax; };
@@ -109,6 +135,9 @@ TEST_F(TrackBarTest, NegativeSpanHoldsOnlyTheMinimum)
         {MAKELPARAM(0, 10), 0xFFFFFFFFu, 0, -1, -1},
         {MAKELPARAM(0, 10), 0x80000000u, 0, INT_MIN, INT_MIN},
         {MAKELPARAM(65535, 0), 0, 65535, -65535, 0},
+        // Wrapped: INT_MIN - 10 and INT_MIN + 5 - 65535.
+        {MAKELPARAM(10, 20), 0x80000000u, 10, 0x7FFFFFF6, INT_MIN},
+        {MAKELPARAM(65535, 0), 0x80000005u, 65535, 0x7FFF0006, INT_MIN + 5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.range << " " << c.max8);
@@ -139,6 +168,12 @@ TEST_F(TrackBarTest, NegativeSpanHoldsOnlyTheMinimum)
         Cmd(hwnd, TBC_STEP, 1);
         Cmd(hwnd, TBC_STEP, 0);
         EXPECT_EQ(p->nPos, 0);
+        Cmd(hwnd, TBC_SETPAGESIZE, 5);
+        for (UINT vk : {VK_END, VK_NEXT, VK_RIGHT, VK_HOME}) {
+            SendMessageA(hwnd, WM_KEYDOWN, vk, 1);
+            SendMessageA(hwnd, WM_KEYUP, vk, (LPARAM)0xC0000001u);
+            EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), c.nOrigin) << "key " << vk;
+        }
         EXPECT_EQ(NearestValue(p, 1000), 0);
         EXPECT_EQ(NearestValue(p, -1000), 0);
         EXPECT_EQ(Cmd(hwnd, TBC_SETMARK, c.nOrigin), 0);
@@ -153,13 +188,6 @@ TEST_F(TrackBarTest, WideRangesWrapAt32Bits)
     HWND hwnd = Create(129, 30);
     const TrackBarData *p = Rec(hwnd);
     Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(10, 20));
-    Cmd(hwnd, TBC_SETRANGEMAX, (LPARAM)INT_MIN);  // 0x80000000 - 10: a span of 0x7FFFFFF6
-    EXPECT_EQ(p->nMax, 0x7FFFFFF6);
-    EXPECT_EQ(p->bCompressed, 1);
-    EXPECT_EQ(Cmd(hwnd, TBC_GETRANGEMAX, 0), (LRESULT)INT_MIN);
-    // The absolute maximum wrapped below the minimum: no absolute position lies in between.
-    Cmd(hwnd, TBC_SETPOS, 0x7FFFFFFF);
-    EXPECT_EQ(p->nPos, 0);
     // A position left far outside by a range change maps with wrapping columns.
     Cmd(hwnd, TBC_SETRANGEMAX, (LPARAM)INT_MAX);
     Cmd(hwnd, TBC_SETPOS, INT_MAX);

@@ -26,8 +26,8 @@ protected:
     {
         TrackBarTest::SetUp();
         DialogTemplate dt(WS_POPUP | WS_VISIBLE, 0, 0, 200, 90);
-        dt.AddItem(TRACKBAR_CLASS, 101, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP, 4, 4, 90, 20);
-        dt.AddItem(TRACKBAR_CLASS, 102, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 30, 90, 20);
+        dt.AddItem(QV_TRACKBAR_CLASS, 101, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP, 4, 4, 90, 20);
+        dt.AddItem(QV_TRACKBAR_CLASS, 102, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 30, 90, 20);
         hDlg = dt.Create(m_hLib, m_hwndHost);
         ASSERT_NE(hDlg, nullptr);
         hTrack = GetDlgItem(hDlg, 101);

@@ -113,6 +113,11 @@ const ScaleCase kScales[] = {
     {200, 100, 176, 0, 1, 2, 4, 0, 1, {{0, 12}, {1, 13}, {2, 15}, {3, 16}, {4, 19}, {100, 187}}},
     {324, 1000, 300, 1, 4, 20, 0, 0, 0,
      {{0, 12}, {3, 12}, {4, 13}, {7, 13}, {8, 14}, {11, 14}, {999, 310}, {1000, 312}}},
+    // Three passes: 28 spare pixels over 30 values place 15, 10 and 3.
+    {82, 30, 58, 0, 1, 2, 3, 10, 0,
+     {{0, 12}, {1, 13}, {2, 15}, {3, 17}, {6, 23}, {10, 31}, {29, 66}, {30, 70}}},
+    // 89 spare pixels over 90 values place 45, 30 and 12; the last 2 stay unplaced.
+    {203, 90, 179, 0, 1, 2, 3, 7, 0, {{0, 12}, {1, 13}, {7, 25}, {14, 39}, {89, 186}, {90, 189}}},
 };
 
 TEST_F(TrackBarTest, ScaleAndColumnsOfWorkedExamples)
@@ -248,7 +253,7 @@ TEST_F(TrackBarTest, MaximumColumnAtTrackEnd)
 // column, and a range change still ends.
 TEST_F(TrackBarTest, NarrowClientPutsEveryValueOnMinimumColumn)
 {
-    for (int cx : {0, 10, 23, 24}) {
+    for (int cx : {0, 10, 23}) {
         SCOPED_TRACE(cx);
         HWND hwnd = Create(cx, 30, 0, 0, 0);
         const TrackBarData *p = Rec(hwnd);
@@ -264,6 +269,39 @@ TEST_F(TrackBarTest, NarrowClientPutsEveryValueOnMinimumColumn)
             EXPECT_EQ(p->xThumb, 12);
         }
         EXPECT_EQ(NearestValue(p, 0), 0);  // a column shared by all values gives the smallest
+        DestroyWindow(hwnd);
+    }
+}
+
+// A track of exactly zero pixels (the client as wide as its two margins) has more steps than
+// pixels: the compressed scale with n = span + 1, every value on the minimum's column. The
+// span 2^31 - 1 would need n = 2^31, which no int holds: that range keeps the flat scale.
+TEST_F(TrackBarTest, ZeroPixelTrackCompressesTheRangeOntoOneColumn)
+{
+    struct Case { int cx, cy, xMin; };
+    for (const Case &c : {Case{24, 30, 12}, Case{14, 20, 7}}) {
+        SCOPED_TRACE(c.cx);
+        HWND hwnd = Create(c.cx, c.cy, 0, 0, 0);
+        const TrackBarData *p = Rec(hwnd);
+        // At creation the scale is the track's length, as for any width.
+        EXPECT_EQ(p->cxTrack, 0);
+        EXPECT_EQ(p->nScale, 0);
+        EXPECT_EQ(p->bCompressed, 0);
+        for (int nSpan : {1, 50, 65535, INT_MAX - 1, INT_MAX}) {
+            SCOPED_TRACE(nSpan);
+            Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(0, 1));
+            Cmd(hwnd, TBC_SETRANGEMAX, nSpan);
+            EXPECT_EQ(p->cxTrack, 0);
+            EXPECT_EQ(p->bCompressed, nSpan == INT_MAX ? 0 : 1);
+            EXPECT_EQ(p->nScale, nSpan == INT_MAX ? 0 : nSpan + 1);
+            EXPECT_EQ(p->nExtraStep1 | p->nExtraStep2 | p->nExtraStep3 | p->bSparePixel, 0);
+            for (int v : {0, 1, nSpan / 2, nSpan}) {
+                Cmd(hwnd, TBC_SETPOS, v);
+                EXPECT_EQ(p->nPos, v);
+                EXPECT_EQ(p->xThumb, c.xMin) << v;
+            }
+            EXPECT_EQ(NearestValue(p, 0), 0);
+        }
         DestroyWindow(hwnd);
     }
 }

@@ -1,5 +1,6 @@
 // Mouse, keyboard with the arrow keys' own repeat, and focus: every change of position sends
 // one WM_HSCROLL, nothing else does.
+#include <climits>
 #include <vector>
 
 #include "tbfixture.h"
@@ -80,6 +81,42 @@ TEST_F(TrackBarInputTest, ClickOnThumbOrBesideIt)
     }
 }
 
+// A page step (Page Up or Down, a click beside the thumb) lands on the end it moves toward
+// whenever the sum passes that end, also when the sum leaves the int range: page sizes are
+// the host's unchecked words. A negative page size steps the other way.
+TEST_F(TrackBarInputTest, PageStepLandsOnTheEndItPasses)
+{
+    enum Input { PAGE_DOWN, PAGE_UP, CLICK_RIGHT, CLICK_LEFT };
+    struct Case { int nPage, nPos; Input input; int nExpected; };
+    const Case cases[] = {
+        {4, 8, PAGE_DOWN, 10},  {4, 2, PAGE_UP, 0},      {3, 5, PAGE_UP, 2},
+        {3, 5, PAGE_DOWN, 8},   {4, 2, CLICK_LEFT, 0},   {4, 7, CLICK_RIGHT, 10},
+        {0x7FFFFFF8, 9, PAGE_DOWN, 10},  {0x7FFFFFF8, 9, CLICK_RIGHT, 10},
+        {INT_MAX, 10 - 1, PAGE_DOWN, 10}, {INT_MAX, 1, PAGE_UP, 0},
+        {INT_MIN, 5, PAGE_UP, 10},       {INT_MIN, 5, CLICK_LEFT, 10},  // 5 + 2^31
+        {INT_MIN, 5, PAGE_DOWN, 0},      {INT_MIN, 5, CLICK_RIGHT, 0},
+        {-3, 5, PAGE_DOWN, 2},           {-3, 5, PAGE_UP, 8},
+        {-INT_MAX, 1, PAGE_UP, 10},      {-INT_MAX, 9, PAGE_DOWN, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.nPage << " from " << c.nPos << " input " << c.input);
+        HWND hwnd = Start(10, c.nPos);
+        Cmd(hwnd, TBC_SETPAGESIZE, c.nPage);
+        switch (c.input) {
+        case PAGE_DOWN: SendMessageA(hwnd, WM_KEYDOWN, VK_NEXT, 1); break;
+        case PAGE_UP: SendMessageA(hwnd, WM_KEYDOWN, VK_PRIOR, 1); break;
+        // Row 25 lies below the thumb; columns 5 and 124 beside every thumb column (12..117).
+        case CLICK_RIGHT: SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(124, 25)); break;
+        case CLICK_LEFT: SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 25)); break;
+        }
+        EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), c.nExpected);
+        EXPECT_EQ(Notified(), c.nExpected != c.nPos ? 1 : 0);
+        rec.Unwatch(hwnd);
+        rec.Clear();
+        DestroyWindow(hwnd);
+    }
+}
+
 TEST_F(TrackBarInputTest, DragFollowsPointerToBothEndsAndBack)
 {
     HWND hwnd = Start(10, 5);
@@ -116,7 +153,7 @@ TEST_F(TrackBarInputTest, DragFollowsPointerToBothEndsAndBack)
 TEST_F(TrackBarInputTest, FocusLossEndsDrag)
 {
     HWND hwnd = Start(10, 5);
-    HWND hwndOther = CreateControl(TRACKBAR_CLASS, 10, 50, 129, 30);
+    HWND hwndOther = CreateControl(QV_TRACKBAR_CLASS, 10, 50, 129, 30);
     SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(64, 10));
     ASSERT_EQ(GetCapture(), hwnd);
     SetFocus(hwndOther);
@@ -283,7 +320,7 @@ TEST_F(TrackBarInputTest, KeyScripts)
 TEST_F(TrackBarInputTest, KeyGuardLastsUntilKeyUp)
 {
     HWND hwnd = Start(10, 5);
-    HWND hwndOther = CreateControl(TRACKBAR_CLASS, 10, 50, 129, 30);
+    HWND hwndOther = CreateControl(QV_TRACKBAR_CLASS, 10, 50, 129, 30);
     SetFocus(hwnd);
     SendMessageA(hwnd, WM_KEYDOWN, VK_RIGHT, 1);
     SetFocus(hwndOther);

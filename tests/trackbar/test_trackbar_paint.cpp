@@ -1,6 +1,7 @@
 // The picture: opaque background, channel, ticks, plain and dithered thumbs, focus rectangle,
 // in both size sets, read back from the screen. Rows of characters are explicit pixel lists
 // (see PixelChar: '.' background, 'S' shadow, 'H' highlight, 'T' window text, 'F' face).
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -187,6 +188,44 @@ TEST_F(TrackBarPaintTest, TicksAndMark)
     }
 }
 
+// Ticks over a span near 2^31 on the compressed scale: 2^31 - 2 values on 105 pixels are
+// n = 20259280 values per column, so every column holds a multiple of a small interval; a
+// paint draws one tick per column (and costs one step per column, not one per value).
+TEST_F(TrackBarPaintTest, TicksOfASpanNear2To31)
+{
+    typedef std::vector<std::pair<int, int>> Ticks;
+    Ticks everyColumn = {{12, 4}};
+    for (int x = 13; x < 117; x++)
+        everyColumn.push_back({x, 3});
+    everyColumn.push_back({117, 4});
+    struct Case {
+        const char *what;
+        int nFreq;
+        Ticks ticks;
+    };
+    const Case cases[] = {
+        {"interval 1: a tick on every column", 1, everyColumn},
+        {"interval 3", 3, everyColumn},
+        {"interval -1", -1, everyColumn},
+        // Multiples 7e8, 14e8 and 21e8 at 12 + 34, 12 + 69, 12 + 103.
+        {"interval 700000000", 700000000, {{12, 4}, {46, 3}, {81, 3}, {115, 3}, {117, 4}}},
+        {"interval 2^30", 1 << 30, {{12, 4}, {64, 3}, {117, 4}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND hwnd = Create(129, 30);
+        Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(0, 1));
+        Cmd(hwnd, TBC_SETRANGEMAX, INT_MAX - 1);
+        ASSERT_EQ(Rec(hwnd)->nScale, 20259280);
+        Cmd(hwnd, TBC_SETTICKS, 1);
+        Cmd(hwnd, TBC_SETTICKFREQ, c.nFreq);
+        Cmd(hwnd, TBC_SETPOS, 0);
+        PumpMessages();
+        EXPECT_EQ(TicksOnScreen(hwnd, 129, 24, 30), c.ticks);
+        DestroyWindow(hwnd);
+    }
+}
+
 // The whole client is opaque, the host around it untouched.
 TEST_F(TrackBarPaintTest, PaintsAllOfItsClientAndNothingElse)
 {
@@ -214,7 +253,7 @@ TEST_F(TrackBarPaintTest, FocusRectangleAlongCreationClient)
 {
     HWND hwnd = Painted(30, 10, 5);
     SetWindowPos(hwnd, NULL, 0, 0, 160, 30, SWP_NOMOVE | SWP_NOZORDER);
-    HWND hwndOther = CreateControl(TRACKBAR_CLASS, 10, 50, 129, 30);
+    HWND hwndOther = CreateControl(QV_TRACKBAR_CLASS, 10, 50, 129, 30);
     SetFocus(hwnd);
     PumpMessages();
     EXPECT_EQ(Rec(hwnd)->bFocus, 1);

@@ -3,6 +3,7 @@
 #include "msgseq.h"
 #include "pump.h"
 #include "user_fixture.h"
+#include "user_sequences.h"
 
 namespace {
 
@@ -304,10 +305,9 @@ TEST_F(UserPaint, ChildPaintedAtOnceLeavesItsAreaOutOfTheParentsPendingErase)
         RedrawWindow(m_hwndTop, &c.rcParent, NULL, RDW_INVALIDATE | RDW_ERASE | c.extra);
         RedrawWindow(m_hwndChild, &rcBand, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
         if (c.bChildErased)
-            EXPECT_SEQ(rec, "inside RedrawWindow", {WM_PAINT, SEQ_SENT | SEQ_TOPLEVEL},
-                       {WM_ERASEBKGND, SEQ_SENT | SEQ_NESTED});
+            EXPECT_SEQ(rec, "inside RedrawWindow", SeqOf(kPaintNowErasing));
         else
-            EXPECT_SEQ(rec, "inside RedrawWindow", {WM_PAINT, SEQ_SENT | SEQ_TOPLEVEL});
+            EXPECT_SEQ(rec, "inside RedrawWindow", SeqOf(kPaintNow));
         RECT rc;
         EXPECT_EQ(GetUpdateRect(m_hwndTop, &rc, FALSE) != 0, c.bParentPaints);
         EXPECT_EQ(Pixel(m_hwndChild, 10, 10), BLUE);

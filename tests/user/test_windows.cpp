@@ -78,7 +78,7 @@ TEST_F(UserWindows, StaleHandlesFailEverywhereWithoutHarm)
 
 TEST_F(UserWindows, LocalClassesAreFoundWithTheirModuleOrNullOnly)
 {
-    HMODULE hLib = LoadLibraryA("qvlib.dll");
+    HMODULE hLib = LoadLibraryA(QV_LIBRARY_FILE);
     ASSERT_NE(hLib, nullptr);
     HWND hwndTop = Top(10, 10, 200, 80);
     struct {
@@ -86,14 +86,14 @@ TEST_F(UserWindows, LocalClassesAreFoundWithTheirModuleOrNullOnly)
         bool bFound;
     } cases[] = {{hLib, true}, {NULL, true}, {GetModuleHandleA(NULL), false}};
     for (const auto &c : cases) {
-        HWND h = CreateWindowExA(0, TRACKBAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 30, hwndTop, NULL,
+        HWND h = CreateWindowExA(0, QV_TRACKBAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 30, hwndTop, NULL,
                                  c.hInst, NULL);
         EXPECT_EQ(h != NULL, c.bFound) << "instance " << (void *)c.hInst;
         if (h)
             DestroyWindow(h);
     }
     WNDCLASSA wc;
-    EXPECT_FALSE(GetClassInfoA(NULL, TRACKBAR_CLASS, &wc)) << "NULL asks for the system's classes";
+    EXPECT_FALSE(GetClassInfoA(NULL, QV_TRACKBAR_CLASS, &wc)) << "NULL asks for the system's classes";
     DestroyWindow(hwndTop);
     FreeLibrary(hLib);
 }

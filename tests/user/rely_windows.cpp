@@ -1,7 +1,7 @@
 // Window classes, default handling, the pointer, system colours and stale handles of every
 // kind. A class registered without CS_GLOBALCLASS belongs to its module: it is found only with
 // that module's handle. (Destruction order, creation failure, window data, geometry and stale
-// window handles in depth are checked in tests/user.)
+// window handles in depth are checked in test_windows.cpp.)
 #include <gtest/gtest.h>
 
 #include "testlib.h"

@@ -1,7 +1,7 @@
 // Messages and timers as the controls rely on them: a sent message is handled before
 // SendMessageA returns (also from inside another handler), posted messages arrive in order
 // when the queue is read, WM_PAINT and WM_TIMER only when it is empty. (Focus, capture and
-// WM_ENABLE are checked in tests/user.)
+// WM_ENABLE are checked in test_focus_dialog.cpp.)
 #include <gtest/gtest.h>
 
 #include "testlib.h"

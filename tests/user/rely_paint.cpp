@@ -4,12 +4,13 @@
 // RDW_INVALIDATE | RDW_UPDATENOW paints a band before it returns (the track bar's moving
 // thumb); and what was painted can be read back with GetDC + GetPixel. (Update regions,
 // which children an invalidation reaches, paint order and DC clipping are checked in
-// tests/user.)
+// test_paint.cpp.)
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "testlib.h"
+#include "user_sequences.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(Paint, RedrawWindowUpdateNowPaintsBeforeItReturns)
     rec.Watch(m_hwnd1);
     RECT rc = {5, 5, 25, 15};
     RedrawWindow(m_hwnd1, &rc, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-    EXPECT_SEQ(rec, "painted inside RedrawWindow", {WM_PAINT, SEQ_SENT | SEQ_TOPLEVEL});
+    EXPECT_SEQ(rec, "painted inside RedrawWindow", SeqOf(kPaintNow));
     EXPECT_EQ(WindowPixel(m_hwnd1, 10, 10), RGB(255, 255, 0));
     EXPECT_EQ(WindowPixel(m_hwnd1, 30, 10), RGB(255, 0, 0)) << "outside the redrawn band";
     PumpMessages();

@@ -1,0 +1,414 @@
+/* qvcontrols.h: the host's side of QV controls, the ink meter and the track bar of qvlib.dll.
+
+   The library exports no functions. Loading it (LoadLibraryA(QV_LIBRARY_FILE)) registers the
+   two window classes, local to the library's module: create the controls with the module
+   handle that LoadLibraryA returned, or in a dialog template created with that handle, and
+   drive them with WM_USER messages. Freeing the library unregisters the classes.
+
+   Plain C (C89 and later) and C++; include it after nothing or after <windows.h>. A resource
+   script may include it too (the class names for a dialog template's CONTROL lines). Every
+   number a host passes to or receives from the controls is defined here, once.
+   The reference: docs/inkmeter.md, docs/trackbar.md; hosting: docs/hosting.md. */
+#ifndef QVCONTROLS_H
+#define QVCONTROLS_H
+
+#ifndef RC_INVOKED
+#include <stddef.h>
+#include <windows.h>
+#endif
+
+/* ---- The library and its classes ---- */
+
+#define QV_LIBRARY_FILE "qvlib.dll"          /* the controls */
+#define QV_OVERLAY_FILE "qvoverlay.dll"      /* the shipped overlay pictures (below) */
+#define QV_INKMETER_CLASS "QVInkMeterLIB"
+#define QV_TRACKBAR_CLASS "QVTrackBarLIB"
+
+/* Functions below are static inline; C89 compilers get their own spelling of inline. */
+#if defined(__cplusplus) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)
+#define QV_INLINE static inline
+#elif defined(__GNUC__) || defined(_MSC_VER)
+#define QV_INLINE static __inline
+#else
+#define QV_INLINE static
+#endif
+
+/* A compile-time check that works in C89 and C++: a negative array size stops the build. */
+#define QV_STATIC_ASSERT(name, cond) typedef char qv_static_assert_##name[(cond) ? 1 : -1]
+
+/* ======================================================================================
+   The ink meter (QVInkMeterLIB)
+
+   SendMessage(hwndMeter, WM_USER, IMC_..., (LPARAM)&params) with an InkMeterParams block;
+   every code returns 0. The code also becomes the display code: it selects what the control
+   draws until the next WM_USER, so a host sends the configuring codes (IMC_HIDE_LABEL,
+   IMC_SET_BACKCOLOR, IMC_GREY_BLACK) before its display code. Levels are percent, clamped to
+   0..100. Codes that read no block accept lParam 0.
+   ====================================================================================== */
+
+/* Black column: the level in word IMW_BLACK. */
+#define IMC_BLACK_SETUP 0     /* words 0 (selector) and 1 (overlay module); level 0 */
+#define IMC_BLACK_LEVEL 1     /* level = word 1 */
+#define IMC_BLACK_LOW 2       /* level 5, low overlay picture; reads no block */
+#define IMC_BLACK_EMPTY 3     /* level 0, empty overlay picture; reads no block */
+#define IMC_BLANK4 4          /* background only; reads no block */
+/* Ink set: bars side by side at the lowest level of the set (INKSET_... in word 0). */
+#define IMC_COLOR_SETUP 5     /* words 0 (ink set) and 1 (overlay module); colour levels 0 */
+#define IMC_COLOR_LEVELS 6    /* colour levels = words 2..6 (2..7 for INKSET_SIX) */
+#define IMC_COLOR_LOW 7       /* pair sets: levels from the block and a label; others: all 5;
+                                 low overlay */
+#define IMC_COLOR_EMPTY 8     /* colour levels 0, empty overlay; reads no block */
+/* One ink in its colour: ink number n (word 0), level in word n. */
+#define IMC_INK_SETUP 9       /* words 0 (ink number) and 1 (overlay module); its level 0 */
+#define IMC_INK_LEVEL 10      /* level of ink n = word n */
+#define IMC_INK_LOW 11        /* as IMC_INK_LEVEL, low overlay and percent label */
+#define IMC_INK_EMPTY 12      /* level of ink n = 0, empty overlay; reads no block */
+/* One ink, shortened column, with a click notification: level in word k of slot k. */
+#define IMC_SLOT_SETUP 13     /* words 0, 64..68: ink, module, slot k, height %, align
+                                 bottom, control ID of the click (-1 none); level k = 0 */
+#define IMC_SLOT_LEVEL 14     /* level k = word k */
+#define IMC_SLOT_LOW 15       /* as IMC_SLOT_LEVEL, show label = word 67, low overlay */
+#define IMC_SLOT_EMPTY 16     /* level k = 0, empty overlay; reads no block */
+#define IMC_HIDE_LABEL 17     /* no percent label from now on; background only */
+#define IMC_SLOT_OVERLAY 18   /* level k = word k; overlay on = word 67, empty = word 68;
+                                 checkered style */
+#define IMC_BLACK_OVERLAY 19  /* level = word 1; overlay words 67, 68; checkered style */
+#define IMC_COLOR_OVERLAY 20  /* colour levels as IMC_COLOR_LEVELS; overlay words 67, 68;
+                                 checkered style */
+#define IMC_BLANK21 21        /* 21..25: background only; read no block */
+#define IMC_BLANK22 22
+#define IMC_BLANK23 23
+#define IMC_BLANK24 24
+#define IMC_BLANK25 25
+#define IMC_SET_BACKCOLOR 26  /* opaque background of the COLORREF in word 0 (for good) */
+#define IMC_GREY_BLACK 27     /* ink 1 light grey under IMC_SLOT_OVERLAY (for good) */
+/* One ink as a flat tank: as the slot codes. */
+#define IMC_TANK_SETUP 28     /* as IMC_SLOT_SETUP */
+#define IMC_TANK_LEVEL 29     /* as IMC_SLOT_LEVEL */
+#define IMC_TANK_LOW 30       /* as IMC_SLOT_LOW */
+#define IMC_TANK_EMPTY 31     /* as IMC_SLOT_EMPTY */
+#define IMC_TANK_OVERLAY 32   /* as IMC_SLOT_OVERLAY; a checker veil instead of the ink */
+#define IMC_TANK_FLAT 33      /* level k = word k and word 1; overlay words 67, 68; grey box,
+                                 no label */
+#define IMC_LAST IMC_TANK_FLAT /* codes above it draw the background only */
+
+/* The parameter block: 69 32-bit words on every target, read only during the message.
+   Words 0..63 mirror the control's ink table by index: a level goes into the word whose
+   index is its slot (the ink number for IMC_INK_..., the slot k of the setup otherwise). */
+#define IM_SLOTS 64           /* words 0..63; a slot index outside them is ignored */
+#define IM_FIRST_LEVEL 1      /* slots 1..14 are levels, clamped to 0..100 */
+#define IM_LAST_LEVEL 14
+#define IM_LEVEL_FULL 100
+#define IM_LEVEL_LOW 5        /* the level that IMC_BLACK_LOW and IMC_COLOR_LOW set */
+
+#define IMW_SELECTOR 0        /* ink number, or ink set for the colour codes */
+#define IMW_BACKCOLOR 0       /* COLORREF of IMC_SET_BACKCOLOR */
+#define IMW_BLACK 1           /* level of the black column */
+#define IMW_SETUP_MODULE 1    /* overlay module of IMC_BLACK_SETUP, _COLOR_SETUP, _INK_SETUP */
+#define IMW_FIRST_COLOR 2     /* first colour level of the ink-set codes */
+#define IMW_MODULE 64         /* overlay module of IMC_SLOT_SETUP and IMC_TANK_SETUP */
+#define IMW_SLOT 65           /* slot k whose level the slot and tank codes show */
+#define IMW_HEIGHT 66         /* column height in percent of the available height */
+#define IMW_OPTION1 67        /* align bottom (setup), show label (low), overlay on */
+#define IMW_OPTION2 68        /* control ID (setup), overlay empty (overlay codes) */
+#define IMW_COUNT 69
+
+#ifndef RC_INVOKED
+typedef struct tagInkMeterParams {
+    INT anInk[IM_SLOTS];  /* words 0..63 (IMW_SELECTOR, IMW_BLACK, levels by slot) */
+    DWORD hInstRes;       /* word 64: 32-bit module handle of the overlay pictures */
+    INT nSlot;            /* word 65 */
+    INT nHeightPct;       /* word 66 */
+    INT nOption1;         /* word 67 */
+    INT nOption2;         /* word 68 */
+} InkMeterParams;
+
+QV_STATIC_ASSERT(int_is_32_bits, sizeof(INT) == 4);
+QV_STATIC_ASSERT(dword_is_32_bits, sizeof(DWORD) == 4);
+QV_STATIC_ASSERT(block_anInk, offsetof(InkMeterParams, anInk) == 0);
+QV_STATIC_ASSERT(block_hInstRes, offsetof(InkMeterParams, hInstRes) == IMW_MODULE * 4);
+QV_STATIC_ASSERT(block_nSlot, offsetof(InkMeterParams, nSlot) == IMW_SLOT * 4);
+QV_STATIC_ASSERT(block_nHeightPct, offsetof(InkMeterParams, nHeightPct) == IMW_HEIGHT * 4);
+QV_STATIC_ASSERT(block_nOption1, offsetof(InkMeterParams, nOption1) == IMW_OPTION1 * 4);
+QV_STATIC_ASSERT(block_nOption2, offsetof(InkMeterParams, nOption2) == IMW_OPTION2 * 4);
+QV_STATIC_ASSERT(block_size, sizeof(InkMeterParams) == IMW_COUNT * 4);
+#endif
+
+/* Ink numbers (word 0 of IMC_INK_SETUP, IMC_SLOT_SETUP, IMC_TANK_SETUP): the column's colour. */
+#define INK_BLACK 1
+#define INK_CYAN 2
+#define INK_MAGENTA 3
+#define INK_YELLOW 4
+#define INK_LIGHT_CYAN 5
+#define INK_LIGHT_MAGENTA 6
+#define INK_DARK_YELLOW 7
+#define INK_GREY 8
+#define INK_RED 9
+#define INK_BLUE 10
+#define INK_LIGHT_GREY 11     /* drawn as a grey gradient in the column layouts */
+#define INK_PALE_GREY 12
+#define INK_ORANGE 13
+#define INK_GREEN 14
+
+/* Ink sets (word 0 of IMC_COLOR_SETUP): the bars from left to right. Each bar's level is in
+   word INKSET_BAR_WORD(set, bar); the gauge shows the lowest of them. */
+#define INKSET_CYAN_PAIR 2    /* cyan, light cyan (words 2, 5) */
+#define INKSET_MAGENTA_PAIR 3 /* magenta, light magenta (words 3, 6) */
+#define INKSET_CMY 4          /* cyan, magenta, yellow */
+#define INKSET_CYKM 5         /* cyan, yellow, black, magenta */
+#define INKSET_FIVE 6         /* cyan, light cyan, magenta, light magenta, yellow */
+#define INKSET_SIX 7          /* cyan, light cyan, magenta, light magenta, dark yellow, yellow */
+#define INKSET_KMCY 8         /* black, magenta, cyan, yellow */
+#define INKSET_IS_PAIR(set) ((set) == INKSET_CYAN_PAIR || (set) == INKSET_MAGENTA_PAIR)
+#define INKSET_BAR_WORD(set, bar) \
+    (INKSET_IS_PAIR(set) ? (set) + 3 * (bar) : IMW_FIRST_COLOR + (bar))
+
+/* The ink meter's WM_COMMAND to its parent on a left click, once IMC_SLOT_SETUP or
+   IMC_TANK_SETUP set a control ID other than -1: wParam = MAKEWPARAM(LOWORD(id), IMN_CLICKED),
+   lParam = the meter's window handle. */
+#define IMN_CLICKED 0
+#define IM_NO_CTRLID (-1)
+
+/* The key colour of the ink meter's picture: where the control's background is this colour
+   (the default, until IMC_SET_BACKCOLOR), the parent's background shows through. */
+#define IM_CLR_KEY RGB(0, 128, 128)
+
+/* ---- The overlay module: the pictures that the low and empty codes lay over the gauge ----
+   Bitmap resources of the module named in the block (IMW_MODULE or IMW_SETUP_MODULE), not of
+   qvlib.dll. Four candidates per picture, IDB_OVERLAY_STEP apart, tried in order; the first
+   that fits is drawn, as a square of its width (or height, when the width alone left no room).
+   Each picture's mask (black where opaque, white elsewhere) is IDB_OVERLAY_MASK above it; the
+   picture is white where transparent. Candidates should therefore shrink from the first on. */
+#define IDB_OVERLAY_LOW 15000      /* low-ink picture, largest candidate */
+#define IDB_OVERLAY_EMPTY 15001    /* empty-ink picture, largest candidate */
+#define IDB_OVERLAY_STEP 4
+#define IDB_OVERLAY_CANDIDATES 4
+#define IDB_OVERLAY_MASK 2
+#define IDB_OVERLAY_FIRST 15000
+#define IDB_OVERLAY_LAST 15015
+#define IDB_OVERLAY_CANDIDATE(base, i) ((base) + IDB_OVERLAY_STEP * (i))
+/* Sides of the candidates in QV_OVERLAY_FILE, largest first. */
+#define IDB_OVERLAY_SIDES {32, 24, 16, 12}
+
+/* ---- Building the block ---- */
+#ifndef RC_INVOKED
+
+/* A module handle as the block's 32-bit word (handles fit in 32 bits on every target). */
+QV_INLINE DWORD QvModuleWord(HINSTANCE hModule)
+{
+    return (DWORD)(UINT_PTR)hModule;
+}
+
+QV_INLINE void QvInkParamsInit(InkMeterParams *p)
+{
+    int i;
+    for (i = 0; i < IM_SLOTS; i++)
+        p->anInk[i] = 0;
+    p->hInstRes = 0;
+    p->nSlot = 0;
+    p->nHeightPct = 0;
+    p->nOption1 = 0;
+    p->nOption2 = 0;
+}
+
+/* The words of IMC_BLACK_SETUP, IMC_COLOR_SETUP and IMC_INK_SETUP. */
+QV_INLINE void QvInkSetupBlack(InkMeterParams *p, HINSTANCE hOverlay)
+{
+    p->anInk[IMW_SELECTOR] = INK_BLACK;
+    p->anInk[IMW_SETUP_MODULE] = (INT)QvModuleWord(hOverlay);
+}
+
+QV_INLINE void QvInkSetupColor(InkMeterParams *p, int nInkSet, HINSTANCE hOverlay)
+{
+    p->anInk[IMW_SELECTOR] = nInkSet;
+    p->anInk[IMW_SETUP_MODULE] = (INT)QvModuleWord(hOverlay);
+}
+
+QV_INLINE void QvInkSetupInk(InkMeterParams *p, int nInk, HINSTANCE hOverlay)
+{
+    p->anInk[IMW_SELECTOR] = nInk;
+    p->anInk[IMW_SETUP_MODULE] = (INT)QvModuleWord(hOverlay);
+}
+
+/* The words of IMC_SLOT_SETUP and IMC_TANK_SETUP. */
+QV_INLINE void QvInkSetupSlot(InkMeterParams *p, int nInk, HINSTANCE hOverlay, int nSlot,
+                              int nHeightPct, BOOL bAlignBottom, int nCtrlId)
+{
+    p->anInk[IMW_SELECTOR] = nInk;
+    p->hInstRes = QvModuleWord(hOverlay);
+    p->nSlot = nSlot;
+    p->nHeightPct = nHeightPct;
+    p->nOption1 = bAlignBottom;
+    p->nOption2 = nCtrlId;
+}
+
+/* The level of a slot (or of the black column, slot IMW_BLACK). */
+QV_INLINE void QvInkSetLevel(InkMeterParams *p, int nSlot, int nLevel)
+{
+    p->anInk[nSlot] = nLevel;
+}
+
+/* The overlay words of IMC_SLOT_OVERLAY, IMC_BLACK_OVERLAY, IMC_COLOR_OVERLAY,
+   IMC_TANK_OVERLAY and IMC_TANK_FLAT. */
+QV_INLINE void QvInkSetOverlay(InkMeterParams *p, BOOL bOn, BOOL bEmpty)
+{
+    p->nOption1 = bOn;
+    p->nOption2 = bEmpty;
+}
+
+/* The label word of IMC_SLOT_LOW and IMC_TANK_LOW. */
+QV_INLINE void QvInkSetShowLabel(InkMeterParams *p, BOOL bShow)
+{
+    p->nOption1 = bShow;
+}
+
+QV_INLINE void QvInkSetBackColor(InkMeterParams *p, COLORREF cr)
+{
+    p->anInk[IMW_BACKCOLOR] = (INT)cr;
+}
+
+QV_INLINE void QvInkMeterCommand(HWND hwndMeter, UINT uCode, const InkMeterParams *p)
+{
+    SendMessageA(hwndMeter, WM_USER, (WPARAM)uCode, (LPARAM)p);
+}
+
+/* FALSE for the codes that read no block and accept lParam 0 (IMC_COLOR_LOW reads it only for
+   the pair sets). */
+QV_INLINE BOOL QvInkMeterReadsBlock(UINT uCode)
+{
+    switch (uCode) {
+    case IMC_BLACK_LOW: case IMC_BLACK_EMPTY: case IMC_BLANK4: case IMC_COLOR_EMPTY:
+    case IMC_INK_EMPTY: case IMC_SLOT_EMPTY: case IMC_HIDE_LABEL: case IMC_BLANK21:
+    case IMC_BLANK22: case IMC_BLANK23: case IMC_BLANK24: case IMC_BLANK25: case IMC_GREY_BLACK:
+    case IMC_TANK_EMPTY:
+        return FALSE;
+    default:
+        return uCode <= IMC_LAST;
+    }
+}
+
+/* TRUE when a WM_COMMAND is the click of this ink meter. */
+QV_INLINE BOOL QvInkMeterIsClick(HWND hwndMeter, WPARAM wParam, LPARAM lParam)
+{
+    return HIWORD(wParam) == IMN_CLICKED && (HWND)lParam == hwndMeter;
+}
+
+#endif /* RC_INVOKED */
+
+/* ======================================================================================
+   The track bar (QVTrackBarLIB)
+
+   SendMessage(hwndTrack, WM_USER, TBC_..., lParam) returns the command's result. Values are
+   absolute: the range starts wherever the host puts it. Set the range before the position.
+   ====================================================================================== */
+
+#define TBC_SETRANGE 0        /* lParam MAKELPARAM(min, max), unsigned 16-bit each; min == max
+                                 gives 0..1; no repaint */
+#define TBC_SETPAGESIZE 1     /* lParam the step of Page Up/Down and channel clicks */
+#define TBC_SETPOS 2          /* lParam the position; outside the range it becomes the minimum;
+                                 repaints, no notification */
+#define TBC_GETPOS 3          /* result the position (32 bits) */
+#define TBC_SETTICKS 4        /* lParam 1 shows the short ticks, anything else hides them */
+#define TBC_SETMARK 5         /* lParam a value drawn as a long tick; result 1 when it lies in
+                                 the range, else 0 and no mark */
+#define TBC_SETTICKFREQ 6     /* lParam the interval of the short ticks */
+#define TBC_STEP 7            /* lParam TBSTEP_TOWARD_MIN or TBSTEP_TOWARD_MAX: one value, and
+                                 WM_HSCROLL when it moved */
+#define TBC_SETRANGEMAX 8     /* lParam the new maximum (32 bits); the minimum stays */
+#define TBC_GETRANGEMAX 9     /* result the maximum */
+#define TBC_SETNOTIFYSTYLE 11 /* the alternative WM_HSCROLL layout for the rest of its life */
+/* 10 and 12 upward do nothing and return 0. */
+
+#define TBSTEP_TOWARD_MIN 0
+#define TBSTEP_TOWARD_MAX 1
+
+/* WM_HSCROLL to the parent after every move by the user or TBC_STEP (never for TBC_SETPOS),
+   sent synchronously: TBC_GETPOS from the handler gives the new position in full.
+   Classic layout: wParam 0, lParam MAKELPARAM(pos16, low 16 bits of the track bar's handle).
+   Alternative (after TBC_SETNOTIFYSTYLE): wParam MAKEWPARAM(pos16, TBN_ALTLAYOUT),
+   lParam the track bar's handle. pos16: the low 16 bits of the position. */
+#define TBN_ALTLAYOUT 8
+
+#ifndef RC_INVOKED
+/* TRUE when a WM_HSCROLL comes from this track bar, in either layout. */
+QV_INLINE BOOL QvTrackBarIsSender(HWND hwndTrack, WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == TBN_ALTLAYOUT)
+        return (HWND)lParam == hwndTrack;
+    return wParam == 0 && HIWORD(lParam) == LOWORD((UINT_PTR)hwndTrack);
+}
+
+/* The low 16 bits of the position that a WM_HSCROLL of either layout carries. */
+QV_INLINE WORD QvTrackBarNotifyPos(WPARAM wParam, LPARAM lParam)
+{
+    return HIWORD(wParam) == TBN_ALTLAYOUT ? LOWORD(wParam) : LOWORD(lParam);
+}
+#endif
+
+/* Size sets, chosen once by the client height at creation: from TBSZ_LARGE_MIN_CY rows the
+   large thumb (rows 2..21), below it the small one (rows 2..14). The minimum lies
+   TBSZ_MARGIN columns from the client's left edge and the maximum as far from its right. */
+#define TBSZ_LARGE_MIN_CY 23
+#define TBSZ_LARGE_MARGIN 12
+#define TBSZ_SMALL_MARGIN 7
+#define TBSZ_MARGIN(cyClient) \
+    ((cyClient) >= TBSZ_LARGE_MIN_CY ? TBSZ_LARGE_MARGIN : TBSZ_SMALL_MARGIN)
+/* Pixels between the minimum's and the maximum's column, and the client width for them. A
+   track of at least as many pixels as the range has steps gives each value its own column. */
+#define TBSZ_TRACK_CX(cxClient, cyClient) ((cxClient) - 2 * TBSZ_MARGIN(cyClient))
+#define TBSZ_CLIENT_CX(cxTrack, cyClient) ((cxTrack) + 2 * TBSZ_MARGIN(cyClient))
+
+#ifndef RC_INVOKED
+QV_INLINE void QvTrackBarSetRange(HWND hwndTrack, WORD wMin, WORD wMax)
+{
+    SendMessageA(hwndTrack, WM_USER, TBC_SETRANGE, MAKELPARAM(wMin, wMax));
+}
+
+QV_INLINE void QvTrackBarSetRangeMax(HWND hwndTrack, LONG nMax)
+{
+    SendMessageA(hwndTrack, WM_USER, TBC_SETRANGEMAX, (LPARAM)nMax);
+}
+
+QV_INLINE void QvTrackBarSetPos(HWND hwndTrack, LONG nPos)
+{
+    SendMessageA(hwndTrack, WM_USER, TBC_SETPOS, (LPARAM)nPos);
+}
+
+QV_INLINE LONG QvTrackBarGetPos(HWND hwndTrack)
+{
+    return (LONG)SendMessageA(hwndTrack, WM_USER, TBC_GETPOS, 0);
+}
+
+QV_INLINE LONG QvTrackBarGetRangeMax(HWND hwndTrack)
+{
+    return (LONG)SendMessageA(hwndTrack, WM_USER, TBC_GETRANGEMAX, 0);
+}
+
+QV_INLINE void QvTrackBarSetPageSize(HWND hwndTrack, LONG nPage)
+{
+    SendMessageA(hwndTrack, WM_USER, TBC_SETPAGESIZE, (LPARAM)nPage);
+}
+
+QV_INLINE void QvTrackBarSetTicks(HWND hwndTrack, BOOL bShow, LONG nFreq)
+{
+    SendMessageA(hwndTrack, WM_USER, TBC_SETTICKFREQ, (LPARAM)nFreq);
+    SendMessageA(hwndTrack, WM_USER, TBC_SETTICKS, bShow ? 1 : 0);
+}
+
+QV_INLINE BOOL QvTrackBarSetMark(HWND hwndTrack, LONG nValue)
+{
+    return SendMessageA(hwndTrack, WM_USER, TBC_SETMARK, (LPARAM)nValue) != 0;
+}
+
+QV_INLINE void QvTrackBarStep(HWND hwndTrack, BOOL bTowardMax)
+{
+    SendMessageA(hwndTrack, WM_USER, TBC_STEP, bTowardMax ? TBSTEP_TOWARD_MAX : TBSTEP_TOWARD_MIN);
+}
+
+QV_INLINE void QvTrackBarSetNotifyStyle(HWND hwndTrack)
+{
+    SendMessageA(hwndTrack, WM_USER, TBC_SETNOTIFYSTYLE, 0);
+}
+#endif /* RC_INVOKED */
+
+#endif

@@ -1,0 +1,43 @@
+// What a screen reader reads of an ink meter: a progress bar whose value is the level the
+// gauge shows ("55%"); for an ink set, one progress bar per bar, named by its ink's colour,
+// with that ink's own level; the description "low" or "empty" of the overlay the display code
+// asks for; read-only, and unavailable while the control draws itself disabled.
+#include "accessible.h"
+#include "inkmeter.h"
+#include "inkmeter_overlay.h"
+
+static int OverlayDescription(const InkMeterData &data)
+{
+    if (!OverlayWanted(data))
+        return ACC_DESC_NONE;
+    return GetOverlayBase(data) == IDB_OVERLAY_LOW ? ACC_DESC_LOW : ACC_DESC_EMPTY;
+}
+
+BOOL InkMeterAccState(HWND hwnd, AccState *pState)
+{
+    const InkMeterData *pData = GetInkMeterData(hwnd);
+    if (pData == NULL)
+        return FALSE;
+    const InkMeterData &data = *pData;
+    DisplayFamily family = GetDisplayFamily(data);
+    DWORD dwState = STATE_SYSTEM_READONLY | (data.bEnabled ? 0 : STATE_SYSTEM_UNAVAILABLE);
+    pState->nRole = ROLE_SYSTEM_PROGRESSBAR;
+    pState->dwState = dwState;
+    pState->bHasValue = family != FAMILY_NONE;  // the background-only codes show no level
+    pState->nValue = GetShownLevel(data);
+    pState->bPercent = TRUE;
+    pState->nDescription = OverlayDescription(data);
+    pState->nChildRole = ROLE_SYSTEM_PROGRESSBAR;
+    pState->dwChildState = dwState;
+    pState->nChildren = 0;
+    if (family == FAMILY_MULTI_BAR || family == FAMILY_PAIR_BAR || family == FAMILY_QUAD_BAR)
+        pState->nChildren = GetInkSetBars(data);
+    if (pState->nChildren > ACC_MAX_CHILDREN)
+        pState->nChildren = ACC_MAX_CHILDREN;
+    for (int i = 0; i < pState->nChildren; i++) {
+        pState->apszChildName[i] = GetBarInkName(data, i);
+        pState->anChildLevel[i] = GetBarLevel(data, i);
+        pState->arcChild[i] = GetBarRect(data, i);
+    }
+    return TRUE;
+}

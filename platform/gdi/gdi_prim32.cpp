@@ -1,0 +1,222 @@
+// The 32-bit format: pixels are 0x00RRGGBB words (BGRA bytes in memory), combined in place.
+// Its fast paths: solid fills eight pixels per step, pattern copies by row, copies from
+// another 32-bit bitmap by row, monochrome masks expanded eight pixels per source byte, and a
+// line writer that walks the pixels by pointer.
+#include "gdi_line.h"
+#include "gdi_primitives.h"
+
+#include <algorithm>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace gdi {
+
+namespace {
+
+uint32_t *Pixels(Bitmap *b, int x, int y) { return (uint32_t *)b->Row(y) + x; }
+
+void ReadRow32(const Bitmap *b, int x, int y, int n, uint32_t *out)
+{
+    const uint32_t *p = (const uint32_t *)b->Row(y) + x;
+    for (int i = 0; i < n; i++) out[i] = p[i] & 0xFFFFFF;
+}
+
+void WriteRow32(Bitmap *b, int x, int y, int n, const uint32_t *in)
+{
+    uint32_t *p = Pixels(b, x, y);
+    for (int i = 0; i < n; i++) p[i] = in[i] & 0xFFFFFF;
+}
+
+// Fills n pixels, eight per step through 64-bit stores.
+void Fill32(uint32_t *p, int n, uint32_t v)
+{
+    uint64_t vv = (uint64_t)v << 32 | v;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        memcpy(p + i, &vv, 8);
+        memcpy(p + i + 2, &vv, 8);
+        memcpy(p + i + 4, &vv, 8);
+        memcpy(p + i + 6, &vv, 8);
+    }
+    for (; i < n; i++) p[i] = v;
+}
+
+void SolidRect32(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color)
+{
+    int n = r.right - r.left;
+    if (rop == rop::PatCopy) {
+        for (int y = r.top; y < r.bottom; y++) Fill32(Pixels(b, r.left, y), n, color);
+        return;
+    }
+    const uint32_t *P = nullptr;
+    if (rop::UsesP(rop)) {
+        std::vector<uint32_t> &row = ScratchRows().pc;
+        if (row.size() < (size_t)n) row.resize(n);
+        std::fill(row.begin(), row.begin() + n, color);
+        P = row.data();
+    }
+    for (int y = r.top; y < r.bottom; y++) Combine(rop, P, nullptr, Pixels(b, r.left, y), n);
+}
+
+void PatternRect32(Bitmap *b, const RECT &r, uint8_t rop, const PatternRows &pat)
+{
+    int n = r.right - r.left;
+    for (int y = r.top; y < r.bottom; y++) {
+        uint32_t *row = Pixels(b, r.left, y);
+        if (rop == rop::PatCopy) memcpy(row, pat.Row(y), (size_t)n * 4);
+        else Combine(rop, pat.Row(y), nullptr, row, n);
+    }
+}
+
+// ---- Monochrome sources: 0 bits in c0, 1 bits in c1 ----
+
+inline bool Bit(const uint8_t *row, int x) { return row[x >> 3] >> (7 - (x & 7)) & 1; }
+
+#if defined(__SSE2__)
+// Four lanes at a time: each lane's bit of b selects c1 or c0.
+template <class Op> inline void Expand8(const Op &op, uint32_t *p, uint8_t b, uint32_t c0, uint32_t c1)
+{
+    const __m128i hi = _mm_set_epi32(0x10, 0x20, 0x40, 0x80), lo = _mm_set_epi32(0x1, 0x2, 0x4, 0x8);
+    const __m128i v0 = _mm_set1_epi32((int)c0), v1 = _mm_set1_epi32((int)c1), bb = _mm_set1_epi32(b);
+    __m128i m = _mm_cmpeq_epi32(_mm_and_si128(bb, hi), hi);
+    __m128i a = _mm_or_si128(_mm_and_si128(m, v1), _mm_andnot_si128(m, v0));
+    m = _mm_cmpeq_epi32(_mm_and_si128(bb, lo), lo);
+    __m128i c = _mm_or_si128(_mm_and_si128(m, v1), _mm_andnot_si128(m, v0));
+    _mm_storeu_si128((__m128i *)p, op(_mm_loadu_si128((const __m128i *)p), a));
+    _mm_storeu_si128((__m128i *)(p + 4), op(_mm_loadu_si128((const __m128i *)(p + 4)), c));
+}
+#else
+template <class Op> inline void Expand8(const Op &op, uint32_t *p, uint8_t b, uint32_t c0, uint32_t c1)
+{
+    for (int j = 0; j < 8; j++) op(p[j], (b >> (7 - j) & 1) ? c1 : c0);
+}
+#endif
+
+// Eight pixels per source byte, the leading and trailing pixels one at a time.
+template <class Op> void MonoRows(Bitmap *dst, const RECT &i, const Source &src, uint32_t c0, uint32_t c1)
+{
+    Op op;
+    int n = i.right - i.left;
+    for (int y = i.top; y < i.bottom; y++) {
+        const uint8_t *s = src.bmp->Row(y + src.dy);
+        uint32_t *d = Pixels(dst, i.left, y);
+        int sx = i.left + src.dx;
+        int k = 0;
+        for (; k < n && ((sx + k) & 7); k++) op(d[k], Bit(s, sx + k) ? c1 : c0);
+        for (; k + 8 <= n; k += 8) Expand8(op, d + k, s[(sx + k) >> 3], c0, c1);
+        for (; k < n; k++) op(d[k], Bit(s, sx + k) ? c1 : c0);
+    }
+}
+
+// The four operations of masked copies, on one pixel and (with SSE2) on four.
+struct OpCopy {
+    void operator()(uint32_t &d, uint32_t v) const { d = v; }
+#if defined(__SSE2__)
+    __m128i operator()(__m128i, __m128i v) const { return v; }
+#endif
+};
+struct OpAnd {
+    void operator()(uint32_t &d, uint32_t v) const { d &= v; }
+#if defined(__SSE2__)
+    __m128i operator()(__m128i d, __m128i v) const { return _mm_and_si128(d, v); }
+#endif
+};
+struct OpOr {
+    void operator()(uint32_t &d, uint32_t v) const { d |= v; }
+#if defined(__SSE2__)
+    __m128i operator()(__m128i d, __m128i v) const { return _mm_or_si128(d, v); }
+#endif
+};
+struct OpXor {
+    void operator()(uint32_t &d, uint32_t v) const { d ^= v; }
+#if defined(__SSE2__)
+    __m128i operator()(__m128i d, __m128i v) const { return _mm_xor_si128(d, v); }
+#endif
+};
+
+void MonoSource(Bitmap *dst, const RECT &i, const Source &src, uint8_t rop, uint32_t c0, uint32_t c1)
+{
+    switch (rop) {
+    case rop::SrcCopy: MonoRows<OpCopy>(dst, i, src, c0, c1); return;
+    case rop::SrcAnd: MonoRows<OpAnd>(dst, i, src, c0, c1); return;
+    case rop::SrcPaint: MonoRows<OpOr>(dst, i, src, c0, c1); return;
+    case rop::SrcInvert: MonoRows<OpXor>(dst, i, src, c0, c1); return;
+    default: break;
+    }
+    // Any other operation: the row expanded, then combined.
+    int n = i.right - i.left;
+    std::vector<uint32_t> &S = ScratchRows().s;
+    if (S.size() < (size_t)n) S.resize(n);
+    for (int y = i.top; y < i.bottom; y++) {
+        PrimitivesOf(src.bmp).readRow(src.bmp, i.left + src.dx, y + src.dy, n, S.data());
+        for (int k = 0; k < n; k++) S[k] = (S[k] & 1) ? c1 : c0;
+        Combine(rop, nullptr, S.data(), Pixels(dst, i.left, y), n);
+    }
+}
+
+bool CopyRect32(Bitmap *b, const RECT &r, const Source &src, uint8_t rop, const SourceConv &conv,
+                const PatternRows *pat)
+{
+    int n = r.right - r.left;
+    if (conv.mode == SourceConv::Same && src.bmp->bpp == 32) {
+        // Rows of another 32-bit bitmap, as they are.
+        for (int y = r.top; y < r.bottom; y++) {
+            const uint32_t *srow = (const uint32_t *)src.bmp->Row(y + src.dy) + r.left + src.dx;
+            uint32_t *row = Pixels(b, r.left, y);
+            if (rop == rop::SrcCopy) memcpy(row, srow, (size_t)n * 4);
+            else Combine(rop, pat ? pat->Row(y) : nullptr, srow, row, n);
+        }
+        return true;
+    }
+    if (conv.mode == SourceConv::MonoToColor && !pat) {
+        MonoSource(b, r, src, rop, conv.c0, conv.c1);
+        return true;
+    }
+    return false;
+}
+
+// Vertical and 45° lines (every diagonal the controls draw): the steps inside the clip
+// rectangle, then a pointer walk; other slopes pixel by pixel.
+void SolidLine32(Bitmap *dst, const RECT &c, POINT a, POINT b, uint32_t color)
+{
+    int dx = b.x - a.x, dy = b.y - a.y;
+    int adx = std::abs(dx), ady = std::abs(dy);
+    if (adx == ady || dx == 0) {
+        int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : -1, n = ady;
+        int k0 = 0, k1 = n;
+        auto limit = [&](int p0, int s, int lo, int hi) {  // lo <= p0 + s·k < hi
+            if (s == 0) {
+                if (p0 < lo || p0 >= hi) k1 = 0;
+            } else if (s > 0) {
+                k0 = std::max(k0, lo - p0);
+                k1 = std::min(k1, hi - p0);
+            } else {
+                k0 = std::max(k0, p0 - hi + 1);
+                k1 = std::min(k1, p0 - lo + 1);
+            }
+        };
+        limit(a.x, sx, c.left, c.right);
+        limit(a.y, sy, c.top, c.bottom);
+        if (k0 >= k1) return;
+        uint32_t *p = Pixels(dst, a.x + sx * k0, a.y + sy * k0);
+        ptrdiff_t step = (dst->topDown ? sy : -sy) * (ptrdiff_t)(dst->stride / 4) + sx;
+        for (int k = k0; k < k1; k++, p += step) *p = color;
+        return;
+    }
+    uint8_t *const bits = dst->bits;
+    const ptrdiff_t stride = dst->stride;
+    const bool topDown = dst->topDown;
+    const int last = dst->cy - 1;
+    LinePixels(a, b, [=](int x, int y) {
+        if (x >= c.left && x < c.right && y >= c.top && y < c.bottom)
+            ((uint32_t *)(bits + (topDown ? y : last - y) * stride))[x] = color;
+    });
+}
+
+}  // namespace
+
+const Primitives kPrimitives32 = {ReadRow32, WriteRow32, SolidRect32, PatternRect32, CopyRect32, SolidLine32, true};
+
+}  // namespace gdi

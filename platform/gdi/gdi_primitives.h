@@ -1,0 +1,100 @@
+// The pixel primitives of each surface format, one table per format (32-bit, 1-bit, and the
+// DIB sections of 24, 8 and 4 bits), and the raster operation bytes they are asked for.
+// RasterRect (gdi_raster.cpp) clips, picks the destination's table and runs its entries; an
+// entry's fast paths live inside it, and a copy entry that has no path for a source gives the
+// work back to the general row path.
+#ifndef QV_GDI_PRIMITIVES_H
+#define QV_GDI_PRIMITIVES_H
+
+#include "gdi_internal.h"
+
+namespace gdi {
+
+// Ternary raster operations by their truth-table byte (bit 4·P + 2·S + D is the result for
+// pattern P, source S, destination D): the third byte of the Win32 ROP3 codes.
+namespace rop {
+constexpr uint8_t Of(DWORD rop3) { return (uint8_t)(rop3 >> 16); }
+constexpr uint8_t Blackness = Of(BLACKNESS);  // 0x00
+constexpr uint8_t NotSrcCopy = Of(NOTSRCCOPY);  // 0x33
+constexpr uint8_t DstInvert = Of(DSTINVERT);    // 0x55
+constexpr uint8_t PatInvert = Of(PATINVERT);    // 0x5A
+constexpr uint8_t SrcInvert = Of(SRCINVERT);    // 0x66
+constexpr uint8_t SrcAnd = Of(SRCAND);          // 0x88
+constexpr uint8_t Dst = 0xAA;                   // leaves the destination (D)
+constexpr uint8_t MergePaint = Of(MERGEPAINT);  // 0xBB
+constexpr uint8_t SrcCopy = Of(SRCCOPY);        // 0xCC
+constexpr uint8_t DSPDxax = 0xE2;               // 0xE20746: the pattern where the source is set
+constexpr uint8_t SrcPaint = Of(SRCPAINT);      // 0xEE
+constexpr uint8_t PatCopy = Of(PATCOPY);        // 0xF0
+constexpr uint8_t Whiteness = Of(WHITENESS);    // 0xFF
+inline bool UsesP(uint8_t r) { return ((r >> 4) & 0x0F) != (r & 0x0F); }
+inline bool UsesS(uint8_t r) { return ((r >> 2) & 0x33) != (r & 0x33); }
+inline bool UsesD(uint8_t r) { return ((r >> 1) & 0x55) != (r & 0x55); }
+}  // namespace rop
+
+// Combines n pixels of pattern p, source s and destination d into d (rows in the
+// destination's domain; p or s may be null when rop does not use them).
+void Combine(uint8_t rop, const uint32_t *p, const uint32_t *s, uint32_t *d, int n);
+
+// How a source's pixels become the destination's: the colours a monochrome source expands
+// to, or the colour that becomes 1 in a monochrome destination. Made once per transfer by
+// MakeConv (the one place that chooses the source colours).
+struct SourceConv {
+    enum { Same, MonoToColor, ColorToMono } mode = Same;
+    uint32_t c0 = 0, c1 = 0;  // MonoToColor: colours of 0 and 1 bits
+    uint32_t key = 0;         // ColorToMono: the source's background colour
+    void Apply(uint32_t *v, int n) const;
+};
+SourceConv MakeConv(Dc *dc, const Bitmap *dst, const Source &s);
+
+// The rows of a pattern across one rectangle, made once: a solid brush gives one row, a
+// pattern brush one row per pattern row.
+struct PatternRows {
+    const Pattern *pat = nullptr;
+    int n = 0;
+    std::vector<uint32_t> *rows = nullptr;
+    void Make(const Pattern &p, int left, int width);
+    const uint32_t *Row(int y) const;
+};
+
+struct Primitives {
+    // Pixels n from (x, y) in the destination's domain.
+    void (*readRow)(const Bitmap *b, int x, int y, int n, uint32_t *out);
+    void (*writeRow)(Bitmap *b, int x, int y, int n, const uint32_t *in);
+    // A sourceless operation over r (inside the bitmap) with one colour or with a pattern.
+    void (*solidRect)(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color);
+    void (*patternRect)(Bitmap *b, const RECT &r, uint8_t rop, const PatternRows &pat);
+    // A transfer over r from a source that covers all of it (never the destination itself);
+    // pat is null when rop does not use a pattern. False: no path here for this source and
+    // operation, nothing written.
+    bool (*copyRect)(Bitmap *b, const RECT &r, const Source &src, uint8_t rop, const SourceConv &conv,
+                     const PatternRows *pat);
+    // Pixels of a solid pen line from a to b (b excluded) inside clip, with PATCOPY; null when
+    // the format has no line writer of its own.
+    void (*solidLine)(Bitmap *b, const RECT &clip, POINT a, POINT c, uint32_t color);
+    // Pixels are 32-bit words of the destination's domain: the general path combines rows in
+    // place instead of reading and writing them.
+    bool wordPixels;
+};
+
+const Primitives &PrimitivesOf(const Bitmap *b);
+extern const Primitives kPrimitives32, kPrimitives1, kPrimitivesDib;
+
+// The general row path of the formats: pattern, source and destination rows combined one row
+// at a time through the format's row read and write. src null when rop has no source.
+void CombineRows(Bitmap *b, const RECT &r, uint8_t rop, const PatternRows *pat, const Source *src,
+                 const SourceConv &conv);
+
+// The general path's sourceless rectangles, for formats without fast paths of their own.
+void SolidRectRows(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color);
+void PatternRectRows(Bitmap *b, const RECT &r, uint8_t rop, const PatternRows &pat);
+
+// Scratch rows of the raster core (one set per thread).
+struct Scratch {
+    std::vector<uint32_t> p, s, d, snap, pc;
+};
+Scratch &ScratchRows();
+
+}  // namespace gdi
+
+#endif

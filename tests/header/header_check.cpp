@@ -1,0 +1,2 @@
+// The same checks as a C++ host compiles them.
+#include "header_check.c"
