@@ -182,7 +182,9 @@ void CombineRows(Bitmap *b, const RECT &r, uint8_t op, const PatternRows *pat, c
     const Primitives &f = PrimitivesOf(b);
     Scratch &buf = ScratchRows();
     int n = r.right - r.left;
-    if (buf.s.size() < (size_t)n) buf.s.resize(n), buf.d.resize(n);
+    // Each row buffer on its own: other primitives grow one of them alone.
+    if (buf.s.size() < (size_t)n) buf.s.resize(n);
+    if (buf.d.size() < (size_t)n) buf.d.resize(n);
     uint32_t *S = src ? buf.s.data() : nullptr, *D = buf.d.data();
     bool useD = rop::UsesD(op);
     for (int y = r.top; y < r.bottom; y++) {

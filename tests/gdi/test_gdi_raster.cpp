@@ -359,4 +359,43 @@ TEST(GdiRaster, SolidBrushesOnMonochromeBitmaps)
     DeleteDC(dc);
 }
 
+// A monochrome source expanded into a 32-bit picture by an operation outside the fast ones
+// (SRCERASE) grows one of the raster's row buffers only; a pattern fill of a monochrome
+// bitmap as wide afterwards read and wrote its destination rows through the other, too short
+// one (found by the fuzzer: a checker brush made after such a transfer crashed). The fill
+// must give the pattern's truth table on every column, the last ones included.
+TEST(GdiRaster, PatternFillOnMonochromeAfterAWideMonochromeTransfer)
+{
+    const int cx = 30000;  // wider than any other row of the suite
+    std::vector<BYTE> white((cx + 15) / 16 * 2, 0xFF);
+    HDC dcMono = CreateCompatibleDC(NULL);
+    HBITMAP mono = CreateBitmap(cx, 1, 1, 1, white.data());
+    HGDIOBJ oldMono = SelectObject(dcMono, mono);
+    HDC dcScreen = GetDC(NULL);
+    HDC dcColour = CreateCompatibleDC(dcScreen);
+    HBITMAP colour = CreateCompatibleBitmap(dcScreen, cx, 1);
+    ReleaseDC(NULL, dcScreen);
+    HGDIOBJ oldColour = SelectObject(dcColour, colour);
+    BitBlt(dcColour, 0, 0, cx, 1, dcMono, 0, 0, SRCERASE);  // S and not D: white everywhere
+    EXPECT_EQ(GetPixel(dcColour, cx - 1, 0), RGB(255, 255, 255));
+    const BYTE kColumns[8] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+    HBITMAP pattern = CreateMono8x8(kColumns);
+    HBRUSH br = CreatePatternBrush(pattern);
+    HGDIOBJ oldBrush = SelectObject(dcMono, br);
+    PatBlt(dcMono, 0, 0, cx, 1, PATINVERT);  // white xor the pattern: black on its set bits
+    std::string ends;
+    for (int x : {0, 1, 2, 3, cx - 4, cx - 3, cx - 2, cx - 1})
+        ends += GetPixel(dcMono, x, 0) == RGB(255, 255, 255) ? '1' : GetPixel(dcMono, x, 0) == 0 ? '0' : '?';
+    EXPECT_EQ(ends, "01010101");
+    SelectObject(dcMono, oldBrush);
+    DeleteObject(br);
+    DeleteObject(pattern);
+    SelectObject(dcColour, oldColour);
+    DeleteObject(colour);
+    DeleteDC(dcColour);
+    SelectObject(dcMono, oldMono);
+    DeleteObject(mono);
+    DeleteDC(dcMono);
+}
+
 }  // namespace

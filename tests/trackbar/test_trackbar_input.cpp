@@ -181,7 +181,7 @@ TEST_F(TrackBarInputTest, CaptureTakenByTheHostEndsTheDrag)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         HWND hwnd = Start(10, 5);
-        HWND hwndOther = CreateControl(TRACKBAR_CLASS, 10, 50, 129, 30);
+        HWND hwndOther = CreateControl(QV_TRACKBAR_CLASS, 10, 50, 129, 30);
         SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(64, 10));
         ASSERT_EQ(GetCapture(), hwnd);
         rec.KeepOnly({WM_CAPTURECHANGED, WM_HSCROLL});
