@@ -27,7 +27,7 @@ unsigned FuzzBlockWordsRead(uint32_t code);
 // Bounds of the host's own work in one input (Play): the reactions of the parent, and the
 // actions after a control larger than FUZZ_SMALL_SIZE appeared.
 #define FUZZ_MAX_REACTIONS 64
-#define FUZZ_MAX_LARGE_ACTIONS 48
+#define FUZZ_MAX_LARGE_ACTIONS 24
 
 class ActionPlayer {
 public:
