@@ -1,6 +1,6 @@
 // A stand-in for the part of Google Benchmark that the benchmarks use, for the Windows build
-// (run under Wine): Debian ships Google Benchmark only as a Linux library, with no source to
-// cross-build. Each benchmark is calibrated to about a tenth of a second per repetition, then
+// (run under Wine) and the web build (run in the browser): Debian ships Google Benchmark only
+// as a Linux library, with no source to cross-build. Each benchmark is calibrated to about a tenth of a second per repetition, then
 // repeated; the report gives the median of the repetitions in ns per iteration (wall clock of
 // the timed loop alone, as in Google Benchmark, so that set-up and checks stay out of it), as
 // Google Benchmark's median aggregate does. Understands --benchmark_repetitions=N,
@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 
 namespace benchmark {
 
+#ifdef _WIN32
 inline double Seconds()
 {
     LARGE_INTEGER f, c;
@@ -27,6 +29,13 @@ inline double Seconds()
     QueryPerformanceCounter(&c);
     return (double)c.QuadPart / (double)f.QuadPart;
 }
+#else
+// The web build: the browser's clock (performance.now).
+inline double Seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+#endif
 
 class State {
 public:
@@ -123,6 +132,15 @@ inline void RunAll(int argc, char **argv)
         if (!filter.empty() && std::string(e.name).find(filter) == std::string::npos)
             continue;
         std::string error;
+        // About 0.1 s of iterations first, untimed: first-use costs (caches, fonts, the tiers
+        // of a JIT compiler) would otherwise land in the calibration and the figures.
+        double warm = 0;
+        for (long long k = 1; warm < 0.1 && k < (1LL << 40); k *= 2) {
+            double t = TimeRun(e, k, error);
+            if (t < 0)
+                break;
+            warm += t;
+        }
         // Calibration: the iteration count that takes about 0.1 s.
         long long n = 1;
         for (;;) {

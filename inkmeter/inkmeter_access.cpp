@@ -13,11 +13,8 @@ static int OverlayDescription(const InkMeterData &data)
     return GetOverlayBase(data) == IDB_OVERLAY_LOW ? ACC_DESC_LOW : ACC_DESC_EMPTY;
 }
 
-BOOL InkMeterAccState(HWND hwnd, AccState *pState)
+void InkMeterAccState(const InkMeterData *pData, AccState *pState)
 {
-    const InkMeterData *pData = GetInkMeterData(hwnd);
-    if (pData == NULL)
-        return FALSE;
     const InkMeterData &data = *pData;
     DisplayFamily family = GetDisplayFamily(data);
     DWORD dwState = STATE_SYSTEM_READONLY | (data.bEnabled ? 0 : STATE_SYSTEM_UNAVAILABLE);
@@ -39,5 +36,4 @@ BOOL InkMeterAccState(HWND hwnd, AccState *pState)
         pState->anChildLevel[i] = GetBarLevel(data, i);
         pState->arcChild[i] = GetBarRect(data, i);
     }
-    return TRUE;
 }

@@ -45,13 +45,18 @@ LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 {
     // Before WM_CREATE has stored the record and after WM_DESTROY has freed it, every message
     // goes to the default procedure.
-    if (msg != WM_CREATE && GetInkMeterData(hwnd) == NULL)
+    InkMeterData *pData = GetInkMeterData(hwnd);
+    if (msg != WM_CREATE && pData == NULL)
         return DefWindowProcA(hwnd, msg, wParam, lParam);
-    // What a screen reader reads, before and after the message: WinEvents for what changed.
+    // What a screen reader reads, before and after the message: WinEvents for what changed
+    // (unless the message destroyed the control).
     AccState before, after;
-    BOOL bWatch = InkMeterAccState(hwnd, &before);
+    if (pData != NULL)
+        InkMeterAccState(pData, &before);
     LRESULT lResult = InkMeterHandle(hwnd, msg, wParam, lParam);
-    if (bWatch && InkMeterAccState(hwnd, &after))
+    if (pData != NULL && GetInkMeterData(hwnd) == pData) {
+        InkMeterAccState(pData, &after);
         AccNotifyChanges(hwnd, &before, &after);
+    }
     return lResult;
 }

@@ -32,11 +32,18 @@ static BOOL IsLiveControl(HWND hwnd, int nKind)
     return lstrcmpA(szClass, nKind == KIND_TRACKBAR ? QV_TRACKBAR_CLASS : QV_INKMETER_CLASS) == 0;
 }
 
+// Both classes keep their record in window extra slot 0; none before WM_CREATE and after
+// WM_DESTROY.
 static BOOL GetKindState(HWND hwnd, int nKind, AccState *pState)
 {
+    const void *pRecord = (const void *)GetWindowLongPtrA(hwnd, 0);
+    if (pRecord == NULL)
+        return FALSE;
     if (nKind == KIND_TRACKBAR)
-        return TrackBarAccState(hwnd, pState);
-    return InkMeterAccState(hwnd, pState);
+        TrackBarAccState((const struct tagTrackBarData *)pRecord, pState);
+    else
+        InkMeterAccState((const struct InkMeterData *)pRecord, pState);
+    return TRUE;
 }
 
 // The control's description now; RPC_E_DISCONNECTED once the control is gone.

@@ -44,10 +44,11 @@ typedef struct tagAccState {
     RECT arcChild[ACC_MAX_CHILDREN];     // where each child is drawn, in client coordinates
 } AccState;
 
-// The descriptions of each control (inkmeter_access.cpp, trackbar_access.cpp); FALSE when
-// the window has no record (before WM_CREATE, after WM_DESTROY).
-BOOL InkMeterAccState(HWND hwnd, AccState *pState);
-BOOL TrackBarAccState(HWND hwnd, AccState *pState);
+// The descriptions of each control from its record (inkmeter_access.cpp, trackbar_access.cpp).
+struct InkMeterData;
+struct tagTrackBarData;
+void InkMeterAccState(const struct InkMeterData *pData, AccState *pState);
+void TrackBarAccState(const struct tagTrackBarData *ptb, AccState *pState);
 
 // WM_GETOBJECT of a control of the given kind: OBJID_CLIENT gets a new object of ours (through
 // LresultFromObject), every other object id the default procedure's answer.

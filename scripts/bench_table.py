@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Prints the table of scripts/bench from the CSV files of both targets: the medians in ns
-side by side, the benchmarks that failed (a wrong picture after the timed loop, a control
+"""Prints the table of scripts/bench from the CSV files of both targets and the browser: the
+medians in ns side by side, the benchmarks that failed (a wrong picture after the timed loop, a control
 that did not paint, a visual style left on), then every goal with its two figures, its ratio
 and its limit, and the line "N of M goals met". Exit status 1 when a benchmark failed."""
 import csv
@@ -8,7 +8,7 @@ import sys
 from pathlib import Path
 
 # The goals: (what, (target, numerator), (target, denominator), limit). Targets: "native" is
-# our platform layer, "win32" the Windows build under Wine.
+# our platform layer, "win32" the Windows build under Wine, "web" the web build in Chromium.
 GOALS = [
     ("column paint / classic msctls_progress32 paint, under Wine",
      ("win32", "InkMeterPaint14Column"), ("win32", "ProgressFullPaint"), 1.5),
@@ -22,7 +22,14 @@ GOALS = [
      ("native", "TrackBarFullPaint"), ("native", "FloorOpaque129x30"), 6.0),
     ("native drag paint / native track bar paint",
      ("native", "TrackBarDragMove"), ("native", "TrackBarFullPaint"), 1.5),
+    ("column paint in the browser / native column paint",
+     ("web", "InkMeterPaint14Column"), ("native", "InkMeterPaint14Column"), 2.0),
+    ("track bar paint in the browser / native track bar paint",
+     ("web", "TrackBarFullPaint"), ("native", "TrackBarFullPaint"), 2.0),
 ]
+TARGETS = ("native", "win32", "web")
+WHERE = {"native": ("our layer", "build/bench"), "win32": ("Wine", "build/win32"),
+         "web": ("browser", "the browser's page")}
 
 
 def read(path):
@@ -58,21 +65,20 @@ def ratio(a, b):
 def main():
     out = Path(sys.argv[1])
     med, err = {}, {}
-    for target in ("native", "win32"):
+    for target in TARGETS:
         med[target], err[target] = read(out / f"bench_controls-{target}.csv")
-    names = list(dict.fromkeys(list(med["native"]) + list(med["win32"]) + list(err["native"]) + list(err["win32"])))
+    names = list(dict.fromkeys(n for t in TARGETS for n in list(med[t]) + list(err[t])))
     print()
-    print("Medians in ns per iteration (real time), both targets in this run")
-    print(f"{'benchmark':32} {'our layer':>12} {'Wine':>12}")
+    print("Medians in ns per iteration (real time), every target in this run")
+    print(f"{'benchmark':32} " + " ".join(f"{WHERE[t][0]:>12}" for t in TARGETS))
     for n in names:
-        print(f"{n:32} {fmt(med['native'].get(n)):>12} {fmt(med['win32'].get(n)):>12}")
+        print(f"{n:32} " + " ".join(f"{fmt(med[t].get(n)):>12}" for t in TARGETS))
 
-    failed = [(t, n, m) for t in ("native", "win32") for n, m in err[t].items()]
+    failed = [(t, n, m) for t in TARGETS for n, m in err[t].items()]
     if failed:
         print()
         for t, n, m in failed:
-            where = "build/bench" if t == "native" else "build/win32"
-            print(f"FAILED {n} ({'our layer' if t == 'native' else 'Wine'}): {m}, in {where}")
+            print(f"FAILED {n} ({WHERE[t][0]}): {m}, in {WHERE[t][1]}")
 
     print()
     print(f"{'goal':72} {'figure':>10} {'against':>10} {'ratio':>7} {'goal':>7}  met")

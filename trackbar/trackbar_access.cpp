@@ -4,11 +4,8 @@
 #include "accessible.h"
 #include "trackbar.h"
 
-BOOL TrackBarAccState(HWND hwnd, AccState *pState)
+void TrackBarAccState(const TrackBarData *ptb, AccState *pState)
 {
-    const TrackBarData *ptb = GetTrackBarData(hwnd);
-    if (ptb == NULL)
-        return FALSE;
     pState->nRole = ROLE_SYSTEM_SLIDER;
     pState->dwState = ptb->bEnabled ? STATE_SYSTEM_FOCUSABLE : STATE_SYSTEM_UNAVAILABLE;
     pState->bHasValue = TRUE;
@@ -18,5 +15,4 @@ BOOL TrackBarAccState(HWND hwnd, AccState *pState)
     pState->nChildren = 0;
     pState->nChildRole = 0;
     pState->dwChildState = 0;
-    return TRUE;
 }

@@ -107,14 +107,19 @@ LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 {
     // Before WM_CREATE has stored the record and after WM_DESTROY has freed it, every message
     // goes to the default procedure.
-    if (msg != WM_CREATE && GetTrackBarData(hwnd) == NULL)
+    TrackBarData *ptb = GetTrackBarData(hwnd);
+    if (msg != WM_CREATE && ptb == NULL)
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     // What a screen reader reads, before and after the message: WinEvents for what changed
-    // (by a command, a key, the repeat timer, a click or a drag).
+    // (by a command, a key, the repeat timer, a click or a drag), unless the message destroyed
+    // the control.
     AccState before, after;
-    BOOL bWatch = TrackBarAccState(hwnd, &before);
+    if (ptb != NULL)
+        TrackBarAccState(ptb, &before);
     LRESULT lResult = TrackBarHandle(hwnd, msg, wParam, lParam);
-    if (bWatch && TrackBarAccState(hwnd, &after))
+    if (ptb != NULL && GetTrackBarData(hwnd) == ptb) {
+        TrackBarAccState(ptb, &after);
         AccNotifyChanges(hwnd, &before, &after);
+    }
     return lResult;
 }

@@ -198,28 +198,50 @@ public:
 
     bool Play(std::string &log)
     {
-        g_play = &state_;
-        g_scene = &scene_;
-        log = "scene " + scene_.sName + "\n";
-        hLib_ = LoadModule(QV_LIBRARY_FILE);
-        if (!hLib_) return Error(0, "qvlib.dll did not load");
-        if (!RegisterParentClass()) return Error(0, "the parent window class could not be registered");
-        for (const SceneCmd &c : scene_.cmds) {
-            state_.notes.clear();
-            std::string result;
-            if (!Run(c, result)) return false;
-            log += std::to_string(c.nLine) + ": " + c.sSource;
-            if (!result.empty()) log += " = " + result;
-            log += "\n";
-            for (auto &n : state_.notes) log += std::to_string(c.nLine) + ":   " + n + "\n";
-        }
-        state_.notes.clear();
-        Pump();
-        for (auto &n : state_.notes) log += "end:   " + n + "\n";
+        if (!Start(log)) return false;
+        for (const SceneCmd &c : scene_.cmds)
+            if (!Step(c, log)) return false;
+        Finish(log);
         return true;
     }
 
+    // The log's first line; the library loaded and the parent's class registered.
+    bool Start(std::string &log)
+    {
+        g_play = &state_;
+        g_scene = &scene_;
+        log += "scene " + scene_.sName + "\n";
+        hLib_ = LoadModule(QV_LIBRARY_FILE);
+        if (!hLib_) return Error(0, "qvlib.dll did not load");
+        if (!RegisterParentClass()) return Error(0, "the parent window class could not be registered");
+        return true;
+    }
+
+    // One command with its log lines: the line, its result, the notifications it caused.
+    bool Step(const SceneCmd &c, std::string &log)
+    {
+        state_.hwnds.resize(scene_.controls.size(), NULL);  // a scene read while it plays grows
+        state_.notes.clear();
+        std::string result;
+        if (!Run(c, result)) return false;
+        log += std::to_string(c.nLine) + ": " + c.sSource;
+        if (!result.empty()) log += " = " + result;
+        log += "\n";
+        for (auto &n : state_.notes) log += std::to_string(c.nLine) + ":   " + n + "\n";
+        return true;
+    }
+
+    // The pump at the end of a scene, and the notifications it brought.
+    void Finish(std::string &log)
+    {
+        state_.notes.clear();
+        Pump();
+        for (auto &n : state_.notes) log += "end:   " + n + "\n";
+    }
+
     bool Picture(Picture &pic) { return CaptureClient(state_.hwndParent, pic); }
+    HWND Parent() const { return state_.hwndParent; }
+    HWND Window(size_t iCtl) const { return iCtl < state_.hwnds.size() ? state_.hwnds[iCtl] : NULL; }
 
 private:
     const Scene &scene_;
@@ -480,6 +502,66 @@ private:
 };
 
 }  // namespace
+
+struct SceneSession::State {
+    State(const Scene &scene, std::vector<std::string> &errors) : player(scene, errors), scene(scene) {}
+    Player player;
+    const Scene &scene;
+    size_t nNext = 0;
+    bool bStarted = false, bFailed = false;
+};
+
+SceneSession::SceneSession(const Scene &scene, std::vector<std::string> &errors)
+    : state_(new State(scene, errors))
+{
+}
+
+SceneSession::~SceneSession()
+{
+    delete state_;
+}
+
+bool SceneSession::Step(std::string &log)
+{
+    State &s = *state_;
+    if (s.bFailed || s.nNext >= s.scene.cmds.size()) return false;
+    if (!s.bStarted) {
+        s.bStarted = true;
+        if (!s.player.Start(log)) s.bFailed = true;
+    }
+    if (!s.bFailed && !s.player.Step(s.scene.cmds[s.nNext++], log)) s.bFailed = true;
+    return !s.bFailed;
+}
+
+size_t SceneSession::Pending() const
+{
+    return state_->bFailed ? 0 : state_->scene.cmds.size() - state_->nNext;
+}
+
+bool SceneSession::Failed() const
+{
+    return state_->bFailed;
+}
+
+void SceneSession::Finish(std::string &log)
+{
+    if (state_->bStarted && !state_->bFailed) state_->player.Finish(log);
+}
+
+bool SceneSession::Capture(Picture &pic)
+{
+    return state_->player.Parent() && state_->player.Picture(pic);
+}
+
+HWND SceneSession::Parent() const
+{
+    return state_->player.Parent();
+}
+
+HWND SceneSession::Window(size_t iCtl) const
+{
+    return state_->player.Window(iCtl);
+}
 
 bool PlayScene(const Scene &scene, const std::string &outBase, Picture &pic,
                std::vector<std::string> &errors)

@@ -17,4 +17,29 @@
 bool PlayScene(const Scene &scene, const std::string &outBase, Picture &pic,
                std::vector<std::string> &errors);
 
+// A scene played one command at a time, for hosts that show every step (the web playground).
+// The scene may grow while it plays (SceneReader appends commands); Step takes them in order
+// and writes the same log lines as PlayScene. The windows live until the session ends.
+class SceneSession {
+public:
+    SceneSession(const Scene &scene, std::vector<std::string> &errors);
+    ~SceneSession();
+    SceneSession(const SceneSession &) = delete;
+    SceneSession &operator=(const SceneSession &) = delete;
+    // Runs the next command (the first also loads the library and logs the scene's name).
+    // False when there is none or the scene ended with an error (added to errors).
+    bool Step(std::string &log);
+    size_t Pending() const;  // commands read but not run yet (0 once the scene failed)
+    bool Failed() const;  // a command ended the scene with an error
+    // The pump of a scene's end: dispatches what is queued and logs what it brought.
+    void Finish(std::string &log);
+    bool Capture(Picture &pic);  // the parent's client area as a person sees it
+    HWND Parent() const;
+    HWND Window(size_t iCtl) const;  // control iCtl of the scene; NULL when it does not exist
+
+private:
+    struct State;
+    State *state_;
+};
+
 #endif

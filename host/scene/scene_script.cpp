@@ -544,19 +544,42 @@ private:
 
 }  // namespace
 
+struct SceneReader::State {
+    explicit State(Scene &s) : scene(s), parser(s) {}
+    Scene &scene;
+    Parser parser;
+    int nLine = 0;
+};
+
+SceneReader::SceneReader(Scene &scene) : state_(new State(scene)) {}
+
+SceneReader::~SceneReader()
+{
+    delete state_;
+}
+
+bool SceneReader::Line(const std::string &line)
+{
+    size_t nErrors = state_->scene.errors.size();
+    std::string text = line;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    state_->parser.Line(++state_->nLine, text);
+    return state_->scene.errors.size() == nErrors;
+}
+
+bool SceneReader::Finish()
+{
+    state_->parser.Finish();
+    return state_->scene.errors.empty();
+}
+
 bool ParseScene(const std::string &text, Scene &scene)
 {
-    Parser parser(scene);
+    SceneReader reader(scene);
     std::istringstream in(text);
     std::string line;
-    int nLine = 0;
-    while (std::getline(in, line)) {
-        nLine++;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        parser.Line(nLine, line);
-    }
-    parser.Finish();
-    return scene.errors.empty();
+    while (std::getline(in, line)) reader.Line(line);
+    return reader.Finish();
 }
 
 const char *SceneMessageName(unsigned msg)

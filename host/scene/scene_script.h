@@ -89,6 +89,25 @@ struct Scene {
 // Parses a whole script; true when it has no errors (then every command in it may be run).
 bool ParseScene(const std::string &text, Scene &scene);
 
+// Reads a script a line at a time, for hosts that take commands as they come (the web
+// playground): each line is checked in the context of the lines before it, exactly as
+// ParseScene checks it, and its commands are appended to the scene.
+class SceneReader {
+public:
+    explicit SceneReader(Scene &scene);
+    ~SceneReader();
+    SceneReader(const SceneReader &) = delete;
+    SceneReader &operator=(const SceneReader &) = delete;
+    // The next line (numbered after the ones read before); false when it added an error.
+    bool Line(const std::string &line);
+    // The end of the script so far: true when the scene has no errors, a 'parent' line included.
+    bool Finish();
+
+private:
+    struct State;
+    State *state_;
+};
+
 // The stable name of a message number that scripts and logs use ("WM_HSCROLL"), or "".
 const char *SceneMessageName(unsigned msg);
 

@@ -2,6 +2,8 @@
 // (FillRect and its relatives are USER's, built on PatBlt: platform/user/fillrect.cpp.)
 #include "gdi_primitives.h"
 
+#include <gdi/gdi_window.h>
+
 #include <algorithm>
 
 using namespace gdi;
@@ -38,6 +40,30 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop)
     RasterRect(dc, dst, rc, DcClip(dc), r3, pat, nullptr);
     return TRUE;
 }
+
+}  // extern "C"
+
+BOOL QvGdiPolyPatBlt(HDC hdc, DWORD rop, const QvPatRect *rects, int count)
+{
+    Dc *dc = GetDc(hdc);
+    uint8_t r3 = rop::Of(rop);
+    if (!dc || rop::UsesS(r3) || (count > 0 && !rects)) return FALSE;
+    for (int i = 0; i < count; i++)
+        if (!Get<Brush>((HGDIOBJ)rects[i].hbr, Kind::Brush)) return FALSE;
+    Bitmap *dst = DcBitmap(dc);
+    if (!dst) return FALSE;
+    HBRUSH hbrRealized = nullptr;
+    Pattern pat;
+    for (int i = 0; i < count; i++) {
+        const QvPatRect &p = rects[i];
+        if (i == 0 || p.hbr != hbrRealized) pat = RealizeBrush(dc, p.hbr, dst);
+        hbrRealized = p.hbr;
+        RasterRect(dc, dst, SurfaceRect(dc, p.x, p.y, p.x + p.cx, p.y + p.cy), DcClip(dc), r3, pat, nullptr);
+    }
+    return TRUE;
+}
+
+extern "C" {
 
 BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop)
 {

@@ -40,15 +40,15 @@ void DrawLine(SpanPainter &sp, POINT a, POINT b)
 {
     int dx = b.x - a.x, dy = b.y - a.y;
     if (dx == 0 && dy == 0) return;
+    // A solid pen with a rectangular clip: the format's own line writer, where it has one.
+    if (!sp.prim) sp.prim = &PrimitivesOf(sp.dst);
+    if (sp.rop3 == rop::PatCopy && sp.pat.solid && sp.prim->solidLine && sp.clip().size() == 1) {
+        sp.prim->solidLine(sp.dst, sp.clip()[0], a, b, sp.pat.color);
+        return;
+    }
     if (dy == 0) {
         if (dx > 0) sp.Span(a.y, a.x, b.x);
         else sp.Span(a.y, b.x + 1, a.x + 1);
-        return;
-    }
-    // A solid pen with a rectangular clip: the format's own line writer, where it has one.
-    const Primitives &f = PrimitivesOf(sp.dst);
-    if (sp.rop3 == rop::PatCopy && sp.pat.solid && f.solidLine && sp.clip().size() == 1) {
-        f.solidLine(sp.dst, sp.clip()[0], a, b, sp.pat.color);
         return;
     }
     LinePixels(a, b, [&](int x, int y) { sp.Pixel(x, y); });

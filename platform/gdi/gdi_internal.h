@@ -174,12 +174,14 @@ uint8_t Rop2ToRop3(int rop2);
 
 // Spans in surface coordinates painted with a pattern and a ROP2: the building block of lines,
 // rectangles and polygons.
+struct Primitives;
 struct SpanPainter {
     Dc *dc;
     Bitmap *dst;
     const RectList *pclip;
     Pattern pat;
     uint8_t rop3;
+    const Primitives *prim = nullptr;  // dst's format, found at the first span
     const RectList &clip() const { return *pclip; }
     void Span(int y, int x0, int x1);  // [x0, x1)
     void Pixel(int x, int y) { Span(y, x, x + 1); }

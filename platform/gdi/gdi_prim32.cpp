@@ -177,11 +177,19 @@ bool CopyRect32(Bitmap *b, const RECT &r, const Source &src, uint8_t rop, const 
     return false;
 }
 
-// Vertical and 45° lines (every diagonal the controls draw): the steps inside the clip
-// rectangle, then a pointer walk; other slopes pixel by pixel.
+// Horizontal lines as one clipped fill; vertical and 45° lines (every diagonal the controls
+// draw): the steps inside the clip rectangle, then a pointer walk; other slopes pixel by pixel.
 void SolidLine32(Bitmap *dst, const RECT &c, POINT a, POINT b, uint32_t color)
 {
     int dx = b.x - a.x, dy = b.y - a.y;
+    if (dy == 0) {
+        // From a toward b, b itself left out.
+        int x0 = dx > 0 ? a.x : b.x + 1, x1 = dx > 0 ? b.x : a.x + 1;
+        x0 = std::max<int>(x0, c.left);
+        x1 = std::min<int>(x1, c.right);
+        if (a.y >= c.top && a.y < c.bottom && x0 < x1) Fill32(Pixels(dst, x0, a.y), x1 - x0, color);
+        return;
+    }
     int adx = std::abs(dx), ady = std::abs(dy);
     if (adx == ady || dx == 0) {
         int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : -1, n = ady;

@@ -182,7 +182,7 @@ void CombineRows(Bitmap *b, const RECT &r, uint8_t op, const PatternRows *pat, c
     const Primitives &f = PrimitivesOf(b);
     Scratch &buf = ScratchRows();
     int n = r.right - r.left;
-    // Each row buffer on its own: other primitives grow one of them alone.
+    // Each row buffer on its own: other paths grow the source row alone.
     if (buf.s.size() < (size_t)n) buf.s.resize(n);
     if (buf.d.size() < (size_t)n) buf.d.resize(n);
     uint32_t *S = src ? buf.s.data() : nullptr, *D = buf.d.data();
@@ -289,11 +289,11 @@ void SpanPainter::Span(int y, int x0, int x1)
     if (pat.solid) {
         // A solid colour: the format's solid rectangle, one row high, per clip rectangle.
         if (pat.none && rop::UsesP(rop3)) return;
-        const Primitives &f = PrimitivesOf(dst);
+        if (!prim) prim = &PrimitivesOf(dst);
         for (const RECT &c : *pclip) {
             if (y < c.top || y >= c.bottom) continue;
             int a = std::max<int>(x0, c.left), b = std::min<int>(x1, c.right);
-            if (a < b) f.solidRect(dst, RECT{a, y, b, y + 1}, rop3, pat.color);
+            if (a < b) prim->solidRect(dst, RECT{a, y, b, y + 1}, rop3, pat.color);
         }
         return;
     }

@@ -1,154 +1,14 @@
-// Fonts and text with FreeType. "Arial" and the dialog font names resolve to Liberation Sans,
-// which has Arial's metrics (Wine makes the same choice). Glyphs are rendered as solid pixels
-// in the text colour (hinted for monochrome output, no antialiasing), as the GDI draws
-// non-ClearType text. Faces, sizes and glyphs are cached for the life of the process.
+// Fonts and text: the logical fonts, their metrics and extents, and text output. The faces
+// come from gdi_font.h; glyphs are drawn as solid pixels in the text colour, as the GDI draws
+// non-ClearType text.
 #include "gdi_primitives.h"
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_TRUETYPE_TABLES_H
+#include "gdi_font.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <map>
-#include <string>
-#include <sys/stat.h>
 
 namespace gdi {
 namespace {
-
-struct Glyph {
-    int advance = 0, left = 0, top = 0, cx = 0, cy = 0;
-    std::vector<uint8_t> bits;  // one byte per pixel, 0 or 1
-};
-
-struct Realized {
-    FT_Face face = nullptr;
-    int ppem = 0, ascent = 0, descent = 0, internalLeading = 0, externalLeading = 0;
-    int aveWidth = 0, maxWidth = 0, ulPos = 0, ulSize = 1;
-    std::map<unsigned, Glyph> glyphs;
-};
-
-FT_Library Library()
-{
-    static FT_Library lib = [] {
-        FT_Library l = nullptr;
-        if (FT_Init_FreeType(&l)) l = nullptr;
-        return l;
-    }();
-    return lib;
-}
-
-bool FileExists(const std::string &p)
-{
-    struct stat st;
-    return !p.empty() && stat(p.c_str(), &st) == 0;
-}
-
-std::string Lower(const char *s)
-{
-    std::string r;
-    for (; *s; s++) r += (char)((*s >= 'A' && *s <= 'Z') ? *s + 32 : *s);
-    return r;
-}
-
-// The family that stands in for a Windows face name.
-const char *Family(const char *face)
-{
-    std::string f = Lower(face);
-    if (f == "times new roman" || f == "times" || f == "ms serif") return "Liberation Serif";
-    if (f == "courier new" || f == "courier" || f == "fixedsys" || f == "terminal") return "Liberation Mono";
-    return "Liberation Sans";
-}
-
-std::string FontFile(const char *family, bool bold, bool italic)
-{
-    // Caches live until the process ends (never destroyed, so never reported as leaks).
-    static std::map<std::string, std::string> &cache = *new std::map<std::string, std::string>;
-    std::string key = std::string(family) + (bold ? "|b" : "|") + (italic ? "i" : "");
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    std::string path;
-    std::string pattern = std::string(family) + ":weight=" + (bold ? "bold" : "regular") +
-                          ":slant=" + (italic ? "italic" : "roman");
-    std::string cmd = "fc-match -f '%{file}' '" + pattern + "' 2>/dev/null";
-    if (FILE *p = popen(cmd.c_str(), "r")) {
-        char buf[1024];
-        size_t n = fread(buf, 1, sizeof buf - 1, p);
-        buf[n] = 0;
-        pclose(p);
-        path = buf;
-        // Only a Liberation font has the metrics of the face asked for.
-        if (path.find("Liberation") == std::string::npos) path.clear();
-    }
-    if (!FileExists(path)) {
-        std::string base = family;
-        base.erase(std::remove(base.begin(), base.end(), ' '), base.end());
-        const char *style = bold && italic ? "BoldItalic" : bold ? "Bold" : italic ? "Italic" : "Regular";
-        path = "/usr/share/fonts/truetype/liberation/" + base + "-" + style + ".ttf";
-    }
-    if (!FileExists(path)) {
-        static bool told = false;
-        if (!told)
-            fprintf(stderr, "qvplatform: no font file for \"%s\" (fontconfig and "
-                            "/usr/share/fonts/truetype/liberation/ searched); install the package "
-                            "fonts-liberation\n", family);
-        told = true;
-        path.clear();
-    }
-    cache[key] = path;
-    return path;
-}
-
-int Scale(long units, int ppem, int upem) { return (int)((units * ppem * 2 + upem) / (2L * upem)); }
-
-Realized *Realize(const LOGFONTA &lf)
-{
-    // Never destroyed, so the realized fonts stay reachable until the process ends (a
-    // destroyed map would leave them to the leak checker at exit).
-    static std::map<std::string, Realized *> &cache = *new std::map<std::string, Realized *>;
-    bool bold = lf.lfWeight >= 600, italic = lf.lfItalic != 0;
-    const char *family = Family(lf.lfFaceName);
-    std::string file = FontFile(family, bold, italic);
-    if (file.empty() || !Library()) return nullptr;
-    std::string key = file + "|" + std::to_string(lf.lfHeight);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    Realized *r = new Realized;
-    if (FT_New_Face(Library(), file.c_str(), 0, &r->face)) {
-        delete r;
-        cache[key] = nullptr;
-        return nullptr;
-    }
-    FT_Face f = r->face;
-    TT_OS2 *os2 = (TT_OS2 *)FT_Get_Sfnt_Table(f, FT_SFNT_OS2);
-    TT_HoriHeader *hhea = (TT_HoriHeader *)FT_Get_Sfnt_Table(f, FT_SFNT_HHEA);
-    int upem = f->units_per_EM;
-    long winAsc = os2 ? os2->usWinAscent : f->ascender, winDesc = os2 ? os2->usWinDescent : -f->descender;
-    // Negative heights ask for the em size, positive ones for the cell height, 0 for a default.
-    int height = lf.lfHeight == 0 ? -16 : lf.lfHeight;
-    int ppem = height < 0 ? -height : (int)((height * (long)upem * 2 + (winAsc + winDesc)) / (2 * (winAsc + winDesc)));
-    if (ppem < 1) ppem = 1;
-    r->ppem = ppem;
-    FT_Set_Pixel_Sizes(f, 0, (FT_UInt)ppem);
-    r->ascent = Scale(winAsc, ppem, upem);
-    r->descent = Scale(winDesc, ppem, upem);
-    // The leading inside the cell, scaled from font units (not the difference of rounded
-    // pixel values).
-    long leading = winAsc + winDesc - upem;
-    r->internalLeading = leading > 0 ? Scale(leading, ppem, upem) : 0;
-    if (hhea) {
-        long gap = hhea->Line_Gap - ((winAsc + winDesc) - (hhea->Ascender - hhea->Descender));
-        r->externalLeading = gap > 0 ? Scale(gap, ppem, upem) : 0;
-    }
-    r->aveWidth = os2 ? Scale(os2->xAvgCharWidth, ppem, upem) : ppem / 2;
-    r->maxWidth = Scale(f->bbox.xMax - f->bbox.xMin, ppem, upem);
-    r->ulPos = std::max(1, Scale(-f->underline_position, ppem, upem));
-    r->ulSize = std::max(1, Scale(f->underline_thickness, ppem, upem));
-    cache[key] = r;
-    return r;
-}
 
 // Windows-1252 to Unicode for the bytes 0x80..0x9F; the rest map to themselves.
 unsigned CodePoint(unsigned char c)
@@ -162,27 +22,7 @@ unsigned CodePoint(unsigned char c)
 
 const Glyph &GetGlyph(Realized *r, unsigned char ch)
 {
-    unsigned cp = CodePoint(ch);
-    auto it = r->glyphs.find(cp);
-    if (it != r->glyphs.end()) return it->second;
-    Glyph g;
-    FT_Face f = r->face;
-    if (FT_Load_Char(f, cp, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) == 0) {
-        g.advance = (int)((f->glyph->advance.x + 32) >> 6);
-        if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_MONO) == 0) {
-            FT_Bitmap &bm = f->glyph->bitmap;
-            g.left = f->glyph->bitmap_left;
-            g.top = f->glyph->bitmap_top;
-            g.cx = (int)bm.width;
-            g.cy = (int)bm.rows;
-            g.bits.resize((size_t)g.cx * g.cy);
-            for (int y = 0; y < g.cy; y++) {
-                const uint8_t *row = bm.buffer + (ptrdiff_t)y * bm.pitch;
-                for (int x = 0; x < g.cx; x++) g.bits[(size_t)y * g.cx + x] = row[x >> 3] >> (7 - (x & 7)) & 1;
-            }
-        }
-    }
-    return r->glyphs.emplace(cp, std::move(g)).first->second;
+    return RealizedGlyph(r, CodePoint(ch));
 }
 
 Realized *DcFont(Dc *dc, LOGFONTA *lfOut = nullptr)
@@ -190,7 +30,7 @@ Realized *DcFont(Dc *dc, LOGFONTA *lfOut = nullptr)
     Font *f = Get<Font>(dc->st.hFont, Kind::Font);
     if (!f) return nullptr;
     if (lfOut) *lfOut = f->lf;
-    if (!f->realized) f->realized = Realize(f->lf);
+    if (!f->realized) f->realized = RealizeFont(f->lf);
     return static_cast<Realized *>(f->realized);
 }
 
@@ -260,7 +100,7 @@ int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR name)
     if (!f) return 0;
     // The name of the face that renders the text: the Liberation family standing in for the
     // Windows face asked for (Wine reports its substitutes the same way).
-    const char *face = Family(f->lf.lfFaceName);
+    const char *face = FontFamily(f->lf.lfFaceName);
     int len = (int)strlen(face);
     if (!name) return len + 1;
     if (c <= 0) return 0;
@@ -295,9 +135,9 @@ BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA tm)
     tm->tmUnderlined = lf.lfUnderline;
     tm->tmStruckOut = lf.lfStrikeOut;
     // TMPF_FIXED_PITCH set means a variable-pitch font.
-    bool mono = strcmp(Family(lf.lfFaceName), "Liberation Mono") == 0;
+    bool mono = strcmp(FontFamily(lf.lfFaceName), "Liberation Mono") == 0;
     tm->tmPitchAndFamily = (BYTE)((mono ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE |
-                                  (mono ? FF_MODERN : strcmp(Family(lf.lfFaceName), "Liberation Serif") == 0 ? FF_ROMAN : FF_SWISS));
+                                  (mono ? FF_MODERN : strcmp(FontFamily(lf.lfFaceName), "Liberation Serif") == 0 ? FF_ROMAN : FF_SWISS));
     tm->tmCharSet = ANSI_CHARSET;
     return TRUE;
 }

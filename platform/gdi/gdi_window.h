@@ -1,5 +1,6 @@
-// What the window manager needs from the GDI: the 32-bit surface of each top-level window and
-// DCs that draw into it at a window's client origin, clipped to what the window may paint.
+// What the window manager needs from the GDI: the 32-bit surface of each top-level window,
+// DCs that draw into it at a window's client origin, clipped to what the window may paint, and
+// brush fills without selecting the brush.
 #ifndef QV_GDI_WINDOW_H
 #define QV_GDI_WINDOW_H
 
@@ -15,5 +16,15 @@ HDC QvGdiCreateWindowDC(HBITMAP hSurface, POINT ptOrigin, const RECT *prcClip, i
 
 // Frees a DC made by QvGdiCreateWindowDC (never the surface).
 BOOL QvGdiDeleteWindowDC(HDC hdc);
+
+// PatBlt of several rectangles, each with its own brush, none of them selected into the DC
+// (Windows' PolyPatBlt, which USER's FillRect and its relatives are built on). Rectangles are
+// as PatBlt takes them: a corner, a width and a height. FALSE when the DC or a brush is not
+// one; nothing is drawn then.
+struct QvPatRect {
+    int x, y, cx, cy;
+    HBRUSH hbr;
+};
+BOOL QvGdiPolyPatBlt(HDC hdc, DWORD rop, const QvPatRect *rects, int count);
 
 #endif

@@ -1,7 +1,10 @@
-// USER's rectangle drawing: FillRect, FrameRect, InvertRect and DrawFocusRect, made of GDI's
-// PatBlt with the brush selected for the call, as Windows builds them. Rectangles are not
-// ordered: one with right <= left or bottom <= top draws nothing.
+// USER's rectangle drawing: FillRect, FrameRect, InvertRect and DrawFocusRect, made of the
+// GDI's pattern transfers (PatBlt, and PolyPatBlt for a brush that is not selected), as
+// Windows builds them. Rectangles are not ordered: one with right <= left or bottom <= top
+// draws nothing.
 #include "user_internal.h"
+
+#include <gdi/gdi_window.h>
 
 namespace {
 
@@ -25,21 +28,6 @@ bool IsEmptyArea(const RECT &rc)
     return rc.right <= rc.left || rc.bottom <= rc.top;
 }
 
-// PatBlt of each rectangle of a list of (x, y, width, height) with hbr selected into hdc.
-// FALSE when the DC or the brush is not one.
-BOOL PatBltWithBrush(HDC hdc, HBRUSH hbr, const RECT *parts, int count, DWORD rop)
-{
-    if (GetObjectType(hbr) != OBJ_BRUSH)
-        return FALSE;
-    HGDIOBJ old = SelectObject(hdc, hbr);
-    if (!old)
-        return FALSE;
-    for (int i = 0; i < count; ++i)
-        PatBlt(hdc, parts[i].left, parts[i].top, parts[i].right, parts[i].bottom, rop);
-    SelectObject(hdc, old);
-    return TRUE;
-}
-
 }  // namespace
 
 extern "C" {
@@ -48,8 +36,8 @@ int WINAPI FillRect(HDC hdc, const RECT *rc, HBRUSH hbr)
 {
     if (!rc)
         return FALSE;
-    RECT part = {rc->left, rc->top, rc->right - rc->left, rc->bottom - rc->top};
-    return PatBltWithBrush(hdc, ResolveFillBrush(hbr), &part, IsEmptyArea(*rc) ? 0 : 1, PATCOPY);
+    QvPatRect part = {rc->left, rc->top, rc->right - rc->left, rc->bottom - rc->top, ResolveFillBrush(hbr)};
+    return QvGdiPolyPatBlt(hdc, PATCOPY, &part, IsEmptyArea(*rc) ? 0 : 1);
 }
 
 // A one-pixel frame: the top and bottom rows across the whole width, the left and right
@@ -60,12 +48,13 @@ int WINAPI FrameRect(HDC hdc, const RECT *rc, HBRUSH hbr)
         return FALSE;
     const RECT r = *rc;
     int cx = r.right - r.left, cy = r.bottom - r.top;
-    RECT parts[4] = {{r.left, r.top, cx, 1},
-                     {r.left, r.bottom - 1, cx, 1},
-                     {r.left, r.top + 1, 1, cy - 2},
-                     {r.right - 1, r.top + 1, 1, cy - 2}};
+    hbr = ResolveFillBrush(hbr);
+    QvPatRect parts[4] = {{r.left, r.top, cx, 1, hbr},
+                          {r.left, r.bottom - 1, cx, 1, hbr},
+                          {r.left, r.top + 1, 1, cy - 2, hbr},
+                          {r.right - 1, r.top + 1, 1, cy - 2, hbr}};
     int count = IsEmptyArea(r) ? 0 : cy > 2 ? 4 : 2;
-    return PatBltWithBrush(hdc, ResolveFillBrush(hbr), parts, count, PATCOPY);
+    return QvGdiPolyPatBlt(hdc, PATCOPY, parts, count);
 }
 
 BOOL WINAPI InvertRect(HDC hdc, const RECT *rc)
@@ -93,19 +82,19 @@ BOOL WINAPI DrawFocusRect(HDC hdc, const RECT *rc)
     HBRUSH hbr = CreatePatternBrush(hbm);
     DeleteObject(hbm);
     int cx = r.right - r.left, cy = r.bottom - r.top;
-    RECT parts[4];
+    QvPatRect parts[4];
     int count = 0;
-    parts[count++] = {r.left, r.top, cx, 1};
+    parts[count++] = {r.left, r.top, cx, 1, hbr};
     if (cy > 1)
-        parts[count++] = {r.left, r.bottom - 1, cx, 1};
+        parts[count++] = {r.left, r.bottom - 1, cx, 1, hbr};
     if (cy > 2) {
-        parts[count++] = {r.left, r.top + 1, 1, cy - 2};
+        parts[count++] = {r.left, r.top + 1, 1, cy - 2, hbr};
         if (cx > 1)
-            parts[count++] = {r.right - 1, r.top + 1, 1, cy - 2};
+            parts[count++] = {r.right - 1, r.top + 1, 1, cy - 2, hbr};
     }
     POINT org;
     SetBrushOrgEx(hdc, 0, 0, &org);
-    BOOL ok = PatBltWithBrush(hdc, hbr, parts, count, PATINVERT);
+    BOOL ok = QvGdiPolyPatBlt(hdc, PATINVERT, parts, count);
     SetBrushOrgEx(hdc, org.x, org.y, nullptr);
     DeleteObject(hbr);
     return ok;

@@ -359,43 +359,38 @@ TEST(GdiRaster, SolidBrushesOnMonochromeBitmaps)
     DeleteDC(dc);
 }
 
-// A monochrome source expanded into a 32-bit picture by an operation outside the fast ones
-// (SRCERASE) grows one of the raster's row buffers only; a pattern fill of a monochrome
-// bitmap as wide afterwards read and wrote its destination rows through the other, too short
-// one (found by the fuzzer: a checker brush made after such a transfer crashed). The fill
-// must give the pattern's truth table on every column, the last ones included.
-TEST(GdiRaster, PatternFillOnMonochromeAfterAWideMonochromeTransfer)
-{
-    const int cx = 30000;  // wider than any other row of the suite
-    std::vector<BYTE> white((cx + 15) / 16 * 2, 0xFF);
-    HDC dcMono = CreateCompatibleDC(NULL);
-    HBITMAP mono = CreateBitmap(cx, 1, 1, 1, white.data());
-    HGDIOBJ oldMono = SelectObject(dcMono, mono);
-    HDC dcScreen = GetDC(NULL);
-    HDC dcColour = CreateCompatibleDC(dcScreen);
-    HBITMAP colour = CreateCompatibleBitmap(dcScreen, cx, 1);
-    ReleaseDC(NULL, dcScreen);
-    HGDIOBJ oldColour = SelectObject(dcColour, colour);
-    BitBlt(dcColour, 0, 0, cx, 1, dcMono, 0, 0, SRCERASE);  // S and not D: white everywhere
-    EXPECT_EQ(GetPixel(dcColour, cx - 1, 0), RGB(255, 255, 255));
-    const BYTE kColumns[8] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
-    HBITMAP pattern = CreateMono8x8(kColumns);
-    HBRUSH br = CreatePatternBrush(pattern);
-    HGDIOBJ oldBrush = SelectObject(dcMono, br);
-    PatBlt(dcMono, 0, 0, cx, 1, PATINVERT);  // white xor the pattern: black on its set bits
-    std::string ends;
-    for (int x : {0, 1, 2, 3, cx - 4, cx - 3, cx - 2, cx - 1})
-        ends += GetPixel(dcMono, x, 0) == RGB(255, 255, 255) ? '1' : GetPixel(dcMono, x, 0) == 0 ? '0' : '?';
-    EXPECT_EQ(ends, "01010101");
-    SelectObject(dcMono, oldBrush);
-    DeleteObject(br);
-    DeleteObject(pattern);
-    SelectObject(dcColour, oldColour);
-    DeleteObject(colour);
-    DeleteDC(dcColour);
-    SelectObject(dcMono, oldMono);
-    DeleteObject(mono);
-    DeleteDC(dcMono);
-}
-
 }  // namespace
+
+// A wide monochrome-to-colour transfer with an operation outside the four copy rules, then
+// a pattern operation on a monochrome bitmap that reads its destination: the second must
+// combine every pixel (once the first left the row buffers of unequal sizes, it wrote
+// through a null pointer). Widths beyond any other test's rows make the order matter here.
+TEST(GdiRaster, PatternOnMonochromeAfterWideMonochromeToColourTransfer)
+{
+    const int cx = 20000;
+    std::vector<BYTE> white((cx / 16 + 1) * 2, 0xFF);  // bits given, not painted: no row combined yet
+    HDC mdc = CreateCompatibleDC(NULL);
+    HBITMAP mono = CreateBitmap(cx, 1, 1, 1, white.data());
+    HGDIOBJ oldMono = SelectObject(mdc, mono);
+    {
+        Canvas dst(cx, 1, RGB(0, 0, 0));
+        BitBlt(dst.dc(), 0, 0, cx, 1, mdc, 0, 0, NOTSRCCOPY);  // white source bits: black
+        EXPECT_EQ(RGB(0, 0, 0), dst.Px(0, 0));
+        EXPECT_EQ(RGB(0, 0, 0), dst.Px(cx - 1, 0));
+    }
+    HBITMAP pat = CreateMono8x8(kCheckerA);
+    HBRUSH br = CreatePatternBrush(pat);
+    HGDIOBJ oldBr = SelectObject(mdc, br);
+    PatBlt(mdc, 0, 0, cx - 8, 1, 0xA000C9);  // DPa: the destination's white keeps the pattern
+    SelectObject(mdc, oldBr);
+    for (int x : {0, 1, 7, 8, cx - 10, cx - 9, cx - 8, cx - 1}) {
+        // Row 0 of checker A is 0xAA: 1 bits (white) at even columns; beyond the rectangle white stays.
+        COLORREF expected = (x >= cx - 8 || x % 2 == 0) ? RGB(255, 255, 255) : RGB(0, 0, 0);
+        EXPECT_EQ(expected, GetPixel(mdc, x, 0)) << "x " << x;
+    }
+    DeleteObject(br);
+    DeleteObject(pat);
+    SelectObject(mdc, oldMono);
+    DeleteObject(mono);
+    DeleteDC(mdc);
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""Writes a page as one HTML file: its template with every /*@MARK@*/ replaced by a file's text
+(the style, the scripts, the Emscripten runtime with the WebAssembly inside it) or, for a
+directory, by the JSON object of its scene scripts by name. One file opens from file://, where
+Chromium fetches nothing, as well as from any static server.
+
+  make_page.py TEMPLATE OUT MARK=PATH...
+"""
+import json
+import sys
+from pathlib import Path
+
+
+def inline(text):
+    # Nothing inside a <script> element may close it.
+    return text.replace("</script", "<\\/script")
+
+
+def main():
+    template, out = Path(sys.argv[1]), Path(sys.argv[2])
+    page = template.read_text()
+    for arg in sys.argv[3:]:
+        mark, path = arg.split("=", 1)
+        path = Path(path)
+        if path.is_dir():
+            scenes = {p.stem: p.read_text() for p in sorted(path.glob("*.qvs"))}
+            text = json.dumps(scenes).replace("</", "<\\/")
+        else:
+            text = inline(path.read_text())
+        mark = f"/*@{mark}@*/"
+        if page.count(mark) != 1:
+            sys.exit(f"make_page.py: {template} must hold {mark} once")
+        page = page.replace(mark, text)
+    out.write_text(page)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,641 @@
+// The playground page: a host of the controls written in scene lines. Every form change and
+// every mouse and keyboard event on the canvas becomes a line of the scene runner's language
+// (host/README.md), run at once by the WebAssembly side (web/playground.cpp); the log shows
+// what qvscene would log for the same script, and "Save script" gives that script.
+'use strict';
+(function () {
+  // The host-visible numbers, by their names in include/qvcontrols.h (the WebAssembly side
+  // lists them); filled once the module has started.
+  const C = {};
+  const named = prefix => Object.keys(C).filter(n => n.startsWith(prefix)).sort((a, b) => C[a] - C[b]);
+  let LABEL_CODES = [], OVERLAY_CODES = [];
+
+  // How a host shows a display code: the setup command of its group, the form field that
+  // goes into the selector word, and the slot whose level the gauge shows. Codes without a
+  // group are sent alone.
+  function groupOf(code) {
+    const is = (...names) => names.some(n => C[n] === code);
+    if (is('IMC_BLACK_SETUP', 'IMC_BLACK_LEVEL', 'IMC_BLACK_LOW', 'IMC_BLACK_EMPTY', 'IMC_BLACK_OVERLAY'))
+      return { setup: C.IMC_BLACK_SETUP, sel: 'ink', level: () => C.IMW_BLACK };
+    if (is('IMC_COLOR_SETUP', 'IMC_COLOR_LEVELS', 'IMC_COLOR_LOW', 'IMC_COLOR_EMPTY', 'IMC_COLOR_OVERLAY'))
+      return { setup: C.IMC_COLOR_SETUP, sel: 'inkset', level: () => C.IMW_FIRST_COLOR };
+    if (is('IMC_INK_SETUP', 'IMC_INK_LEVEL', 'IMC_INK_LOW', 'IMC_INK_EMPTY'))
+      return { setup: C.IMC_INK_SETUP, sel: 'ink', level: f => f.ink };
+    if (is('IMC_SLOT_SETUP', 'IMC_SLOT_LEVEL', 'IMC_SLOT_LOW', 'IMC_SLOT_EMPTY', 'IMC_SLOT_OVERLAY'))
+      return { setup: C.IMC_SLOT_SETUP, sel: 'ink', level: f => f.slot };
+    if (code >= C.IMC_TANK_SETUP && code <= C.IMC_TANK_FLAT)
+      return { setup: C.IMC_TANK_SETUP, sel: 'ink', level: f => f.slot };
+    return null;
+  }
+  const slotSetup = code => code === C.IMC_SLOT_SETUP || code === C.IMC_TANK_SETUP;
+
+  // The first lines of the playground scene; the form's commands follow.
+  const PLAYGROUND = 'playground';
+  // The track bar's 200 pixels between its ends give each value of 0..100 two columns.
+  const PARENT = { cx: 340, cy: 150 };
+  const METER = { name: 'm', x: 12, y: 8, cx: 80, cy: 134 };
+  const TRACK = { name: 't', x: 108, y: 60, cx: 224, cy: 30 };
+
+  const VK = { ArrowLeft: 'LEFT', ArrowRight: 'RIGHT', ArrowUp: 'UP', ArrowDown: 'DOWN', PageUp: 'PGUP',
+    PageDown: 'PGDN', Home: 'HOME', End: 'END', Enter: 'RETURN', Escape: 'ESCAPE', Backspace: 'BACK',
+    ' ': 'SPACE' };
+  const TICK_MS = 100;  // the track bar's repeat timer
+
+  const $ = id => document.getElementById(id);
+  const scenes = JSON.parse($('qv-scenes').textContent);
+  const canvas = $('screen');
+  const ctx = canvas.getContext('2d');
+  let qv = null;
+
+  // The scene being played: its script (loaded text and the lines added since), its log.
+  const scene = { name: '', text: '', lines: [], played: 0, total: 0, log: '', finished: false };
+
+  // ---- the WebAssembly side ----
+
+  function bind(m) {
+    const f = (name, ret, args) => m.cwrap(name, ret, args);
+    return {
+      m,
+      load: f('qv_load', 'number', ['string', 'string']),
+      step: f('qv_step', 'number', []),
+      pending: f('qv_pending', 'number', []),
+      finish: f('qv_finish', null, []),
+      command: f('qv_command', 'number', ['string']),
+      takeLog: f('qv_take_log', 'string', []),
+      picture: f('qv_picture', 'number', []),
+      pictureCx: f('qv_picture_cx', 'number', []),
+      pictureCy: f('qv_picture_cy', 'number', []),
+      count: f('qv_control_count', 'number', []),
+      name: f('qv_control_name', 'string', ['number']),
+      kind: f('qv_control_kind', 'number', ['number']),
+      at: f('qv_control_at', 'number', ['number', 'number']),
+      toControl: f('qv_to_control', 'number', ['number', 'number', 'number']),
+      hitX: f('qv_control_x', 'number', []),
+      hitY: f('qv_control_y', 'number', []),
+      focus: f('qv_focus', 'number', []),
+      capture: f('qv_capture', 'number', []),
+      names: f('qv_names', 'string', []),
+    };
+  }
+
+  // ---- log and picture ----
+
+  const logBox = $('log');
+  function quietLine(line) {
+    return / repeat = 0$/.test(line) || / = 0 tick\(s\)$/.test(line);
+  }
+  function showLog() {
+    const lines = scene.log.split('\n');
+    if (lines[lines.length - 1] === '') lines.pop();
+    const quiet = $('quiet').checked;
+    const shown = lines.slice(-4000).filter(l => !(quiet && quietLine(l)));
+    logBox.textContent = shown.join('\n') + (shown.length ? '\n' : '');
+    logBox.scrollTop = logBox.scrollHeight;
+  }
+  function takeLog() {
+    const text = qv.takeLog();
+    if (text) scene.log += text;
+    showLog();
+  }
+  function note(text) {
+    scene.log += '# ' + text + '\n';
+    showLog();
+  }
+
+  function draw() {
+    const p = qv.picture();
+    if (!p) return;
+    const cx = qv.pictureCx(), cy = qv.pictureCy();
+    if (canvas.width !== cx || canvas.height !== cy) {
+      canvas.width = cx;
+      canvas.height = cy;
+    }
+    const zoom = zoomOf(cx, cy);
+    canvas.style.width = cx * zoom + 'px';
+    canvas.style.height = cy * zoom + 'px';
+    const img = new ImageData(new Uint8ClampedArray(qv.m.HEAPU8.buffer, p, cx * cy * 4).slice(), cx, cy);
+    ctx.putImageData(img, 0, 0);
+  }
+
+  // The zoom chosen, or the largest (up to 3) at which the parent fits the stage.
+  function zoomOf(cx, cy) {
+    const z = $('zoom').value;
+    if (z !== 'auto') return Number(z);
+    const box = $('canvas-box');
+    const room = Math.min((box.clientWidth - 8) / cx, (window.innerHeight * 0.7 - 8) / cy);
+    return clamp(Math.floor(room), 1, 3);
+  }
+
+  // ---- scenes ----
+
+  function showScript() {
+    const box = $('script');
+    box.textContent = '';
+    const all = scene.text.split('\n');
+    if (all[all.length - 1] === '') all.pop();
+    all.push(...scene.lines);
+    const next = scene.finished ? -1 : nextLineNumber();
+    all.forEach((l, i) => {
+      const span = document.createElement('span');
+      span.textContent = (i + 1).toString().padStart(3) + '  ' + l + '\n';
+      if (i + 1 === next) span.className = 'next';
+      box.appendChild(span);
+    });
+    const mark = box.querySelector('.next');
+    if (mark) mark.scrollIntoView({ block: 'nearest' });
+  }
+
+  // The line of the command that runs next: the first line after the commands played that
+  // holds a command (comments and blank lines hold none).
+  function nextLineNumber() {
+    const all = scene.text.split('\n');
+    let n = 0;
+    for (let i = 0; i < all.length; i++) {
+      const words = all[i].replace(/#.*/, '').trim();
+      if (!words) continue;
+      if (n === scene.played) return i + 1;
+      n++;
+    }
+    return -1;
+  }
+
+  function fillTargets() {
+    const fill = (sel, kind, prefer) => {
+      const old = sel.value;
+      sel.textContent = '';
+      for (let i = 0; i < qv.count(); i++) {
+        if (qv.kind(i) !== kind) continue;
+        const o = document.createElement('option');
+        o.value = o.textContent = qv.name(i);
+        sel.appendChild(o);
+      }
+      const names = [...sel.options].map(o => o.value);
+      sel.value = names.includes(old) ? old : names.includes(prefer) ? prefer : (names[0] || '');
+      sel.disabled = names.length === 0;
+    };
+    fill($('ink-target'), 0, METER.name);
+    fill($('tb-target'), 1, TRACK.name);
+  }
+
+  // Loads a script and plays its first `count` commands (all of them when count is
+  // undefined), then dispatches what is queued: the picture and the log that qvscene makes of
+  // the script up to there. Played again from the start on every step, so that stepping shows
+  // each state as the runner would.
+  function playTo(count) {
+    stopPlay();
+    const ok = qv.load(scene.name, scene.text);
+    scene.log = '';
+    scene.played = 0;
+    scene.lines = [];
+    scene.finished = false;
+    held.clear();
+    clock = null;
+    followedLog = 0;
+    if (!ok) {
+      takeLog();
+      scene.total = 0;
+      showScript();
+      return false;
+    }
+    scene.total = qv.pending();
+    const n = count === undefined ? scene.total : Math.min(count, scene.total);
+    while (scene.played < n && qv.step()) scene.played++;
+    if (qv.pending() === 0) scene.played = scene.total;
+    scene.finished = scene.played >= scene.total;
+    qv.finish();
+    takeLog();
+    fillTargets();
+    draw();
+    showScript();
+    $('status').textContent = scene.name + ': ' + scene.played + ' of ' + scene.total + ' commands';
+    return true;
+  }
+
+  function loadScene(name) {
+    scene.name = name;
+    applied.setup = null;
+    applied.overlayLoaded = false;
+    scene.text = name === PLAYGROUND ? playgroundScript() : scenes[name];
+    playTo(name === PLAYGROUND ? undefined : 0);
+  }
+
+  let playTimer = null;
+  function stopPlay() {
+    if (playTimer) clearInterval(playTimer);
+    playTimer = null;
+    $('play').textContent = 'Play';
+  }
+
+  // ---- live commands ----
+
+  // Runs lines as the host's next actions, after the rest of the scene; then the message
+  // loop dispatches what they queued and the picture follows.
+  function send(lines) {
+    if (!qv) return;
+    if (!scene.finished) playTo();
+    for (const line of lines) {
+      scene.lines.push(line);
+      qv.command(line);
+    }
+    qv.finish();
+    takeLog();
+    followNotifications();
+    draw();
+    if (lines.length) showScript();
+  }
+
+  // ---- the form: the ink meter ----
+
+  const form = {};
+  function readForm() {
+    form.code = Number($('code').value);
+    form.ink = Number($('ink').value);
+    form.inkset = Number($('inkset').value);
+    form.slot = Number($('slot').value);
+    form.height = clamp(Number($('height').value) || 0, 0, 100);  // percent of the available height
+    form.align = $('align').checked ? 1 : 0;
+    form.module = $('module').value;
+    form.picture = $('picture').value;
+    form.label = $('label').checked ? 1 : 0;
+    form.ctrlid = Math.trunc(Number($('ctrlid').value) || 0);
+    form.levels = [...document.querySelectorAll('#levels input')].map(i => clamp(Number(i.value) || 0, 0, C.IM_LEVEL_FULL));
+    return form;
+  }
+  const clamp = (v, lo, hi) => Math.max(lo, Math.min(hi, v));
+
+  // What was sent last, so that a change sends only what it needs: the group's setup again
+  // when one of its fields changed, the display code after every change.
+  const applied = { setup: null, overlayLoaded: false, opaque: false };
+
+  // The lines that show the form's display code on ink meter m.
+  function inkLines(m, f, force) {
+    const lines = [];
+    if (f.module === 'overlay' && !applied.overlayLoaded && !/^overlay /m.test(scene.text)) {
+      lines.push('overlay qvoverlay.dll');
+    }
+    applied.overlayLoaded = applied.overlayLoaded || f.module === 'overlay';
+    const g = groupOf(f.code);
+    if (!g) {
+      if (f.code === C.IMC_SET_BACKCOLOR) lines.push(`block ${C.IMW_BACKCOLOR} ${backColor()}`, `ink ${m} ${f.code}`);
+      else lines.push(`ink ${m} ${f.code}`);
+      applied.setup = null;
+      return lines;
+    }
+    const sel = f[g.sel];
+    const setup = slotSetup(g.setup)
+      ? [`block ${C.IMW_SELECTOR} ${sel}`, `block ${C.IMW_MODULE} ${f.module} ${f.slot} ${f.height} ${f.align} ${f.ctrlid}`]
+      : [`block ${C.IMW_SELECTOR} ${sel} ${f.module}`];
+    const key = m + '|' + g.setup + '|' + setup.join('|');
+    if (force || applied.setup !== key) {
+      lines.push(...setup, `ink ${m} ${g.setup}`);
+      applied.setup = key;
+    }
+    if (f.code !== g.setup) {
+      lines.push(`block ${C.IM_FIRST_LEVEL} ` + f.levels.join(' '));
+      if (LABEL_CODES.includes(f.code)) lines.push(`block ${C.IMW_OPTION1} ${f.label}`);
+      if (OVERLAY_CODES.includes(f.code)) lines.push(`block ${C.IMW_OPTION1} ${f.picture}`);
+      lines.push(`ink ${m} ${f.code}`);
+    }
+    return lines;
+  }
+
+  function backColorLines(m) {
+    return [`block ${C.IMW_BACKCOLOR} ${backColor()}`, `ink ${m} ${C.IMC_SET_BACKCOLOR}`];
+  }
+
+  function backColor() {
+    const v = $('backcolor').value;
+    const r = parseInt(v.slice(1, 3), 16), g = parseInt(v.slice(3, 5), 16), b = parseInt(v.slice(5, 7), 16);
+    return `rgb:${r},${g},${b}`;
+  }
+
+  function onInkChange(ev) {
+    const f = readForm();
+    const m = $('ink-target').value;
+    if (!m) return;
+    if (ev && ev.target.id === 'ink-enabled') return send([`enable ${m} ${$('ink-enabled').checked ? 1 : 0}`]);
+    if (ev && (ev.target.id === 'opaque' || ev.target.id === 'backcolor')) {
+      if ($('opaque').checked) {
+        applied.opaque = true;
+        return send(backColorLines(m).concat(inkLines(m, f, true)));
+      }
+      // No command takes an opaque background back: the playground makes its ink meter anew.
+      if (applied.opaque && scene.name === PLAYGROUND) {
+        applied.opaque = false;
+        return loadScene(PLAYGROUND);
+      }
+      return;
+    }
+    send(inkLines(m, f, false));
+  }
+
+  // ---- the form: the track bar ----
+
+  function tbRange() {
+    const lo = clamp(Math.trunc(Number($('tb-min').value) || 0), 0, 0xFFFF);
+    const hi = clamp(Math.trunc(Number($('tb-max').value) || 0), 0, 0xFFFF);
+    return '0x' + ((hi << 16 | lo) >>> 0).toString(16).toUpperCase().padStart(8, '0');
+  }
+
+  function onTrackChange(ev) {
+    const t = $('tb-target').value;
+    if (!t) return;
+    const n = id => Math.trunc(Number($(id).value) || 0);
+    const lines = {
+      'tb-min': [`tb ${t} ${C.TBC_SETRANGE} ${tbRange()}`, `tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`],
+      'tb-max': [`tb ${t} ${C.TBC_SETRANGE} ${tbRange()}`, `tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`],
+      'tb-pos': [`tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`],
+      'tb-page': [`tb ${t} ${C.TBC_SETPAGESIZE} ${n('tb-page')}`],
+      'tb-ticks': [`tb ${t} ${C.TBC_SETTICKS} ${$('tb-ticks').checked ? 1 : 0}`, `tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`],
+      'tb-freq': [`tb ${t} ${C.TBC_SETTICKFREQ} ${Math.max(1, n('tb-freq'))}`, `tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`],
+      'tb-mark': [`tb ${t} ${C.TBC_SETMARK} ${n('tb-mark')}`, `tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`],
+      'tb-enabled': [`enable ${t} ${$('tb-enabled').checked ? 1 : 0}`],
+      'tb-altnotify': [`tb ${t} ${C.TBC_SETNOTIFYSTYLE}`],
+    }[ev.target.id];
+    if (ev.target.id === 'tb-altnotify') ev.target.disabled = true;  // no command clears it
+    if (lines) send(lines);
+  }
+
+  // The track bar's notifications move the level that the ink meter shows, as a driver's
+  // dialog would; the host's answer is one more pair of lines.
+  let followedLog = 0;
+  function followNotifications() {
+    const fresh = scene.log.slice(followedLog);
+    followedLog = scene.log.length;
+    if (!$('follow').checked || scene.name !== PLAYGROUND) return;
+    const t = TRACK.name;
+    let pos = null;
+    const re = /WM_HSCROLL wParam=0x([0-9A-F]{8}) lParam=(?:MAKELONG\((\d+),LOWORD\((\w+)\)\)|(\w+))/g;
+    for (let m; (m = re.exec(fresh));) {
+      const wParam = parseInt(m[1], 16);
+      if (m[3] === t && wParam === 0) pos = Number(m[2]);
+      else if (m[4] === t && wParam >>> 16 === C.TBN_ALTLAYOUT) pos = wParam & 0xFFFF;
+    }
+    if (pos === null) return;
+    const f = readForm();
+    const g = groupOf(f.code);
+    if (!g || f.code === g.setup) return;
+    const k = g.level(f);
+    const input = document.querySelectorAll('#levels input')[k - 1];
+    input.value = clamp(pos, 0, C.IM_LEVEL_FULL);
+    $('tb-pos').value = pos;
+    const lines = inkLines(METER.name, readForm(), false);
+    for (const line of lines) {
+      scene.lines.push(line);
+      qv.command(line);
+    }
+    qv.finish();
+    takeLog();
+    followedLog = scene.log.length;
+  }
+
+  function playgroundScript() {
+    const f = readForm();
+    const n = id => Math.trunc(Number($(id).value) || 0);
+    const t = TRACK.name, m = METER.name;
+    const lines = [
+      '# The playground: an ink meter and a track bar on a dialog-grey parent',
+      `parent ${PARENT.cx} ${PARENT.cy}`,
+      'background 192 192 192',
+      'overlay qvoverlay.dll',
+      `inkmeter ${m} ${METER.x} ${METER.y} ${METER.cx} ${METER.cy}`,
+      `trackbar ${t} ${TRACK.x} ${TRACK.y} ${TRACK.cx} ${TRACK.cy}`,
+      `tb ${t} ${C.TBC_SETRANGE} ${tbRange()}`,
+      `tb ${t} ${C.TBC_SETPAGESIZE} ${n('tb-page')}`,
+      `tb ${t} ${C.TBC_SETTICKFREQ} ${Math.max(1, n('tb-freq'))}`,
+      `tb ${t} ${C.TBC_SETTICKS} ${$('tb-ticks').checked ? 1 : 0}`,
+      `tb ${t} ${C.TBC_SETPOS} ${n('tb-pos')}`,
+    ];
+    applied.overlayLoaded = true;
+    // The form's ink meter commands, as the page would send them.
+    if ($('opaque').checked) lines.push(...backColorLines(m));
+    lines.push(...inkLines(m, f, true));
+    if (!$('ink-enabled').checked) lines.push(`enable ${m} 0`);
+    if (!$('tb-enabled').checked) lines.push(`enable ${t} 0`);
+    lines.push(`focus ${t}`);
+    applied.opaque = $('opaque').checked;
+    return lines.join('\n') + '\n';
+  }
+
+  // ---- mouse and keyboard ----
+
+  function canvasPoint(e) {
+    const r = canvas.getBoundingClientRect();
+    const zoom = r.width / canvas.width;
+    return { x: Math.floor((e.clientX - r.left) / zoom), y: Math.floor((e.clientY - r.top) / zoom) };
+  }
+  const coord = v => clamp(v, -2048, 2048);
+
+  let downOn = -1;
+  canvas.addEventListener('pointerdown', e => {
+    if (!qv || e.button !== 0) return;
+    const p = canvasPoint(e);
+    canvas.focus({ preventScroll: true });
+    canvas.setPointerCapture(e.pointerId);
+    if (!scene.finished) playTo();
+    const i = qv.at(p.x, p.y);
+    downOn = i;
+    if (i < 0) return;
+    send([`down ${qv.name(i)} ${coord(qv.hitX())} ${coord(qv.hitY())}`]);
+    e.preventDefault();
+  });
+  canvas.addEventListener('pointermove', e => {
+    if (!qv || !(e.buttons & 1)) return;
+    const i = qv.capture();  // while the button is down, moves go to the window that captured the mouse
+    if (i < 0) return;
+    const p = canvasPoint(e);
+    if (!qv.toControl(i, p.x, p.y)) return;
+    send([`move ${qv.name(i)} ${coord(qv.hitX())} ${coord(qv.hitY())}`]);
+  });
+  canvas.addEventListener('pointerup', e => {
+    if (!qv || e.button !== 0) return;
+    const c = qv.capture();
+    const i = c >= 0 ? c : downOn;
+    downOn = -1;
+    if (i < 0) return;
+    const p = canvasPoint(e);
+    if (!qv.toControl(i, p.x, p.y)) return;
+    send([`up ${qv.name(i)} ${coord(qv.hitX())} ${coord(qv.hitY())}`]);
+  });
+
+  function vkOf(e) {
+    if (VK[e.key]) return VK[e.key];
+    const m = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(e.code);
+    if (m) return String((m[1] || m[2]).charCodeAt(0));
+    return null;
+  }
+
+  // Keys held on a control; while the keyboard repeats one, the virtual clock follows the
+  // browser's: one 100 ms timer tick for every 100 ms, its phase set by the key-down and by
+  // the keyboard's first repeat (where the track bar starts its timer).
+  const held = new Map();  // vk -> { name, repeating }
+  let clock = null;        // { name, next }
+  canvas.addEventListener('keydown', e => {
+    if (!qv || e.key === 'Tab') return;
+    const vk = vkOf(e);
+    if (!vk) return;
+    e.preventDefault();
+    if (!scene.finished) playTo();
+    const i = qv.focus();
+    if (i < 0) return;
+    const name = qv.name(i);
+    const h = held.get(vk);
+    if (e.repeat && h && !h.repeating) {
+      h.repeating = true;
+      clock = { name, next: performance.now() + TICK_MS };
+    } else if (!e.repeat) {
+      held.set(vk, { name, repeating: false });
+    }
+    send([`key ${name} ${vk}${e.repeat ? ' repeat' : ''}`]);
+  });
+  canvas.addEventListener('keyup', e => {
+    if (!qv) return;
+    const vk = vkOf(e);
+    if (!vk || !held.has(vk)) return;
+    const name = held.get(vk).name;
+    held.delete(vk);
+    if (![...held.values()].some(h => h.repeating)) clock = null;
+    send([`keyup ${name} ${vk}`]);
+  });
+  canvas.addEventListener('blur', () => {
+    held.clear();
+    clock = null;
+  });
+  setInterval(() => {
+    if (!clock || !qv) return;
+    const now = performance.now();
+    let n = 0;
+    while (now >= clock.next && n < 10) {
+      n++;
+      clock.next += TICK_MS;
+    }
+    if (now >= clock.next) clock.next = now + TICK_MS;  // far behind (a hidden tab): start anew
+    if (n) send([`timer ${clock.name} ${n}`]);
+  }, 10);
+
+  // ---- set-up ----
+
+  function option(sel, value, text) {
+    const o = document.createElement('option');
+    o.value = value;
+    o.textContent = text;
+    sel.appendChild(o);
+  }
+
+  function buildForm() {
+    named('IMC_').filter(n => n !== 'IMC_LAST').forEach(n => option($('code'), C[n], `${C[n]} ${n}`));
+    $('code').value = C.IMC_SLOT_LOW;
+    named('INK_').forEach(n => option($('ink'), C[n], `${C[n]} ${n.slice(4).toLowerCase().replace('_', ' ')}`));
+    $('ink').value = C.INK_MAGENTA;
+    named('INKSET_').forEach(n => option($('inkset'), C[n], `${C[n]} ${n.slice(7).toLowerCase().replace('_', ' ')}`));
+    $('inkset').value = C.INKSET_SIX;
+    for (let i = C.IM_FIRST_LEVEL; i <= C.IM_LAST_LEVEL; i++) option($('slot'), i, i);
+    $('slot').value = 3;
+    const defaults = [80, 95, 50, 75, 60, 45, 30, 15, 90, 70, 55, 40, 25, 10];
+    defaults.forEach((v, i) => {
+      const l = document.createElement('label');
+      l.textContent = 'level ' + (i + 1);
+      const input = document.createElement('input');
+      input.type = 'range';
+      input.min = 0;
+      input.max = C.IM_LEVEL_FULL;
+      input.value = v;
+      input.setAttribute('aria-label', 'level ' + (i + 1));
+      l.appendChild(input);
+      $('levels').appendChild(l);
+    });
+    $('ink-form').addEventListener('change', e => {
+      const id = e.target.id;
+      if (id === 'ink-target' || id === 'tb-target' || e.target.type === 'range') return;
+      if (id.startsWith('tb-')) onTrackChange(e);
+      else onInkChange(e);
+    });
+    $('levels').addEventListener('input', () => onInkChange(null));
+    $('ink-form').addEventListener('submit', e => e.preventDefault());
+
+    option($('scene-list'), PLAYGROUND, 'playground (the form, the mouse, the keyboard)');
+    Object.keys(scenes).forEach(n => option($('scene-list'), n, n));
+    $('scene-list').value = PLAYGROUND;
+    $('scene-list').addEventListener('change', () => loadScene($('scene-list').value));
+    $('step').addEventListener('click', () => {
+      if (scene.finished) return;
+      playTo(scene.played + 1);
+    });
+    $('play').addEventListener('click', () => {
+      if (playTimer) return stopPlay();
+      if (scene.finished) playTo(0);
+      $('play').textContent = 'Stop';
+      playTimer = setInterval(() => {
+        if (scene.finished) return stopPlay();
+        const keep = playTimer;
+        playTo(scene.played + 1);
+        if (!scene.finished) {
+          playTimer = keep;
+          $('play').textContent = 'Stop';
+        }
+      }, 250);
+    });
+    $('to-end').addEventListener('click', () => playTo());
+    $('restart').addEventListener('click', () => loadScene($('scene-list').value));
+    $('download').addEventListener('click', () => {
+      const a = document.createElement('a');
+      a.href = URL.createObjectURL(new Blob([scriptText()], { type: 'text/plain' }));
+      a.download = (scene.name || 'scene') + '.qvs';
+      a.click();
+      URL.revokeObjectURL(a.href);
+    });
+    $('line-form').addEventListener('submit', e => {
+      e.preventDefault();
+      const line = $('line').value.trim();
+      if (line) send([line]);
+      $('line').value = '';
+    });
+    $('clear-log').addEventListener('click', () => {
+      scene.log = '';
+      followedLog = 0;
+      showLog();
+    });
+    $('quiet').addEventListener('change', showLog);
+    $('zoom').addEventListener('change', draw);
+    window.addEventListener('resize', draw);
+  }
+
+  function scriptText() {
+    const text = scene.text.endsWith('\n') || !scene.text ? scene.text : scene.text + '\n';
+    return text + scene.lines.map(l => l + '\n').join('');
+  }
+
+  // For tests and for the curious: the page's state, read without the UI.
+  window.qvPage = {
+    log: () => scene.log,
+    script: scriptText,
+    scene: () => ({ name: scene.name, played: scene.played, total: scene.total, finished: scene.finished }),
+    ready: () => qv !== null,
+  };
+
+  QvPlayground({
+    print: text => note(text),
+    printErr: text => note(text),
+  }).then(m => {
+    qv = bind(m);
+    for (const line of qv.names().split('\n')) {
+      const [name, value] = line.split(' ');
+      if (name) C[name] = Number(value);
+    }
+    LABEL_CODES = [C.IMC_SLOT_LOW, C.IMC_TANK_LOW];
+    OVERLAY_CODES = [C.IMC_SLOT_OVERLAY, C.IMC_BLACK_OVERLAY, C.IMC_COLOR_OVERLAY, C.IMC_TANK_OVERLAY, C.IMC_TANK_FLAT];
+    buildForm();
+    // The gallery links to a scene with #scene=NAME: shown played to its end.
+    const wanted = decodeURIComponent((/^#scene=(.+)$/.exec(location.hash) || [])[1] || '');
+    if (Object.prototype.hasOwnProperty.call(scenes, wanted)) {
+      $('scene-list').value = wanted;
+      loadScene(wanted);
+      playTo();
+    } else {
+      loadScene(PLAYGROUND);
+    }
+    canvas.focus({ preventScroll: true });
+  }, err => {
+    $('status').textContent = 'the WebAssembly module did not start: ' + err;
+  });
+})();
