@@ -144,17 +144,19 @@ EMSCRIPTEN_KEEPALIVE void qv_finish(void)
     if (g_pg && g_pg->scene.errors.empty()) g_pg->session.Finish(g_log);
 }
 
-// One more line of the scene, run at once with whatever was pending. 1 when it read and ran.
+// One more line of the scene, run at once with whatever was pending: 1 when it ran, 0 when
+// the scene ended with an error, -1 when the line was refused (a note in the log; it adds no
+// command, so the scene stays playable, and its number stays taken).
 EMSCRIPTEN_KEEPALIVE int qv_command(const char *line)
 {
     if (!g_pg || !g_pg->scene.errors.empty()) return 0;
     size_t nErrors = g_pg->scene.errors.size();
     if (!g_pg->reader.Line(line)) {
-        // A bad line is reported and dropped; the scene stays playable.
-        LogErrors();
+        // Shown as a note, not as the "error:" line of a scene that ended.
+        for (size_t i = nErrors; i < g_pg->scene.errors.size(); i++) g_log += "# refused: " + g_pg->scene.errors[i] + "\n";
         g_pg->scene.errors.resize(nErrors);
         g_pg->nErrorsShown = nErrors + g_pg->errors.size();
-        return 0;
+        return -1;
     }
     return RunPending();
 }

@@ -46,19 +46,22 @@ void WriteRow1(Bitmap *b, int x, int y, int n, const uint32_t *in)
     for (; i < n; i++, xi++) SetBit(row, xi, in[i] & 1);
 }
 
+// Whole bytes between the partial ones at both ends.
+void FillRow1(Bitmap *b, int y, int x0, int x1, uint32_t color)
+{
+    const bool on = color & 1;
+    const uint8_t fill = on ? 0xFF : 0x00;
+    uint8_t *row = b->Row(y);
+    int x = x0;
+    for (; x < x1 && (x & 7); x++) SetBit(row, x, on);
+    for (; x + 8 <= x1; x += 8) row[x >> 3] = fill;
+    for (; x < x1; x++) SetBit(row, x, on);
+}
+
 void SolidRect1(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color)
 {
     if (rop == rop::PatCopy) {
-        // Whole bytes between the partial ones at both ends.
-        const bool on = color & 1;
-        const uint8_t fill = on ? 0xFF : 0x00;
-        for (int y = r.top; y < r.bottom; y++) {
-            uint8_t *row = b->Row(y);
-            int x = r.left;
-            for (; x < r.right && (x & 7); x++) SetBit(row, x, on);
-            for (; x + 8 <= r.right; x += 8) row[x >> 3] = fill;
-            for (; x < r.right; x++) SetBit(row, x, on);
-        }
+        for (int y = r.top; y < r.bottom; y++) FillRow1(b, y, r.left, r.right, color);
         return;
     }
     SolidRectRows(b, r, rop, color);
@@ -146,6 +149,6 @@ bool CopyRect1(Bitmap *b, const RECT &r, const Source &src, uint8_t op, const So
 
 }  // namespace
 
-const Primitives kPrimitives1 = {ReadRow1, WriteRow1, SolidRect1, PatternRectRows, CopyRect1, nullptr, false};
+const Primitives kPrimitives1 = {ReadRow1, WriteRow1, SolidRect1, FillRow1, PatternRectRows, CopyRect1, nullptr, SolidMaskRuns, false};
 
 }  // namespace gdi

@@ -1,7 +1,7 @@
 // The 32-bit format: pixels are 0x00RRGGBB words (BGRA bytes in memory), combined in place.
 // Its fast paths: solid fills eight pixels per step, pattern copies by row, copies from
-// another 32-bit bitmap by row, monochrome masks expanded eight pixels per source byte, and a
-// line writer that walks the pixels by pointer.
+// another 32-bit bitmap by row, monochrome masks expanded eight pixels per source byte, a
+// line writer that walks the pixels by pointer, and glyphs filled run by run.
 #include "gdi_line.h"
 #include "gdi_primitives.h"
 
@@ -42,6 +42,8 @@ void Fill32(uint32_t *p, int n, uint32_t v)
     }
     for (; i < n; i++) p[i] = v;
 }
+
+void FillRow32(Bitmap *b, int y, int x0, int x1, uint32_t color) { Fill32(Pixels(b, x0, y), x1 - x0, color); }
 
 void SolidRect32(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color)
 {
@@ -177,6 +179,17 @@ bool CopyRect32(Bitmap *b, const RECT &r, const Source &src, uint8_t rop, const 
     return false;
 }
 
+// Any other slope, pixel by pixel.
+void SlopedLine32(Bitmap *dst, const RECT c, POINT a, POINT b, uint32_t color)
+{
+    // Row y starts at row0 + y·step, whichever way up the rows are stored.
+    uint8_t *const row0 = dst->Row(0);
+    const ptrdiff_t step = dst->topDown ? dst->stride : -(ptrdiff_t)dst->stride;
+    LinePixels(a, b, [=](int x, int y) {
+        if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) ((uint32_t *)(row0 + y * step))[x] = color;
+    });
+}
+
 // Horizontal lines as one clipped fill; vertical and 45° lines (every diagonal the controls
 // draw): the steps inside the clip rectangle, then a pointer walk; other slopes pixel by pixel.
 void SolidLine32(Bitmap *dst, const RECT &c, POINT a, POINT b, uint32_t color)
@@ -213,18 +226,17 @@ void SolidLine32(Bitmap *dst, const RECT &c, POINT a, POINT b, uint32_t color)
         for (int k = k0; k < k1; k++, p += step) *p = color;
         return;
     }
-    uint8_t *const bits = dst->bits;
-    const ptrdiff_t stride = dst->stride;
-    const bool topDown = dst->topDown;
-    const int last = dst->cy - 1;
-    LinePixels(a, b, [=](int x, int y) {
-        if (x >= c.left && x < c.right && y >= c.top && y < c.bottom)
-            ((uint32_t *)(bits + (topDown ? y : last - y) * stride))[x] = color;
-    });
+    SlopedLine32(dst, c, a, b, color);
+}
+
+void SolidMask32(Bitmap *b, const RectList &clip, int x, int y, const uint8_t *mask, int cx, int cy, uint32_t color)
+{
+    MaskRuns(clip, x, y, mask, cx, cy, [&](int py, int x0, int x1) { Fill32(Pixels(b, x0, py), x1 - x0, color); });
 }
 
 }  // namespace
 
-const Primitives kPrimitives32 = {ReadRow32, WriteRow32, SolidRect32, PatternRect32, CopyRect32, SolidLine32, true};
+const Primitives kPrimitives32 = {ReadRow32,   WriteRow32,  SolidRect32, FillRow32, PatternRect32,
+                                  CopyRect32,  SolidLine32, SolidMask32, true};
 
 }  // namespace gdi

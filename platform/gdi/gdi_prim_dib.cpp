@@ -61,6 +61,6 @@ void WriteRowDib(Bitmap *b, int x, int y, int n, const uint32_t *in)
 
 }  // namespace
 
-const Primitives kPrimitivesDib = {ReadRowDib, WriteRowDib, SolidRectRows, PatternRectRows, nullptr, nullptr, false};
+const Primitives kPrimitivesDib = {ReadRowDib, WriteRowDib, SolidRectRows, FillRowRows, PatternRectRows, nullptr, nullptr, SolidMaskRuns, false};
 
 }  // namespace gdi

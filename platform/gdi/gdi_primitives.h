@@ -8,6 +8,8 @@
 
 #include "gdi_internal.h"
 
+#include <algorithm>
+
 namespace gdi {
 
 // Ternary raster operations by their truth-table byte (bit 4·P + 2·S + D is the result for
@@ -54,15 +56,23 @@ struct PatternRows {
     int n = 0;
     std::vector<uint32_t> *rows = nullptr;
     void Make(const Pattern &p, int left, int width);
-    const uint32_t *Row(int y) const;
+    const uint32_t *Row(int y) const
+    {
+        if (pat->solid) return rows->data();
+        int py = (y - pat->org.y) % pat->cy;
+        if (py < 0) py += pat->cy;
+        return rows->data() + (size_t)py * n;
+    }
 };
 
 struct Primitives {
     // Pixels n from (x, y) in the destination's domain.
     void (*readRow)(const Bitmap *b, int x, int y, int n, uint32_t *out);
     void (*writeRow)(Bitmap *b, int x, int y, int n, const uint32_t *in);
-    // A sourceless operation over r (inside the bitmap) with one colour or with a pattern.
+    // A sourceless operation over r (inside the bitmap) with one colour or with a pattern;
+    // fillRow is the solid PATCOPY of one row from x0 to x1 (the spans of shapes and text).
     void (*solidRect)(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color);
+    void (*fillRow)(Bitmap *b, int y, int x0, int x1, uint32_t color);
     void (*patternRect)(Bitmap *b, const RECT &r, uint8_t rop, const PatternRows &pat);
     // A transfer over r from a source that covers all of it (never the destination itself);
     // pat is null when rop does not use a pattern. False: no path here for this source and
@@ -72,26 +82,60 @@ struct Primitives {
     // Pixels of a solid pen line from a to b (b excluded) inside clip, with PATCOPY; null when
     // the format has no line writer of its own.
     void (*solidLine)(Bitmap *b, const RECT &clip, POINT a, POINT c, uint32_t color);
+    // The pixels of a cx by cy mask (a byte per pixel, nonzero where it is set) whose top-left
+    // pixel is at (x, y), painted with color (PATCOPY) inside clip: a glyph of text.
+    void (*solidMask)(Bitmap *b, const RectList &clip, int x, int y, const uint8_t *mask, int cx, int cy,
+                      uint32_t color);
     // Pixels are 32-bit words of the destination's domain: the general path combines rows in
     // place instead of reading and writing them.
     bool wordPixels;
 };
 
-const Primitives &PrimitivesOf(const Bitmap *b);
 extern const Primitives kPrimitives32, kPrimitives1, kPrimitivesDib;
+inline const Primitives &PrimitivesOf(const Bitmap *b)
+{
+    return b->bpp == 32 ? kPrimitives32 : b->bpp == 1 ? kPrimitives1 : kPrimitivesDib;
+}
 
 // The general row path of the formats: pattern, source and destination rows combined one row
 // at a time through the format's row read and write. src null when rop has no source.
 void CombineRows(Bitmap *b, const RECT &r, uint8_t rop, const PatternRows *pat, const Source *src,
                  const SourceConv &conv);
 
-// The general path's sourceless rectangles, for formats without fast paths of their own.
+// The general path's sourceless rectangles and masks, for formats without fast paths of their
+// own; a mask's runs of set pixels are filled through the format's solid rectangles.
 void SolidRectRows(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color);
+void FillRowRows(Bitmap *b, int y, int x0, int x1, uint32_t color);
 void PatternRectRows(Bitmap *b, const RECT &r, uint8_t rop, const PatternRows &pat);
+void SolidMaskRuns(Bitmap *b, const RectList &clip, int x, int y, const uint8_t *mask, int cx, int cy,
+                   uint32_t color);
+
+// The runs of set pixels of a mask at (x, y), cut by each clip rectangle: fill(y, x0, x1).
+template <class Fill>
+void MaskRuns(const RectList &clip, int x, int y, const uint8_t *mask, int cx, int cy, Fill fill)
+{
+    for (const RECT &c : clip) {
+        int y0 = std::max<int>(y, c.top), y1 = std::min<int>(y + cy, c.bottom);
+        int x0 = std::max<int>(x, c.left), x1 = std::min<int>(x + cx, c.right);
+        for (int py = y0; py < y1; py++) {
+            const uint8_t *row = mask + (size_t)(py - y) * cx;
+            for (int px = x0; px < x1;) {
+                if (!row[px - x]) {
+                    px++;
+                    continue;
+                }
+                int end = px;
+                while (end < x1 && row[end - x]) end++;
+                fill(py, px, end);
+                px = end;
+            }
+        }
+    }
+}
 
 // Scratch rows of the raster core (one set per thread).
 struct Scratch {
-    std::vector<uint32_t> p, s, d, snap, pc;
+    std::vector<uint32_t> s, d, snap, pc;  // source and destination rows, self-copy, pattern rows
 };
 Scratch &ScratchRows();
 

@@ -128,14 +128,6 @@ void PatternRows::Make(const Pattern &p, int left, int width)
     for (int k = 0; k < count; k++) PatternRow(p, left, p.org.y + k, n, rows->data() + (size_t)k * n);
 }
 
-const uint32_t *PatternRows::Row(int y) const
-{
-    if (pat->solid) return rows->data();
-    int py = (y - pat->org.y) % pat->cy;
-    if (py < 0) py += pat->cy;
-    return rows->data() + (size_t)py * n;
-}
-
 void SourceConv::Apply(uint32_t *v, int n) const
 {
     switch (mode) {
@@ -165,15 +157,6 @@ SourceConv MakeConv(Dc *dc, const Bitmap *dst, const Source &s)
         c.key = ResolveColor(s.dc, s.dc->st.crBk);
     }
     return c;
-}
-
-const Primitives &PrimitivesOf(const Bitmap *b)
-{
-    switch (b->bpp) {
-    case 32: return kPrimitives32;
-    case 1: return kPrimitives1;
-    default: return kPrimitivesDib;
-    }
 }
 
 void CombineRows(Bitmap *b, const RECT &r, uint8_t op, const PatternRows *pat, const Source *src,
@@ -217,9 +200,21 @@ void SolidRectRows(Bitmap *b, const RECT &r, uint8_t op, uint32_t color)
     CombineRows(b, r, op, rop::UsesP(op) ? &rows : nullptr, nullptr, SourceConv());
 }
 
+void FillRowRows(Bitmap *b, int y, int x0, int x1, uint32_t color)
+{
+    SolidRectRows(b, RECT{x0, y, x1, y + 1}, rop::PatCopy, color);
+}
+
 void PatternRectRows(Bitmap *b, const RECT &r, uint8_t op, const PatternRows &pat)
 {
     CombineRows(b, r, op, &pat, nullptr, SourceConv());
+}
+
+void SolidMaskRuns(Bitmap *b, const RectList &clip, int x, int y, const uint8_t *mask, int cx, int cy,
+                   uint32_t color)
+{
+    const Primitives &f = PrimitivesOf(b);
+    MaskRuns(clip, x, y, mask, cx, cy, [&](int py, int x0, int x1) { f.fillRow(b, py, x0, x1, color); });
 }
 
 void RasterRect(Dc *dc, Bitmap *dst, const RECT &r0, const RectList &clip, uint8_t op,
@@ -293,7 +288,9 @@ void SpanPainter::Span(int y, int x0, int x1)
         for (const RECT &c : *pclip) {
             if (y < c.top || y >= c.bottom) continue;
             int a = std::max<int>(x0, c.left), b = std::min<int>(x1, c.right);
-            if (a < b) prim->solidRect(dst, RECT{a, y, b, y + 1}, rop3, pat.color);
+            if (a >= b) continue;
+            if (rop3 == rop::PatCopy) prim->fillRow(dst, y, a, b, pat.color);
+            else prim->solidRect(dst, RECT{a, y, b, y + 1}, rop3, pat.color);
         }
         return;
     }

@@ -189,22 +189,11 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT *lprect,
     sp.rop3 = rop::PatCopy;
     sp.pat = SolidPattern(ColorToDevice(dst, ResolveColor(dc, dc->st.crText)));
     int penX = left, baseline = top + r->ascent;
+    const Primitives &f = PrimitivesOf(dst);
     for (UINT i = 0; i < n; i++) {
         const Glyph &g = GetGlyph(r, (unsigned char)s[i]);
-        for (int gy = 0; gy < g.cy; gy++) {
-            const uint8_t *row = &g.bits[(size_t)gy * g.cx];
-            int yy = baseline - g.top + gy;
-            for (int gx = 0; gx < g.cx;) {
-                if (!row[gx]) {
-                    gx++;
-                    continue;
-                }
-                int run = gx;
-                while (run < g.cx && row[run]) run++;
-                sp.Span(yy, penX + g.left + gx, penX + g.left + run);
-                gx = run;
-            }
-        }
+        if (g.cx > 0 && g.cy > 0)
+            f.solidMask(dst, clip, penX + g.left, baseline - g.top, g.bits.data(), g.cx, g.cy, sp.pat.color);
         penX += lpDx ? lpDx[i] : g.advance;
     }
     if (lf.lfUnderline) {

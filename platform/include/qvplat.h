@@ -9,7 +9,7 @@
 extern "C" {
 #endif
 
-/* Directory searched first by LoadLibraryA (NULL: only beside the executable and the loader's path). */
+/* The same as SetDllDirectoryA: a directory LoadLibraryA searches after the executable's. */
 void QvSetLibraryPath(LPCSTR dir);
 
 /* Handle of an open module's shared object for dlsym, or NULL. */

@@ -67,10 +67,13 @@ DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD err);
 void WINAPI OutputDebugStringA(LPCSTR s);
 
-/* Modules: LoadLibraryA("name.dll") opens libname.so from the host's library path
-   (QvSetLibraryPath, then the directories in QV_LIBRARY_PATH), beside
-   the executable, or on the loader's path, and calls its DllMain. */
+/* Modules: LoadLibraryA("name.dll") opens libname.so, from the name's directory when it has
+   one, else from the first of: the executable's directory, SetDllDirectoryA's directory, the
+   platform layer's own directory, the directories in QV_LIBRARY_PATH, the loader's path; then
+   calls its DllMain. Failures set ERROR_MOD_NOT_FOUND (no such file), ERROR_BAD_EXE_FORMAT
+   (a file that is no library) or ERROR_DLL_INIT_FAILED (DllMain said FALSE). */
 HMODULE WINAPI LoadLibraryA(LPCSTR name);
+BOOL WINAPI SetDllDirectoryA(LPCSTR dir);
 /* The entry point that a library defines, visible to the loader even in a library built with
    hidden symbols. */
 __attribute__((visibility("default"))) BOOL WINAPI DllMain(HINSTANCE hInst, DWORD dwReason, LPVOID lpReserved);
@@ -79,9 +82,17 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR name);
 FARPROC WINAPI GetProcAddress(HMODULE h, LPCSTR name);
 DWORD WINAPI GetModuleFileNameA(HMODULE h, LPSTR buf, DWORD size);
 
+/* The process: its command line (the program's name quoted, then the arguments as Windows
+   quotes them). A program may define WinMain instead of main: the platform layer's main calls
+   it with the command line after the program's name and SW_SHOWDEFAULT. */
+LPSTR WINAPI GetCommandLineA(void);
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
+
 /* The generic (ANSI) names of ordinary Win32 code. */
 #define GetModuleHandle GetModuleHandleA
 #define LoadLibrary LoadLibraryA
+#define SetDllDirectory SetDllDirectoryA
+#define GetCommandLine GetCommandLineA
 #define GetModuleFileName GetModuleFileNameA
 #define OutputDebugString OutputDebugStringA
 #define lstrcmp lstrcmpA

@@ -335,10 +335,21 @@ int WINAPI GetSystemMetrics(int nIndex);
 #define SM_CYICON 12
 #define SM_CXCURSOR 13
 #define SM_CYCURSOR 14
+#define SM_CYMENU 15
+#define SM_CXMIN 28
+#define SM_CYMIN 29
+#define SM_CXFRAME 32
+#define SM_CYFRAME 33
+#define SM_CXSIZEFRAME SM_CXFRAME
+#define SM_CYSIZEFRAME SM_CYFRAME
+#define SM_CXMINTRACK 34
+#define SM_CYMINTRACK 35
 #define SM_CXDOUBLECLK 36
 #define SM_CYDOUBLECLK 37
 #define SM_CXEDGE 45
 #define SM_CYEDGE 46
+#define SM_CYSMCAPTION 51
+#define SM_CXPADDEDBORDER 92
 
 /* ---- Messages ---- */
 typedef struct tagMSG {
@@ -483,6 +494,7 @@ typedef struct tagMSG {
 #define HTNOWHERE 0
 #define HTCLIENT 1
 #define HTCAPTION 2
+#define HTBORDER 18
 
 #define MA_ACTIVATE 1
 #define MA_ACTIVATEANDEAT 2
@@ -808,6 +820,18 @@ HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTe
 INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTemplate, HWND hWndParent,
                                        DLGPROC lpDialogFunc, LPARAM dwInitParam);
 #define DialogBoxIndirectParam DialogBoxIndirectParamA
+/* The same from a DIALOG resource of hInstance's module; a missing one fails with
+   ERROR_RESOURCE_NAME_NOT_FOUND (NULL, and -1 for the modal box). */
+HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
+                               DLGPROC lpDialogFunc, LPARAM dwInitParam);
+#define CreateDialogA(i, t, p, f) CreateDialogParamA(i, t, p, f, 0)
+#define CreateDialogParam CreateDialogParamA
+#define CreateDialog CreateDialogA
+INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
+                               DLGPROC lpDialogFunc, LPARAM dwInitParam);
+#define DialogBoxA(i, t, p, f) DialogBoxParamA(i, t, p, f, 0)
+#define DialogBoxParam DialogBoxParamA
+#define DialogBox DialogBoxA
 BOOL WINAPI CheckDlgButton(HWND hDlg, int nIDButton, UINT uCheck);
 UINT WINAPI IsDlgButtonChecked(HWND hDlg, int nIDButton);
 BOOL WINAPI CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLastButton, int nIDCheckButton);

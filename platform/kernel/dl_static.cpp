@@ -57,6 +57,13 @@ void *dlsym(void *handle, const char *name)
     return nullptr;
 }
 
+// No module has a file of its own here: dladdr finds none, and LoadLibraryA leaves out the
+// platform layer's directory.
+int dladdr(const void *, Dl_info *)
+{
+    return 0;
+}
+
 int dlclose(void *)
 {
     return 0;

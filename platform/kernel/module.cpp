@@ -1,5 +1,6 @@
 // Modules over dlopen. A module handle is a small integer; handle 1 is the executable.
-// Loading "name.dll" opens libname.so and calls its DllMain with DLL_PROCESS_ATTACH.
+// Loading "name.dll" opens libname.so, found as Windows finds a DLL (SearchDirs), and calls
+// its DllMain with DLL_PROCESS_ATTACH.
 #include <qvplat.h>
 #include <windows.h>
 
@@ -36,7 +37,8 @@ std::vector<Module> &Modules()
     return modules;
 }
 
-std::string &LibraryPath()
+// SetDllDirectoryA's directory (empty: none).
+std::string &DllDirectory()
 {
     static std::string path;
     return path;
@@ -75,25 +77,53 @@ std::string BaseName(LPCSTR name)
     return s;
 }
 
+// The directory part of a name ("dir/qvlib.dll" -> "dir", with \ read as /), or empty.
+std::string DirectoryOf(LPCSTR name)
+{
+    std::string s(name);
+    for (auto &c : s)
+        if (c == '\\')
+            c = '/';
+    size_t slash = s.find_last_of('/');
+    return slash == std::string::npos ? std::string() : s.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string DirectoryOfFile(const std::string &file)
+{
+    size_t slash = file.find_last_of('/');
+    return slash == std::string::npos ? "." : file.substr(0, slash);
+}
+
 std::string ExeDir()
 {
     char buf[4096];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0)
         return ".";
-    std::string s(buf, static_cast<size_t>(n));
-    size_t slash = s.find_last_of('/');
-    return slash == std::string::npos ? "." : s.substr(0, slash);
+    return DirectoryOfFile(std::string(buf, static_cast<size_t>(n)));
 }
 
-void *OpenShared(const std::string &base, std::string *path)
+// The platform layer's own directory: where an installed layer keeps the libraries beside it,
+// as Windows keeps its system DLLs in the system directory.
+std::string PlatformDir()
 {
-    std::string file = "lib" + base + ".so";
-    std::vector<std::string> dirs;
-    if (!LibraryPath().empty())
-        dirs.push_back(LibraryPath());
-    // Unchanged Win32 host code cannot call QvSetLibraryPath; the environment can name the
-    // directory instead (a colon-separated list).
+    Dl_info info;
+    if (!dladdr(reinterpret_cast<void *>(&DirectoryOfFile), &info) || !info.dli_fname)
+        return std::string();
+    return DirectoryOfFile(info.dli_fname);
+}
+
+// The directories of LoadLibraryA, in the order Windows searches a name without a path: the
+// application's directory, SetDllDirectoryA's, the system directory (here: the platform
+// layer's), then the path (here: QV_LIBRARY_PATH, a colon-separated list).
+std::vector<std::string> SearchDirs()
+{
+    std::vector<std::string> dirs{ExeDir()};
+    if (!DllDirectory().empty())
+        dirs.push_back(DllDirectory());
+    std::string platform = PlatformDir();
+    if (!platform.empty())
+        dirs.push_back(platform);
     if (const char *env = getenv("QV_LIBRARY_PATH")) {
         std::string list(env);
         size_t start = 0;
@@ -106,27 +136,46 @@ void *OpenShared(const std::string &base, std::string *path)
             start = end + 1;
         }
     }
-    dirs.push_back(ExeDir());
+    return dirs;
+}
+
+// Opens lib<base>.so for a module name: from the name's own directory when it has one, else
+// from the first search directory that holds the file, else through the loader's own path.
+// The first file found decides, as on Windows: one that is no loadable library fails with
+// ERROR_BAD_EXE_FORMAT; none at all with ERROR_MOD_NOT_FOUND.
+void *OpenShared(LPCSTR name, const std::string &base, std::string *path, DWORD *error)
+{
+    std::string file = "lib" + base + ".so";
+    std::string dir = DirectoryOf(name);
+    std::vector<std::string> dirs = dir.empty() ? SearchDirs() : std::vector<std::string>{dir};
     for (const auto &d : dirs) {
         std::string p = d + "/" + file;
-        if (access(p.c_str(), R_OK) == 0) {
-            if (void *h = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-                *path = p;
-                return h;
-            }
-        }
+        if (access(p.c_str(), R_OK) != 0)
+            continue;
+        void *h = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
+        *path = p;
+        *error = h ? ERROR_SUCCESS : ERROR_BAD_EXE_FORMAT;
+        return h;
     }
+    void *h = dir.empty() ? dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
     *path = file;
-    return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    *error = h ? ERROR_SUCCESS : ERROR_MOD_NOT_FOUND;
+    return h;
 }
 
 }  // namespace
 
 extern "C" {
 
+BOOL WINAPI SetDllDirectoryA(LPCSTR dir)
+{
+    DllDirectory() = dir ? dir : "";
+    return TRUE;
+}
+
 void QvSetLibraryPath(LPCSTR dir)
 {
-    LibraryPath() = dir ? dir : "";
+    SetDllDirectoryA(dir);
 }
 
 void *QvModuleDlHandle(HMODULE h)
@@ -144,22 +193,28 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR name)
     for (size_t i = 1; i < modules.size(); ++i)
         if (modules[i].refs > 0 && modules[i].name == base)
             return ToHandle(i);
+    SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
 }
 
 HMODULE WINAPI LoadLibraryA(LPCSTR name)
 {
-    if (!name || !*name)
+    if (!name || !*name) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
+    }
     if (HMODULE h = GetModuleHandleA(name)) {
         ++Find(h)->refs;
         return h;
     }
     Module m;
     m.name = BaseName(name);
-    m.dl = OpenShared(m.name, &m.path);
-    if (!m.dl)
+    DWORD error;
+    m.dl = OpenShared(name, m.name, &m.path, &error);
+    if (!m.dl) {
+        SetLastError(error);
         return nullptr;
+    }
     m.refs = 1;
     auto &modules = Modules();
     size_t i = 1;
@@ -173,6 +228,7 @@ HMODULE WINAPI LoadLibraryA(LPCSTR name)
     if (entry && !entry(h, DLL_PROCESS_ATTACH, nullptr)) {
         dlclose(modules[i].dl);
         modules[i] = Module{};
+        SetLastError(ERROR_DLL_INIT_FAILED);
         return nullptr;
     }
     return h;
@@ -204,6 +260,8 @@ FARPROC WINAPI GetProcAddress(HMODULE h, LPCSTR name)
 
 DWORD WINAPI GetModuleFileNameA(HMODULE h, LPSTR buf, DWORD size)
 {
+    if (!h)
+        h = ToHandle(0);  // NULL names the executable, as on Windows
     Module *m = Find(h);
     if (!m || !buf || size == 0)
         return 0;

@@ -68,9 +68,16 @@ HRSRC Find(HMODULE h, LPCSTR type, LPCSTR name, bool anyLanguage, WORD lang)
         return nullptr;
     size_t size;
     const uint8_t *block = qvres::ModuleResources(h, &size);
-    for (const ResEntry &e : qvres::ParseRes(block, size))
-        if (e.type == kt && e.name == kn && (anyLanguage || e.language == lang))
+    bool bType = false;
+    for (const ResEntry &e : qvres::ParseRes(block, size)) {
+        if (!(e.type == kt))
+            continue;
+        bType = true;
+        if (e.name == kn && (anyLanguage || e.language == lang))
             return Remember(h, block, size, e);
+    }
+    SetLastError(!block ? ERROR_RESOURCE_DATA_NOT_FOUND
+                 : bType ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND);
     return nullptr;
 }
 

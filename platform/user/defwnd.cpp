@@ -44,10 +44,11 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case WM_NCCALCSIZE:
+        return DefNcCalcSize(w, wParam, lParam);
     case WM_NCPAINT:
         return 0;
     case WM_NCHITTEST:
-        return HTCLIENT;
+        return DefNcHitTest(w, lParam);
     case WM_NCACTIVATE:
         return TRUE;
     case WM_PAINT: {
@@ -62,13 +63,16 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         auto *wp = reinterpret_cast<const WINDOWPOS *>(lParam);
         if (!wp)
             return 0;
-        if (!(wp->flags & SWP_NOCLIENTMOVE))
-            SendMessageA(hWnd, WM_MOVE, 0, MAKELPARAM(w->rc.left, w->rc.top));
+        if (!(wp->flags & SWP_NOCLIENTMOVE)) {
+            POINT o = ClientOffset(w);
+            SendMessageA(hWnd, WM_MOVE, 0, MAKELPARAM(o.x, o.y));
+        }
         if (!(w = GetWnd(hWnd)))
             return 0;
-        if (!(wp->flags & SWP_NOCLIENTSIZE))
-            SendMessageA(hWnd, WM_SIZE, SIZE_RESTORED,
-                         MAKELPARAM(w->rc.right - w->rc.left, w->rc.bottom - w->rc.top));
+        if (!(wp->flags & SWP_NOCLIENTSIZE)) {
+            RECT rc = ClientRect(w);
+            SendMessageA(hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.right, rc.bottom));
+        }
         return 0;
     }
     case WM_ACTIVATE:

@@ -340,14 +340,28 @@ HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTe
         cls = "#32770";
     if (style & DS_CONTROL)
         exStyle |= WS_EX_CONTROLPARENT;
+    if (style & DS_MODALFRAME)
+        exStyle |= WS_EX_DLGMODALFRAME;
 
-    POINT pos = {ToPixelsX(x, info), ToPixelsY(y, info)};
-    if (!(style & (WS_CHILD | DS_ABSALIGN)) && hWndParent)
-        ClientToScreen(hWndParent, &pos);
+    // The template gives the client area; the window takes its frame around it, so that the
+    // client's top-left corner lands on the template's point (DS_CENTER: the window is
+    // centred on the screen).
+    RECT rc = {0, 0, ToPixelsX(cx, info), ToPixelsY(cy, info)};
+    AdjustWindowRectEx(&rc, style, FALSE, exStyle);
+    POINT pos = {rc.left, rc.top};
+    if (style & DS_CENTER) {
+        pos.x = (GetSystemMetrics(SM_CXSCREEN) - (rc.right - rc.left)) / 2;
+        pos.y = (GetSystemMetrics(SM_CYSCREEN) - (rc.bottom - rc.top)) / 2;
+    } else {
+        pos.x += ToPixelsX(x, info);
+        pos.y += ToPixelsY(y, info);
+        if (!(style & (WS_CHILD | DS_ABSALIGN)) && hWndParent)
+            ClientToScreen(hWndParent, &pos);
+    }
     // The dialog's procedure is attached right after creation, so it sees neither
     // WM_NCCREATE nor WM_CREATE (as on Windows).
     HWND hDlg = CreateWindowExA(exStyle, cls.c_str(), title.c_str(), style & ~WS_VISIBLE, pos.x, pos.y,
-                                ToPixelsX(cx, info), ToPixelsY(cy, info), hWndParent, nullptr, hInstance, nullptr);
+                                rc.right - rc.left, rc.bottom - rc.top, hWndParent, nullptr, hInstance, nullptr);
     if (!hDlg)
         return nullptr;
     Dialogs()[hDlg] = info;

@@ -36,15 +36,10 @@ HBITMAP DesktopSurface()
     return surface;
 }
 
-RECT ClientRect(const Window *w)
-{
-    return {0, 0, w->rc.right - w->rc.left, w->rc.bottom - w->rc.top};
-}
-
-// Offset of a window's client origin on its top-level surface.
+// Offset of a window's client origin on its top-level surface, which spans the whole window.
 POINT SurfaceOrigin(const Window *w)
 {
-    POINT o = ClientOrigin(w), r = ClientOrigin(GetWnd(RootOf(w->hwnd)));
+    POINT o = ClientOrigin(w), r = WindowOrigin(GetWnd(RootOf(w->hwnd)));
     return {o.x - r.x, o.y - r.y};
 }
 
@@ -156,7 +151,8 @@ void ApplyRedraw(Window *w, const RECT *prc, UINT flags)
         if (!cw || !(cw->style & WS_VISIBLE))
             continue;
         RECT r = rc;
-        OffsetRect(&r, -cw->rc.left, -cw->rc.top);
+        POINT co = ClientOffset(cw);
+        OffsetRect(&r, -co.x, -co.y);
         ApplyRedraw(cw, &r, flags);
     }
 }
@@ -332,7 +328,8 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT *lprcUpdate, HRGN hrgnUpdate, UIN
             RECT r;
             if (lprcUpdate) {
                 r = *lprcUpdate;
-                OffsetRect(&r, -t->rc.left, -t->rc.top);
+                POINT o = ClientOrigin(t);
+                OffsetRect(&r, -o.x, -o.y);
             }
             Redraw(top, lprcUpdate ? &r : nullptr, flags | RDW_ALLCHILDREN);
         }

@@ -40,6 +40,7 @@ struct Window {
     HWND owner = nullptr;
     std::vector<HWND> children;  // z-order, top first (creation order)
     RECT rc = {0, 0, 0, 0};      // in the parent's client coordinates (screen for top-level)
+    RECT client = {0, 0, 0, 0};  // the client area in window coordinates (WM_NCCALCSIZE's answer)
     std::string text;
     HINSTANCE hInstance = nullptr;
     LONG_PTR id = 0;
@@ -67,6 +68,9 @@ void ForEachWindow(void (*fn)(Window *, void *), void *ctx);
 
 // Geometry.
 POINT ClientOrigin(const Window *w);  // client (0,0) in screen coordinates
+POINT WindowOrigin(const Window *w);  // the window's top-left corner in screen coordinates
+RECT ClientRect(const Window *w);     // (0, 0, client width, client height)
+POINT ClientOffset(const Window *w);  // client (0,0) in the parent's client coordinates
 HWND RootOf(HWND hwnd);               // the top-level ancestor (or the window itself)
 bool ReallyVisible(const Window *w);  // the window and all its ancestors are visible
 
@@ -101,6 +105,14 @@ void ActivateOther(HWND hwnd);  // the active window goes away: activate another
 
 // Dialogs.
 bool IsDialog(const Window *w);
+
+// The non-client area (nonclient.cpp).
+void FixNewWindowStyles(DWORD *style, DWORD *exStyle, bool child);
+void SetClientFromCalc(Window *w, const RECT &rcCalc);  // rcCalc in the parent's coordinates
+LRESULT DefNcCalcSize(Window *w, WPARAM wParam, LPARAM lParam);
+LRESULT DefNcHitTest(Window *w, LPARAM lParam);
+int NcSystemMetric(int nIndex);  // the frame metrics of GetSystemMetrics, -1 for the others
+MINMAXINFO DefaultMinMaxInfo(const Window *w, int cxScreen, int cyScreen);
 
 // WinEvents: calls the out-of-context hooks of this thread for the events queued for them.
 void DeliverWinEvents();

@@ -212,15 +212,32 @@ bool ReallyVisible(const Window *w)
     return false;
 }
 
+POINT ClientOffset(const Window *w)
+{
+    return {w->rc.left + w->client.left, w->rc.top + w->client.top};
+}
+
 POINT ClientOrigin(const Window *w)
 {
     POINT pt = {0, 0};
     while (w && w != Desktop()) {
-        pt.x += w->rc.left;
-        pt.y += w->rc.top;
+        POINT o = ClientOffset(w);
+        pt.x += o.x;
+        pt.y += o.y;
         w = w->parent ? GetWnd(w->parent) : nullptr;
     }
     return pt;
+}
+
+POINT WindowOrigin(const Window *w)
+{
+    POINT pt = ClientOrigin(w);
+    return {pt.x - w->client.left, pt.y - w->client.top};
+}
+
+RECT ClientRect(const Window *w)
+{
+    return {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
 }
 
 }  // namespace qvuser
@@ -272,13 +289,13 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     Window *w = owned.get();
     w->cls = cls;
     w->proc = cls->proc;
+    FixNewWindowStyles(&dwStyle, &dwExStyle, child);
     w->style = dwStyle & ~WS_VISIBLE;  // shown after creation, as Windows does
-    if (!child && !(dwStyle & WS_POPUP))
-        w->style |= WS_CLIPSIBLINGS;
     w->exStyle = dwExStyle;
     w->parent = child ? hWndParent : nullptr;
     w->owner = child ? nullptr : (hWndParent ? RootOf(hWndParent) : nullptr);
     w->rc = {x, y, x + cx, y + cy};
+    w->client = {0, 0, cx, cy};  // until WM_NCCALCSIZE
     w->hInstance = hInstance;
     w->id = child ? reinterpret_cast<LONG_PTR>(hMenu) : 0;
     w->extra.assign(static_cast<size_t>(cls->cbWndExtra), 0);
@@ -297,10 +314,19 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     CREATESTRUCTA cs = {lpParam, hInstance, hMenu, hWndParent, cy, cx, y, x, static_cast<LONG>(dwStyle),
                         lpWindowName, lpClassName, dwExStyle};
     if (!child && ((dwStyle & WS_THICKFRAME) || !(dwStyle & WS_POPUP))) {
-        MINMAXINFO mmi = {};
-        mmi.ptMaxSize = {kScreenWidth, kScreenHeight};
-        mmi.ptMaxTrackSize = {kScreenWidth, kScreenHeight};
+        MINMAXINFO mmi = DefaultMinMaxInfo(w, kScreenWidth, kScreenHeight);
         SendMessageA(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+        if (!(w = GetWnd(hwnd)))
+            return nullptr;
+        // A new window is no smaller than its minimum tracking size, nor larger than its maximum.
+        cs.cx = std::min(std::max<int>(cx, mmi.ptMinTrackSize.x), mmi.ptMaxTrackSize.x);
+        cs.cy = std::min(std::max<int>(cy, mmi.ptMinTrackSize.y), mmi.ptMaxTrackSize.y);
+        if (cs.cx != cx || cs.cy != cy) {
+            w->rc.right = w->rc.left + cs.cx;
+            w->rc.bottom = w->rc.top + cs.cy;
+            w->client = {0, 0, cs.cx, cs.cy};
+            SurfaceForResize(w);
+        }
     }
     if (!GetWnd(hwnd))
         return nullptr;
@@ -313,8 +339,9 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     w->created = true;
     RECT rcCalc = w->rc;
     SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcCalc));
-    if (!GetWnd(hwnd))
+    if (!(w = GetWnd(hwnd)))
         return nullptr;
+    SetClientFromCalc(w, rcCalc);
     // -1 from WM_CREATE fails the creation; the window gets WM_NCDESTROY only (measured under
     // Wine, which does not send WM_DESTROY here).
     if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
@@ -323,10 +350,12 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     }
     if (!(w = GetWnd(hwnd)))
         return nullptr;
-    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->rc.right - w->rc.left, w->rc.bottom - w->rc.top));
+    RECT rcClient = ClientRect(w);
+    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.right, rcClient.bottom));
     if (!(w = GetWnd(hwnd)))
         return nullptr;
-    SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(w->rc.left, w->rc.top));
+    POINT o = ClientOffset(w);
+    SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(o.x, o.y));
     if (!GetWnd(hwnd))
         return nullptr;
     SendParentNotify(hwnd, WM_CREATE);

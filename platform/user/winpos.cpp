@@ -45,7 +45,7 @@ bool AtPosition(Window *w, HWND after)
 }
 
 // What the parent must repaint where a child was, and the child where it now is.
-void RepaintAfterChange(HWND hwnd, const RECT &rcOld, bool wasVisible, UINT flags)
+void RepaintAfterChange(HWND hwnd, const RECT &rcOld, const RECT &clientOld, bool wasVisible, UINT flags)
 {
     Window *w = GetWnd(hwnd);
     if (!w || (flags & SWP_NOREDRAW))
@@ -63,9 +63,11 @@ void RepaintAfterChange(HWND hwnd, const RECT &rcOld, bool wasVisible, UINT flag
     }
     if (!visible)
         return;
-    int cxOld = rcOld.right - rcOld.left, cyOld = rcOld.bottom - rcOld.top;
-    int cx = rcNew.right - rcNew.left, cy = rcNew.bottom - rcNew.top;
-    bool sized = cx != cxOld || cy != cyOld;
+    // Sizes of the client area, where the window paints.
+    int cxOld = clientOld.right - clientOld.left, cyOld = clientOld.bottom - clientOld.top;
+    int cx = w->client.right - w->client.left, cy = w->client.bottom - w->client.top;
+    bool sized = cx != cxOld || cy != cyOld || rcNew.right - rcNew.left != rcOld.right - rcOld.left ||
+                 rcNew.bottom - rcNew.top != rcOld.bottom - rcOld.top;
     bool moved = rcNew.left != rcOld.left || rcNew.top != rcOld.top;
     UINT cs = w->cls->style;
     if (!wasVisible || (w->parent && moved) || (!w->parent && sized) ||
@@ -158,26 +160,39 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
             return FALSE;
     }
     flags = wp.flags;
-    if ((flags & (SWP_FRAMECHANGED | SWP_NOSIZE)) != SWP_NOSIZE) {
-        NCCALCSIZE_PARAMS ncp = {};
-        ncp.rgrc[0] = {wp.x, wp.y, wp.x + wp.cx, wp.y + wp.cy};
+    bool calc = (flags & (SWP_FRAMECHANGED | SWP_NOSIZE)) != SWP_NOSIZE;
+    NCCALCSIZE_PARAMS ncp = {};
+    if (calc) {
+        // The new window rectangle where it will be (the move of SWP_NOMOVE is none).
+        int x = (flags & SWP_NOMOVE) ? w->rc.left : wp.x, y = (flags & SWP_NOMOVE) ? w->rc.top : wp.y;
+        int cxNew = (flags & SWP_NOSIZE) ? w->rc.right - w->rc.left : std::max(wp.cx, 0);
+        int cyNew = (flags & SWP_NOSIZE) ? w->rc.bottom - w->rc.top : std::max(wp.cy, 0);
+        ncp.rgrc[0] = {x, y, x + cxNew, y + cyNew};
         ncp.rgrc[1] = w->rc;
         ncp.rgrc[2] = w->rc;
+        OffsetRect(&ncp.rgrc[2], w->client.left, w->client.top);
+        ncp.rgrc[2].right = ncp.rgrc[2].left + (w->client.right - w->client.left);
+        ncp.rgrc[2].bottom = ncp.rgrc[2].top + (w->client.bottom - w->client.top);
         ncp.lppos = &wp;
         SendMessageA(hWnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&ncp));
         if (!(w = GetWnd(hWnd)))
             return FALSE;
     }
 
-    RECT rcOld = w->rc;
+    RECT rcOld = w->rc, clientOld = w->client;
+    POINT originOld = ClientOffset(w);
     bool wasVisible = (w->style & WS_VISIBLE) != 0;
     if (!(flags & SWP_NOSIZE))
         w->rc.right = w->rc.left + std::max(wp.cx, 0), w->rc.bottom = w->rc.top + std::max(wp.cy, 0);
     if (!(flags & SWP_NOMOVE))
         OffsetRect(&w->rc, wp.x - w->rc.left, wp.y - w->rc.top);
-    if (rcOld.right - rcOld.left == w->rc.right - w->rc.left && rcOld.bottom - rcOld.top == w->rc.bottom - w->rc.top)
+    if (calc)
+        SetClientFromCalc(w, ncp.rgrc[0]);
+    POINT origin = ClientOffset(w);
+    if (clientOld.right - clientOld.left == w->client.right - w->client.left &&
+        clientOld.bottom - clientOld.top == w->client.bottom - w->client.top)
         flags |= SWP_NOCLIENTSIZE;
-    if (rcOld.left == w->rc.left && rcOld.top == w->rc.top)
+    if (originOld.x == origin.x && originOld.y == origin.y)
         flags |= SWP_NOCLIENTMOVE;
     if (!(flags & SWP_NOZORDER))
         Reorder(w, wp.hwndInsertAfter);
@@ -185,9 +200,9 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
         w->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW)
         w->style &= ~WS_VISIBLE;
-    if (!(flags & SWP_NOCLIENTSIZE))
+    if (rcOld.right - rcOld.left != w->rc.right - w->rc.left || rcOld.bottom - rcOld.top != w->rc.bottom - w->rc.top)
         SurfaceForResize(w);
-    RepaintAfterChange(hWnd, rcOld, wasVisible, flags);
+    RepaintAfterChange(hWnd, rcOld, clientOld, wasVisible, flags);
 
     if (!(flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && GetWnd(hWnd)) {
         if ((GetWnd(hWnd)->style & (WS_CHILD | WS_POPUP)) == WS_CHILD)
@@ -272,7 +287,7 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect)
         SetLastError(1400);
         return FALSE;
     }
-    SetRect(lpRect, 0, 0, w->rc.right - w->rc.left, w->rc.bottom - w->rc.top);
+    *lpRect = ClientRect(w);
     return TRUE;
 }
 
@@ -283,7 +298,7 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
         SetLastError(1400);
         return FALSE;
     }
-    POINT o = ClientOrigin(w);
+    POINT o = WindowOrigin(w);
     SetRect(lpRect, o.x, o.y, o.x + w->rc.right - w->rc.left, o.y + w->rc.bottom - w->rc.top);
     return TRUE;
 }
@@ -347,7 +362,7 @@ HWND WINAPI ChildWindowFromPoint(HWND hWndParent, POINT pt)
     Window *w = GetWnd(hWndParent);
     if (!w)
         return nullptr;
-    RECT rc = {0, 0, w->rc.right - w->rc.left, w->rc.bottom - w->rc.top};
+    RECT rc = ClientRect(w);
     if (w != Desktop() && !PtInRect(&rc, pt))
         return nullptr;
     for (HWND c : w->children) {
@@ -383,38 +398,20 @@ HWND WINAPI WindowFromPoint(POINT pt)
     }
 }
 
-BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle)
-{
-    return lpRect != nullptr;  // no non-client area
-}
-
-BOOL WINAPI AdjustWindowRect(LPRECT lpRect, DWORD dwStyle, BOOL bMenu)
-{
-    return AdjustWindowRectEx(lpRect, dwStyle, bMenu, 0);
-}
-
 int WINAPI GetSystemMetrics(int nIndex)
 {
     RECT rc = Desktop()->rc;
+    int nFrame = NcSystemMetric(nIndex);
+    if (nFrame >= 0)
+        return nFrame;
     switch (nIndex) {
     case SM_CXSCREEN:
         return rc.right;
     case SM_CYSCREEN:
         return rc.bottom;
-    case SM_CXBORDER:
-    case SM_CYBORDER:
-        return 1;
-    case SM_CXEDGE:
-    case SM_CYEDGE:
-        return 2;
-    case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME:
-        return 3;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
         return 16;
-    case SM_CYCAPTION:
-        return 19;
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:

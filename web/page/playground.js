@@ -182,7 +182,6 @@
   // the script up to there. Played again from the start on every step, so that stepping shows
   // each state as the runner would.
   function playTo(count) {
-    stopPlay();
     const ok = qv.load(scene.name, scene.text);
     scene.log = '';
     scene.played = 0;
@@ -216,7 +215,14 @@
     applied.setup = null;
     applied.overlayLoaded = false;
     scene.text = name === PLAYGROUND ? playgroundScript() : scenes[name];
+    stopPlay();
     playTo(name === PLAYGROUND ? undefined : 0);
+  }
+
+  // The rest of the scene at once, before the host's next action.
+  function finishScene() {
+    stopPlay();
+    playTo();
   }
 
   let playTimer = null;
@@ -232,16 +238,21 @@
   // loop dispatches what they queued and the picture follows.
   function send(lines) {
     if (!qv) return;
-    if (!scene.finished) playTo();
-    for (const line of lines) {
-      scene.lines.push(line);
-      qv.command(line);
-    }
+    if (!scene.finished) finishScene();
+    for (const line of lines) run(line);
     qv.finish();
     takeLog();
     followNotifications();
     draw();
     if (lines.length) showScript();
+  }
+
+  // One line into the scene. A refused line stays in the script as a comment, so that the
+  // saved script keeps the log's line numbers.
+  function run(line) {
+    const r = qv.command(line);
+    scene.lines.push(r === -1 ? '# refused: ' + line : line);
+    if (r === 0) $('status').textContent = scene.name + ': the scene ended with an error (Restart)';
   }
 
   // ---- the form: the ink meter ----
@@ -379,11 +390,7 @@
     const input = document.querySelectorAll('#levels input')[k - 1];
     input.value = clamp(pos, 0, C.IM_LEVEL_FULL);
     $('tb-pos').value = pos;
-    const lines = inkLines(METER.name, readForm(), false);
-    for (const line of lines) {
-      scene.lines.push(line);
-      qv.command(line);
-    }
+    for (const line of inkLines(METER.name, readForm(), false)) run(line);
     qv.finish();
     takeLog();
     followedLog = scene.log.length;
@@ -432,7 +439,7 @@
     const p = canvasPoint(e);
     canvas.focus({ preventScroll: true });
     canvas.setPointerCapture(e.pointerId);
-    if (!scene.finished) playTo();
+    if (!scene.finished) finishScene();
     const i = qv.at(p.x, p.y);
     downOn = i;
     if (i < 0) return;
@@ -475,7 +482,7 @@
     const vk = vkOf(e);
     if (!vk) return;
     e.preventDefault();
-    if (!scene.finished) playTo();
+    if (!scene.finished) finishScene();
     const i = qv.focus();
     if (i < 0) return;
     const name = qv.name(i);
@@ -558,24 +565,19 @@
     $('scene-list').value = PLAYGROUND;
     $('scene-list').addEventListener('change', () => loadScene($('scene-list').value));
     $('step').addEventListener('click', () => {
-      if (scene.finished) return;
-      playTo(scene.played + 1);
+      stopPlay();
+      if (!scene.finished) playTo(scene.played + 1);
     });
     $('play').addEventListener('click', () => {
       if (playTimer) return stopPlay();
       if (scene.finished) playTo(0);
       $('play').textContent = 'Stop';
       playTimer = setInterval(() => {
-        if (scene.finished) return stopPlay();
-        const keep = playTimer;
-        playTo(scene.played + 1);
-        if (!scene.finished) {
-          playTimer = keep;
-          $('play').textContent = 'Stop';
-        }
+        if (!scene.finished) playTo(scene.played + 1);
+        if (scene.finished) stopPlay();
       }, 250);
     });
-    $('to-end').addEventListener('click', () => playTo());
+    $('to-end').addEventListener('click', finishScene);
     $('restart').addEventListener('click', () => loadScene($('scene-list').value));
     $('download').addEventListener('click', () => {
       const a = document.createElement('a');

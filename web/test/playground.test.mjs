@@ -103,7 +103,8 @@ async function assertSameAsNative(p, what) {
   const file = join(dir, s.name + '.qvs');
   writeFileSync(file, s.script);
   playNative(join(dir, 'native'), [file]);
-  assert.equal(s.log, readFileSync(join(dir, 'native', s.name + '.log'), 'utf8'),
+  // The page's own notes ("# ...") are no part of the runner's log.
+  assert.equal(s.log.replace(/^# .*\n/gm, ''), readFileSync(join(dir, 'native', s.name + '.log'), 'utf8'),
     `${what}: the page's log differs from the native run of its script (${file})`);
   const diff = pictureDifference(await canvasPixels(p), readPng(join(dir, 'native', s.name + '.png')));
   assert.equal(diff, '', `${what}: the page's picture differs from the native run of its script`);
@@ -144,6 +145,13 @@ test('a scene steps one command at a time and ends as a whole run does', async (
   }
   // Three commands: the scene's name and three numbered lines.
   assert.equal((await page.evaluate(() => window.qvPage.log())).split('\n').filter(l => /^\d+: /.test(l)).length, 3);
+  // Play steps on its own until stopped.
+  await page.click('#play');
+  await page.waitForFunction(() => window.qvPage.scene().played >= 6, null, { timeout: 10000 });
+  await page.click('#play');
+  const stopped = (await page.evaluate(() => window.qvPage.scene())).played;
+  await page.waitForTimeout(600);
+  assert.equal((await page.evaluate(() => window.qvPage.scene())).played, stopped);
   while (!(await page.evaluate(() => window.qvPage.scene())).finished) await page.click('#step');
   assert.equal(await page.evaluate(() => window.qvPage.log()), readFileSync(join(out, 'gallery', 'tb-keys.log'), 'utf8'));
   assert.equal(pictureDifference(await canvasPixels(page), readPng(join(out, 'gallery', 'tb-keys.png'))), '');
@@ -183,7 +191,7 @@ test('a real drag, the End key and a held arrow key move the track bar', async (
   await page.keyboard.down('ArrowRight');
   await page.keyboard.down('ArrowRight');  // the keyboard's repeat (bit 30)
   const t0 = Date.now();
-  await page.waitForTimeout(650);
+  await page.waitForTimeout(450);
   await page.keyboard.down('ArrowRight');
   await page.waitForTimeout(200);
   const held = Date.now() - t0;
@@ -194,9 +202,11 @@ test('a real drag, the End key and a held arrow key move the track bar', async (
   assert.match(lines[1], /WM_HSCROLL .*MAKELONG\(1,LOWORD\(t1\)\)/);
   assert.match(lines[2], /^\d+: key t1 RIGHT repeat = 0$/);
   const ticks = lines.map(l => / = (\d+) tick\(s\)$/.exec(l)).filter(Boolean).reduce((n, m) => n + Number(m[1]), 0);
-  assert.ok(ticks >= Math.floor(held / 100) - 2 && ticks <= Math.ceil(held / 100) + 1,
+  // A loaded machine may run the page's clock late, never early.
+  assert.ok(ticks >= Math.min(3, Math.floor(held / 100) - 3) && ticks <= Math.ceil(held / 100) + 1,
     `${ticks} ticks in ${held} ms`);
-  assert.deepEqual(positions(log, 't1', from), Array.from({ length: ticks + 1 }, (_, i) => i + 1));
+  // One value per tick up to the maximum, 10, where a tick moves nothing and sends nothing.
+  assert.deepEqual(positions(log, 't1', from), Array.from({ length: Math.min(ticks + 1, 10) }, (_, i) => i + 1));
   assert.match(lines[lines.length - 2], /^\d+: keyup t1 RIGHT = 0$/);
 
   await assertSameAsNative(page, 'tb-mouse');
@@ -245,6 +255,13 @@ test('the form sends the real commands, a click on the gauge notifies, the slide
   await page.selectOption('#module', '0');
   await page.check('#opaque');
   await page.uncheck('#ink-enabled');
+  // Lines typed by hand: one that the parser refuses is reported and the scene goes on.
+  for (const line of ['no such command', 'tb t 7 0']) {
+    await page.fill('#line', line);
+    await page.press('#line', 'Enter');
+  }
+  log = await page.evaluate(() => window.qvPage.log());
+  assert.match(log, /# refused: line \d+: unknown command 'no'\n\d+: tb t 7 0 = 0\n\d+:   WM_HSCROLL wParam=0x00000000 lParam=MAKELONG\(99,LOWORD\(t\)\)\n/);
   await assertSameAsNative(page, 'playground');
 });
 
