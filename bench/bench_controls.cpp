@@ -1,5 +1,6 @@
 // What the controls cost a host: full paints of the ink meter (70 x 100) in five layouts and
-// of the track bar (129 x 30), the track bar's band repaint per mouse move of a drag (the
+// of the track bar (129 x 30, also with ticks on every value of a span near 2^31), the track
+// bar's band repaint per mouse move of a drag (the
 // pressed thumb), one WM_USER command of each control with its repaint request, the floors
 // (the work no paint can avoid, done the fastest way: the picture filled once and copied to
 // the screen once, keyed for the ink meter, opaque for the track bar) and, under Windows, the
@@ -314,6 +315,22 @@ void TrackBarFullPaint(benchmark::State &state)
     TimeFullPaint(state, c.hwnd, kTrackCx, kTrackCy, "trackbar");
 }
 BENCHMARK(TrackBarFullPaint);
+
+// Short ticks on every value of a span near 2^31 (0..2^31 - 2 on the 105 columns of the
+// track): the tick loop steps from one column to the first value of the next, so the paint
+// costs a tick per column (drawn together as rows), against the 11 ticks of TrackBarFullPaint.
+void TrackBarPaintTicksOnEveryValueOfHugeSpan(benchmark::State &state)
+{
+    Control c(QV_TRACKBAR_CLASS, TheHost().hLib, kTrackCx, kTrackCy);
+    SendMessageA(c.hwnd, WM_USER, kTbSetTicks, 1);
+    SendMessageA(c.hwnd, WM_USER, TBC_SETTICKFREQ, 1);
+    SendMessageA(c.hwnd, WM_USER, kTbSetRange, MAKELPARAM(0, 1));
+    SendMessageA(c.hwnd, WM_USER, TBC_SETRANGEMAX, 0x7FFFFFFE);
+    SendMessageA(c.hwnd, WM_USER, kTbSetPos, 0x40000000);
+    UpdateWindow(TheHost().hwnd);
+    TimeFullPaint(state, c.hwnd, kTrackCx, kTrackCy, "trackbar-ticks-huge-span");
+}
+BENCHMARK(TrackBarPaintTicksOnEveryValueOfHugeSpan);
 
 void MoveCursor(HWND h, int x, int y)
 {

@@ -86,6 +86,18 @@ void DrawChannel(const TrackBarData *ptb, HDC hdc)
     DeleteSelectedPen(hdc, hOld);
 }
 
+// Short ticks of three pixels on the columns xFirst to xLast: one vertical line, or three
+// rows across the columns (the same pixels).
+static void DrawTickRun(HDC hdc, int xFirst, int xLast, int yt)
+{
+    if (xFirst == xLast) {
+        Line(hdc, xFirst, yt, xFirst, yt + 3);
+        return;
+    }
+    for (int y = yt; y < yt + 3; y++)
+        Line(hdc, xFirst, y, xLast + 1, y);
+}
+
 // Short ticks (three pixels) at every multiple of nTickFreq below the maximum when bTicks is
 // exactly 1; long ticks (four pixels) at both ends and at a mark above the minimum.
 void DrawTicks(const TrackBarData *ptb, HDC hdc)
@@ -97,13 +109,25 @@ void DrawTicks(const TrackBarData *ptb, HDC hdc)
         // sharing a column (the compressed scale) draw one tick: after each tick the loop goes
         // on at the first multiple in a later column, so a paint costs a step per column
         // whatever the span.
+        // Ticks on neighbouring columns are drawn together, as three rows across them.
         long long llStep = ptb->nTickFreq < 0 ? -(long long)ptb->nTickFreq : ptb->nTickFreq;
+        int xFirst = 0, xLast = 0;
+        BOOL bRun = FALSE;
         for (long long v = ptb->nMin; v < ptb->nMax;) {
             int x = ValueToPixel(ptb, (int)v, 0);
-            Line(hdc, x, yt, x, yt + 3);
+            if (bRun && x == xLast + 1) {
+                xLast = x;
+            } else {
+                if (bRun)
+                    DrawTickRun(hdc, xFirst, xLast, yt);
+                xFirst = xLast = x;
+                bRun = TRUE;
+            }
             long long llNext = NextColumnValue(ptb, (int)v) - ptb->nMin;
             v = ptb->nMin + (llNext + llStep - 1) / llStep * llStep;
         }
+        if (bRun)
+            DrawTickRun(hdc, xFirst, xLast, yt);
     }
     int x = ValueToPixel(ptb, ptb->nMin, 0);
     Line(hdc, x, yt, x, yt + 4);

@@ -3,9 +3,6 @@
 #include "scene_player.h"
 
 #include <windows.h>
-#ifndef _WIN32
-#include <qvplat.h>
-#endif
 
 #include <cstdio>
 #include <map>
@@ -28,8 +25,6 @@ struct PlayState {
     COLORREF cr2 = RGB(255, 255, 255);
     std::vector<HWND> hwnds;  // per control of the scene; NULL when not created
     std::vector<std::string> notes;
-    int nTimerTicks = 0;       // WM_TIMER of the repeat timer dispatched by the pump
-    HWND hwndTimer = NULL;     // whose ticks are counted
     struct Placed {
         HBITMAP hbm;
         int x, y, cx, cy;
@@ -47,26 +42,55 @@ std::string Hex(uint32_t v)
     return buf;
 }
 
-// A parameter as the log shows it: a control's window handle by its name, otherwise hex.
-std::string ParamText(const Scene &scene, uint32_t v, bool bHighHandle)
+// The scene's controls created so far, for the log to name them.
+std::vector<SceneWindowName> ControlNames(const Scene &scene)
 {
+    std::vector<SceneWindowName> names;
     for (size_t i = 0; i < g_play->hwnds.size(); i++) {
-        HWND h = g_play->hwnds[i];
-        if (!h) continue;
-        uint32_t hv = (uint32_t)(UINT_PTR)h;
-        if (v == hv) return scene.controls[i].sName;
-        if (bHighHandle && (v >> 16) == (hv & 0xFFFF)) {
-            char buf[64];
-            snprintf(buf, sizeof buf, "MAKELONG(%u,LOWORD(%s))", v & 0xFFFF,
-                     scene.controls[i].sName.c_str());
-            return buf;
-        }
+        if (g_play->hwnds[i])
+            names.push_back({(uint32_t)(UINT_PTR)g_play->hwnds[i], scene.controls[i].sName});
     }
-    if (v == (uint32_t)(UINT_PTR)g_play->hwndParent && v != 0) return "parent";
+    return names;
+}
+
+// A window handle as the log shows it: by the control's name, "parent", otherwise hex.
+std::string HandleText(const std::vector<SceneWindowName> &controls, uint32_t hwndParent, uint32_t v)
+{
+    for (const SceneWindowName &n : controls) {
+        if (v == n.hwnd)
+            return n.sName;
+    }
+    if (v == hwndParent && v != 0) return "parent";
     return Hex(v);
 }
 
 const Scene *g_scene = nullptr;
+
+}  // namespace
+
+// The track bar's classic WM_HSCROLL (wParam 0) carries the position and the low word of the
+// sender's handle in lParam; every other notification (the alternative layout, WM_COMMAND)
+// carries the sender's handle itself. lParam is decoded by that layout first: a classic
+// lParam that happens to equal some handle is still a position and a low word.
+std::string FormatNotification(const std::vector<SceneWindowName> &controls, uint32_t hwndParent, unsigned msg,
+                               uintptr_t wParam, intptr_t lParam)
+{
+    uint32_t v = (uint32_t)lParam;
+    std::string text = std::string(SceneMessageName(msg)) + " wParam=" + Hex((uint32_t)wParam) + " lParam=";
+    if (msg == WM_HSCROLL && wParam == 0) {
+        for (const SceneWindowName &n : controls) {
+            if ((v >> 16) == (n.hwnd & 0xFFFF)) {
+                char buf[64];
+                snprintf(buf, sizeof buf, "MAKELONG(%u,LOWORD(%s))", v & 0xFFFF, n.sName.c_str());
+                return text + buf;
+            }
+        }
+        return text + Hex(v);
+    }
+    return text + HandleText(controls, hwndParent, v);
+}
+
+namespace {
 
 void FillBackground(HDC hdc, const RECT &rcPaint)
 {
@@ -120,9 +144,8 @@ LRESULT CALLBACK ParentWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     case WM_HSCROLL:
     case WM_VSCROLL:
         if (g_play && g_scene) {
-            g_play->notes.push_back(std::string(SceneMessageName(msg)) +
-                                    " wParam=" + Hex((uint32_t)wParam) +
-                                    " lParam=" + ParamText(*g_scene, (uint32_t)lParam, true));
+            g_play->notes.push_back(FormatNotification(ControlNames(*g_scene), (uint32_t)(UINT_PTR)hwnd, msg,
+                                                       wParam, lParam));
         }
         return 0;
     default:
@@ -132,18 +155,13 @@ LRESULT CALLBACK ParentWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 
 // Dispatches what is queued, paints included, until nothing is left. Under Wine a real
 // repeat timer could fire while a scene runs; its messages are dropped, because scenes
-// deliver every tick themselves.
+// deliver every tick themselves (on both targets).
 void Pump()
 {
     MSG msg;
     for (int i = 0; i < kMaxPumped && PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE); i++) {
-        if (msg.message == WM_TIMER) {
-#ifdef _WIN32
+        if (msg.message == WM_TIMER)
             continue;
-#else
-            if (msg.hwnd == g_play->hwndTimer && msg.wParam == kRepeatTimer) g_play->nTimerTicks++;
-#endif
-        }
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
@@ -439,7 +457,7 @@ private:
             if (!h) return false;
             SetFocus(h);
             HWND f = GetFocus();
-            result = "focus " + (f ? ParamText(scene_, (uint32_t)(UINT_PTR)f, false) : std::string("none"));
+            result = "focus " + (f ? HandleText(ControlNames(scene_), (uint32_t)(UINT_PTR)state_.hwndParent, (uint32_t)(UINT_PTR)f) : std::string("none"));
             return true;
         }
         case SOP_TIMER: {
@@ -447,31 +465,24 @@ private:
             if (!h) return false;
             int nTicks = 0;
             for (int64_t i = 0; i < c.Arg(0); i++) {
-#ifdef _WIN32
-                // Wine's clock cannot be advanced: deliver the tick as the pump would, but only
-                // while the control has its repeat timer. KillTimer tells whether it exists;
-                // SetTimer puts it back as it was. The pumps around it are those of Linux.
                 Pump();
-                if (KillTimer(h, kRepeatTimer)) {
-                    SetTimer(h, kRepeatTimer, kTimerInterval, NULL);
+                // A tick reaches every control that holds the repeat timer, as a clock tick
+                // reaches every due timer, in the order of the scene's controls. Both targets
+                // deliver it themselves (Wine's real clock cannot be moved): KillTimer tells
+                // whether a control holds the timer, SetTimer puts it back as it was.
+                for (size_t k = 0; k < state_.hwnds.size(); k++) {
+                    HWND hCtl = state_.hwnds[k];
+                    if (!hCtl || !IsWindow(hCtl) || !KillTimer(hCtl, kRepeatTimer)) continue;
+                    SetTimer(hCtl, kRepeatTimer, kTimerInterval, NULL);
                     MSG msg;
                     ZeroMemory(&msg, sizeof msg);
-                    msg.hwnd = h;
+                    msg.hwnd = hCtl;
                     msg.message = WM_TIMER;
                     msg.wParam = kRepeatTimer;
                     DispatchMessageA(&msg);
-                    nTicks++;
+                    if (hCtl == h) nTicks++;
                 }
                 Pump();
-#else
-                Pump();
-                state_.hwndTimer = h;
-                state_.nTimerTicks = 0;
-                QvAdvanceClock(kTimerInterval);
-                Pump();
-                nTicks += state_.nTimerTicks;
-                state_.hwndTimer = NULL;
-#endif
             }
             result = std::to_string(nTicks) + " tick(s)";
             return true;

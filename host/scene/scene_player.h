@@ -4,11 +4,24 @@
 #ifndef QV_HOST_SCENE_PLAYER_H
 #define QV_HOST_SCENE_PLAYER_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "scene_picture.h"
 #include "scene_script.h"
+
+// A control of the scene, which the log names instead of its handle.
+struct SceneWindowName {
+    uint32_t hwnd;
+    std::string sName;
+};
+
+// How the log writes a notification that reached the parent: the message, wParam in hex and
+// lParam decoded by the notification's layout first, then by the names of the controls (or
+// "parent").
+std::string FormatNotification(const std::vector<SceneWindowName> &controls, uint32_t hwndParent, unsigned msg,
+                               uintptr_t wParam, intptr_t lParam);
 
 // Plays the scene and writes outBase + ".log" and outBase + ".png". Errors found while
 // playing (a control that could not be created, a module that did not load) end the scene;

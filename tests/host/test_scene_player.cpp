@@ -2,6 +2,7 @@
 // notifications (handles by control name), timer ticks, the picture of the parent with its
 // children, and errors found while playing.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <fstream>
@@ -98,6 +99,72 @@ TEST(ScenePlayer, TimerTicksReachTheRepeatingTrackBar)
               std::string::npos)
         << p.log;
     EXPECT_NE(p.log.find("9: tb t 3 = 3\n"), std::string::npos) << p.log;
+}
+
+// A tick of `timer` reaches every control that holds the repeat timer, in the order of the
+// scene's controls, whichever control the command names; the count is the named control's.
+TEST(ScenePlayer, TimerTicksReachEveryControlHoldingTheTimer)
+{
+    Played p = Play("player_timers",
+                    "parent 150 80\n"
+                    "trackbar a 0 0 129 30\n"
+                    "trackbar b 0 40 129 30\n"
+                    "tb a 0 0x00140000\n"
+                    "tb b 0 0x00140000\n"
+                    "key a RIGHT\n"
+                    "key a RIGHT repeat\n"
+                    "timer b 2\n"
+                    "key b RIGHT\n"
+                    "key b RIGHT repeat\n"
+                    "timer a 1\n"
+                    "keyup a RIGHT\n"
+                    "timer b 1\n"
+                    "tb a 3\n"
+                    "tb b 3\n");
+    ASSERT_TRUE(p.ok) << p.errors[0];
+    const char *expected =
+        "8: timer b 2 = 0 tick(s)\n"
+        "8:   WM_HSCROLL wParam=0x00000000 lParam=MAKELONG(2,LOWORD(a))\n"
+        "8:   WM_HSCROLL wParam=0x00000000 lParam=MAKELONG(3,LOWORD(a))\n"
+        "9: key b RIGHT = 0\n"
+        "9:   WM_HSCROLL wParam=0x00000000 lParam=MAKELONG(1,LOWORD(b))\n"
+        "10: key b RIGHT repeat = 0\n"
+        "11: timer a 1 = 1 tick(s)\n"
+        "11:   WM_HSCROLL wParam=0x00000000 lParam=MAKELONG(4,LOWORD(a))\n"
+        "11:   WM_HSCROLL wParam=0x00000000 lParam=MAKELONG(2,LOWORD(b))\n"
+        "12: keyup a RIGHT = 0\n"
+        "13: timer b 1 = 1 tick(s)\n"
+        "13:   WM_HSCROLL wParam=0x00000000 lParam=MAKELONG(3,LOWORD(b))\n"
+        "14: tb a 3 = 4\n"
+        "15: tb b 3 = 3\n";
+    EXPECT_NE(p.log.find(expected), std::string::npos) << p.log;
+}
+
+// The log decodes a notification's lParam by its layout before it looks for handles: the
+// classic WM_HSCROLL is a position and a low word even when the value equals some handle
+// (position 1 of a track bar whose handle is 0x00010001), the alternative layout and
+// WM_COMMAND carry the sender's handle.
+TEST(ScenePlayer, NotificationsDecodedByTheirLayout)
+{
+    const std::vector<SceneWindowName> controls = {{0x00010001, "t"}, {0x00020005, "m"}};
+    const uint32_t hwndParent = 0x00030001;
+    struct {
+        unsigned msg;
+        uintptr_t wParam;
+        intptr_t lParam;
+        const char *text;
+    } cases[] = {
+        {WM_HSCROLL, 0, 0x00010001, "WM_HSCROLL wParam=0x00000000 lParam=MAKELONG(1,LOWORD(t))"},
+        {WM_HSCROLL, 0, 0x00050004, "WM_HSCROLL wParam=0x00000000 lParam=MAKELONG(4,LOWORD(m))"},
+        {WM_HSCROLL, 0, 0x00020005, "WM_HSCROLL wParam=0x00000000 lParam=0x00020005"},
+        {WM_HSCROLL, 0x00080001, 0x00010001, "WM_HSCROLL wParam=0x00080001 lParam=t"},
+        {WM_HSCROLL, 0x00080001, 0x00050004, "WM_HSCROLL wParam=0x00080001 lParam=0x00050004"},
+        {WM_COMMAND, 0x2A, 0x00020005, "WM_COMMAND wParam=0x0000002A lParam=m"},
+        {WM_COMMAND, 0x2A, 0x00030001, "WM_COMMAND wParam=0x0000002A lParam=parent"},
+        {WM_COMMAND, 0x2A, 0x00010002, "WM_COMMAND wParam=0x0000002A lParam=0x00010002"},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(FormatNotification(controls, hwndParent, c.msg, c.wParam, c.lParam), c.text);
 }
 
 TEST(ScenePlayer, PictureShowsTheParentAndItsChildren)

@@ -1,7 +1,10 @@
 // The ink meter's record and its WM_USER commands: defaults, every code's row, clamping,
 // WM_ENABLE, bad input, repaint requests and the click notification.
+#include <climits>
 #include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "inkmeter_fixture.h"
 
@@ -85,13 +88,28 @@ void AsSetupSlot(InkMeterData &e)
     e.nCtrlId = 42;
 }
 
+void AsColorSetup(InkMeterData &e)
+{
+    e.anInk[0] = 4;
+    e.hInstRes = Module(21);
+    Colors(e, 6, [](int) { return 0; });
+}
+
 const Row kRows[] = {
     {IMC_BLACK_SETUP, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 0; e.anInk[0] = 4; e.hInstRes = Module(21); }, true},
     {IMC_BLACK_LEVEL, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 21; }, true},
     {IMC_BLACK_LOW, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 5; }, false},
     {IMC_BLACK_EMPTY, 1, FAMILY_BLACK_COLUMN, [](InkMeterData &e) { e.anInk[1] = 0; }, false},
     {IMC_BLANK4, 1, FAMILY_NONE, [](InkMeterData &) {}, false},
-    {IMC_COLOR_SETUP, 7, FAMILY_MULTI_BAR, [](InkMeterData &e) { e.anInk[0] = 4; e.hInstRes = Module(21); Colors(e, 6, [](int) { return 0; }); }, true},
+    // Code 5 clears six levels whatever the selector before it.
+    {IMC_COLOR_SETUP, 7, FAMILY_MULTI_BAR, AsColorSetup, true},
+    {IMC_COLOR_SETUP, 1, FAMILY_MULTI_BAR, AsColorSetup, true},
+    {IMC_COLOR_SETUP, 2, FAMILY_MULTI_BAR, AsColorSetup, true},
+    {IMC_COLOR_SETUP, 3, FAMILY_MULTI_BAR, AsColorSetup, true},
+    {IMC_COLOR_SETUP, 4, FAMILY_MULTI_BAR, AsColorSetup, true},
+    {IMC_COLOR_SETUP, 5, FAMILY_MULTI_BAR, AsColorSetup, true},
+    {IMC_COLOR_SETUP, 6, FAMILY_MULTI_BAR, AsColorSetup, true},
+    {IMC_COLOR_SETUP, 8, FAMILY_MULTI_BAR, AsColorSetup, true},
     {IMC_COLOR_LEVELS, 4, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 5, FromBlock); }, true},
     {IMC_COLOR_LEVELS, 7, FAMILY_MULTI_BAR, [](InkMeterData &e) { Colors(e, 6, FromBlock); }, true},
     {IMC_COLOR_LOW, 3, FAMILY_PAIR_BAR, [](InkMeterData &e) { Colors(e, 5, FromBlock); }, true},
@@ -133,7 +151,8 @@ protected:
     void SetUp() override { Create(70, 100); }
 
     // A known record state: every level 50 but level 9 at 120, which only a clamp repairs;
-    // disabled, so that the command's enabling shows.
+    // disabled, so that the command's enabling shows; every option a command may write at a
+    // value that no row writes, so that a row's write shows even after another row wrote it.
     void Baseline(int selector)
     {
         InkMeterData &d = Record();
@@ -144,6 +163,16 @@ protected:
         d.anInk[20] = 77;
         d.nSlot = 3;
         d.bEnabled = 0;
+        d.hInstRes = Module(0x9999);
+        d.nHeightPct = 91;
+        d.bAlignBottom = 92;
+        d.nCtrlId = 93;
+        d.bShowLabel = 94;
+        d.bOverlayOn = 95;
+        d.bOverlayEmpty = 96;
+        d.crBack = RGB(9, 7, 5);
+        d.bOpaque = 0;
+        d.bGreyBlack = 0;
     }
 };
 
@@ -187,6 +216,142 @@ TEST_F(InkMeterCommands, EveryCodeWritesItsRow)
         EXPECT_EQ(Send((WPARAM)(INT_PTR)row.code, &B), 0);
         EXPECT_EQ(Diff(expected, Record()), "");
         EXPECT_EQ(GetDisplayFamily(Record()), row.family);
+    }
+}
+
+// The one level each family shows, on records whose levels differ so that an index one off
+// at either end of a set gives another result: every level 80 but those a case sets.
+TEST(InkMeterLevels, ShownLevelOfEveryFamily)
+{
+    struct {
+        const char *what;
+        int code, selector, slot;
+        std::vector<std::pair<int, int>> levels;  // (index, level) over the 80s
+        int shown;
+    } cases[] = {
+        {"black column", IMC_BLACK_OVERLAY, 3, 0, {{1, 33}, {3, 2}}, 33},
+        {"set 7: the last of six levels", IMC_COLOR_LEVELS, 7, 0, {{7, 12}, {8, 3}, {1, 4}}, 12},
+        {"set 7, checkered", IMC_COLOR_OVERLAY, 7, 0, {{2, 14}, {8, 3}}, 14},
+        {"set 4: three levels", IMC_COLOR_LEVELS, 4, 0, {{4, 20}, {5, 3}}, 20},
+        {"set 6: five levels", IMC_COLOR_SETUP, 6, 0, {{6, 30}, {7, 3}}, 30},
+        {"set 9: anInk[2] .. anInk[9]", IMC_COLOR_EMPTY, 9, 0, {{9, 7}, {10, 3}}, 7},
+        {"set 1: n <= 2 shows anInk[2]", IMC_COLOR_LEVELS, 1, 0, {{2, 44}, {1, 3}, {3, 2}}, 44},
+        {"set 0", IMC_COLOR_LOW, 0, 0, {{2, 45}, {3, 2}}, 45},
+        {"set -5", IMC_COLOR_OVERLAY, -5, 0, {{2, 46}, {3, 2}}, 46},
+        {"pair 2: the lower of anInk[2] and anInk[5]", IMC_COLOR_LEVELS, 2, 0,
+         {{5, 15}, {2, 60}, {3, 1}, {4, 1}, {6, 1}}, 15},
+        {"pair 2, the other one lower", IMC_COLOR_LOW, 2, 0, {{2, 10}, {5, 60}, {3, 1}}, 10},
+        {"pair 3: anInk[3] and anInk[6]", IMC_COLOR_OVERLAY, 3, 0, {{6, 25}, {2, 1}, {4, 1}, {5, 1}, {7, 1}}, 25},
+        {"quad 5: anInk[2] .. anInk[5]", IMC_COLOR_LEVELS, 5, 0, {{5, 22}, {6, 1}, {1, 1}}, 22},
+        {"quad 8", IMC_COLOR_EMPTY, 8, 0, {{2, 18}, {6, 1}}, 18},
+        {"slot column: anInk[selector]", IMC_INK_LEVEL, 3, 5, {{3, 37}, {5, 2}}, 37},
+        {"scaled column: anInk[nSlot]", IMC_SLOT_LEVEL, 3, 9, {{9, 41}, {3, 2}}, 41},
+        {"tank: anInk[nSlot]", IMC_TANK_LEVEL, 3, 9, {{9, 42}, {3, 2}}, 42},
+        // The first and the last level are levels; set 20 reaches past them, where no level
+        // is (read as 0).
+        {"slot column: ink 1", IMC_INK_LEVEL, 1, 5, {{1, 36}, {5, 2}}, 36},
+        {"slot column: ink 14", IMC_INK_LEVEL, 14, 5, {{14, 35}, {5, 2}}, 35},
+        {"scaled column: slot 1", IMC_SLOT_LEVEL, 3, 1, {{1, 34}, {3, 2}}, 34},
+        {"tank: slot 14", IMC_TANK_LEVEL, 3, 14, {{14, 43}, {3, 2}}, 43},
+        {"pair 3 does not reach 14", IMC_COLOR_LEVELS, 3, 0, {{3, 61}, {6, 62}, {14, 1}}, 61},
+        {"set 14: anInk[2] .. anInk[14]", IMC_COLOR_LEVELS, 14, 0, {{14, 9}}, 9},
+        {"set 20: past the last level", IMC_COLOR_LEVELS, 20, 0, {{14, 9}}, 0},
+        {"no gauge", IMC_BLANK4, 3, 9, {{9, 42}, {3, 2}}, 0},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.what);
+        InkMeterData d = {};
+        d.nDispCode = c.code;
+        d.anInk[0] = c.selector;
+        d.nSlot = c.slot;
+        for (int i = 1; i <= 14; i++)
+            d.anInk[i] = 80;
+        for (auto [i, v] : c.levels)
+            d.anInk[i] = v;
+        EXPECT_EQ(GetShownLevel(d), c.shown);
+    }
+}
+
+// The ink colour table: the colour of ink number anInk[0] for the slot, scaled and tank
+// families; black for any other number and for the other families; light grey for ink 1
+// only under IMC_SLOT_OVERLAY with bGreyBlack exactly 1; the button face when disabled.
+TEST(InkMeterLevels, InkColours)
+{
+    const COLORREF kTable[15] = {
+        kBlack, kBlack, RGB(0, 255, 255), RGB(255, 0, 255), RGB(255, 255, 0), RGB(128, 255, 255),
+        RGB(255, 128, 255), RGB(128, 128, 0), RGB(128, 128, 128), RGB(255, 0, 80), RGB(80, 0, 255),
+        RGB(192, 192, 192), RGB(196, 196, 196), RGB(255, 150, 0), RGB(60, 255, 0),
+    };
+    InkMeterData d = {};
+    d.bEnabled = 1;
+    for (int code : {IMC_INK_SETUP, IMC_INK_LEVEL, IMC_INK_LOW, IMC_INK_EMPTY, IMC_SLOT_SETUP, IMC_SLOT_LEVEL,
+                     IMC_SLOT_LOW, IMC_SLOT_EMPTY, IMC_SLOT_OVERLAY, IMC_TANK_SETUP, IMC_TANK_LEVEL,
+                     IMC_TANK_LOW, IMC_TANK_EMPTY, IMC_TANK_OVERLAY, IMC_TANK_FLAT}) {
+        d.nDispCode = code;
+        for (int n = 0; n <= 14; n++) {
+            d.anInk[0] = n;
+            EXPECT_EQ(GetInkColor(d), kTable[n]) << "code " << code << " ink " << n;
+        }
+        for (int n : {15, 16, 63, 64, -1, INT_MIN, INT_MAX}) {
+            d.anInk[0] = n;
+            EXPECT_EQ(GetInkColor(d), kBlack) << "code " << code << " ink " << n;
+        }
+    }
+    for (int code : {IMC_BLACK_SETUP, IMC_BLACK_LEVEL, IMC_BLACK_LOW, IMC_BLACK_EMPTY, IMC_BLACK_OVERLAY,
+                     IMC_COLOR_SETUP, IMC_COLOR_LEVELS, IMC_COLOR_LOW, IMC_COLOR_EMPTY, IMC_COLOR_OVERLAY,
+                     IMC_BLANK4, IMC_HIDE_LABEL, IMC_SET_BACKCOLOR, 40, -1}) {
+        d.nDispCode = code;
+        d.anInk[0] = 3;
+        EXPECT_EQ(GetInkColor(d), kBlack) << "code " << code;
+    }
+    struct {
+        int code, ink, greyBlack;
+        COLORREF cr;
+    } grey[] = {
+        {IMC_SLOT_OVERLAY, 1, 1, RGB(192, 192, 192)}, {IMC_SLOT_OVERLAY, 1, 0, kBlack},
+        {IMC_SLOT_OVERLAY, 1, 2, kBlack},             {IMC_SLOT_LEVEL, 1, 1, kBlack},
+        {IMC_TANK_LEVEL, 1, 1, kBlack},               {IMC_INK_LEVEL, 1, 1, kBlack},
+        {IMC_SLOT_OVERLAY, 2, 1, RGB(0, 255, 255)},
+    };
+    for (auto c : grey) {
+        d.nDispCode = c.code;
+        d.anInk[0] = c.ink;
+        d.bGreyBlack = c.greyBlack;
+        EXPECT_EQ(GetInkColor(d), c.cr) << "code " << c.code << " ink " << c.ink << " grey " << c.greyBlack;
+    }
+    d.bGreyBlack = 0;
+    d.bEnabled = 0;
+    for (int code : {IMC_INK_LEVEL, IMC_SLOT_OVERLAY, IMC_TANK_LEVEL, IMC_BLACK_SETUP}) {
+        d.nDispCode = code;
+        d.anInk[0] = 2;
+        EXPECT_EQ(GetInkColor(d), GetSysColor(COLOR_BTNFACE)) << "disabled, code " << code;
+    }
+}
+
+// The bar colours of each ink set, left to right; white for every bar past a set's last, for
+// a negative index and for a set outside the table.
+TEST(InkMeterLevels, BarColours)
+{
+    const COLORREF C = RGB(0, 255, 255), LC = RGB(128, 255, 255), M = RGB(255, 0, 255);
+    const COLORREF LM = RGB(255, 128, 255), Y = RGB(255, 255, 0), DY = RGB(128, 128, 0), K = kBlack;
+    struct {
+        int set;
+        std::vector<COLORREF> bars;
+    } cases[] = {
+        {2, {C, LC}}, {3, {M, LM}}, {4, {C, M, Y}}, {5, {C, Y, K, M}},
+        {6, {C, LC, M, LM, Y}}, {7, {C, LC, M, LM, DY, Y}}, {8, {K, M, C, Y}},
+        {1, {}}, {9, {}}, {0, {}}, {-1, {}},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.set);
+        InkMeterData d = {};
+        d.nDispCode = IMC_COLOR_LEVELS;
+        d.anInk[0] = c.set;
+        for (size_t i = 0; i < c.bars.size(); i++)
+            EXPECT_EQ(GetBarColor(d, (int)i), c.bars[i]) << i;
+        EXPECT_EQ(GetBarColor(d, (int)c.bars.size()), kWhite);
+        EXPECT_EQ(GetBarColor(d, 6), kWhite);
+        EXPECT_EQ(GetBarColor(d, -1), kWhite);
     }
 }
 
@@ -394,6 +559,15 @@ TEST_F(InkMeterCommands, TransparentControlIsRepaintedThroughItsParent)
     EXPECT_EQ(rc.bottom, rcMeter.bottom);
     // The parent does not clip its children, so the control is part of the invalid area.
     EXPECT_TRUE(GetUpdateRect(hwndMeter, &rc, FALSE));
+    // With the erase flag: the parent gets WM_ERASEBKGND, where a parent may paint the
+    // background that shows through the control.
+    {
+        MsgRecorder rec;
+        rec.Watch(hwndParent, SEQ_ROLE_PARENT);
+        rec.KeepOnly({WM_ERASEBKGND});
+        UpdateWindow(hwndParent);
+        EXPECT_EQ(rec.Count(WM_ERASEBKGND, SEQ_ROLE_PARENT), 1);
+    }
     // Disabling asks for the same repaint.
     UpdateWindow(hwndParent);
     SendMessageA(hwndMeter, WM_ENABLE, 0, 0);
@@ -414,7 +588,14 @@ TEST_F(InkMeterCommands, OpaqueControlIsRepaintedByItself)
     EXPECT_EQ(rc.top, 0);
     EXPECT_EQ(rc.right, 70);
     EXPECT_EQ(rc.bottom, 100);
-    UpdateWindow(hwndParent);
+    // With the erase flag: the control gets WM_ERASEBKGND (and leaves it to DefWindowProcA).
+    {
+        MsgRecorder rec;
+        rec.Watch(hwndMeter);
+        rec.KeepOnly({WM_ERASEBKGND});
+        UpdateWindow(hwndParent);
+        EXPECT_EQ(rec.Count(WM_ERASEBKGND), 1);
+    }
     SendMessageA(hwndMeter, WM_ENABLE, 1, 0);
     EXPECT_FALSE(GetUpdateRect(hwndParent, &rc, FALSE));
     EXPECT_TRUE(GetUpdateRect(hwndMeter, &rc, FALSE));

@@ -90,6 +90,10 @@ TEST_F(InkMeterLayouts, BarEdgesColoursAndSeparators)
         }
         EXPECT_EQ(p.at(L + W - 1, 80), kHilight);  // the front face's right edge
         EXPECT_EQ(p.at(L + W + 2, 80), kShadow);   // side face
+        // No separator beyond the set's own: on the bottom row right of the front face only
+        // the drop shadow's diagonal (at L + W) and nothing at L + W + 2.
+        EXPECT_EQ(p.at(L + W, B), kShadow);
+        EXPECT_TRUE(p.ShowsParent(L + W + 2, B));
         if (HasFailure()) {
             ADD_FAILURE() << "\n" << Sketch(p, 0, 70, 117, 100);
             return;
@@ -171,6 +175,26 @@ TEST_F(InkMeterLayouts, CheckeredBars)
     }
 }
 
+// The last bar of sets 4 and 7 ends at the front face's right edge, where three shares of 34
+// and six of 17 would overshoot by 2 percent: in a window 1000 wide (u = 11, L = 5, R = 998,
+// W = 983) by 20 columns, past the side face and the drop shadow's column R + 1, whose lower
+// end (x = 999, rows 88 to 97) the gauge leaves to the parent.
+TEST_F(InkMeterLayouts, LastBarEndsAtTheFrontFace)
+{
+    for (int set : {4, 7}) {
+        SCOPED_TRACE(set);
+        Create(1000, 100, 0, 0, 1010, 110);
+        InkSet(set, 50);
+        Pixels p = Paint();
+        EXPECT_EQ(p.at(999, 50), kShadow);
+        EXPECT_EQ(p.at(999, 87), kShadow);  // the drop shadow's second diagonal
+        for (int y : {88, 90, 94, 97})
+            EXPECT_TRUE(p.ShowsParent(999, y)) << y << "\n" << Sketch(p, 980, 80, 1000, 100);
+        EXPECT_EQ(p.at(986, 80), kYellow);  // the last bar's ink, up to the face's right edge
+        TearDown();
+    }
+}
+
 // Ink-set codes outside 2..8: share 0, so any bars collapse onto the column L and the front
 // face stays unfilled; 0 and 1 (and below) draw no bar at all.
 TEST_F(InkMeterLayouts, InkSetOutsideTheTable)
@@ -184,6 +208,7 @@ TEST_F(InkMeterLayouts, InkSetOutsideTheTable)
         EXPECT_TRUE(p.ShowsParent(50, 30));
         EXPECT_TRUE(p.ShowsParent(50, 80));
         bool collapsed = set > 1;
+        EXPECT_TRUE(p.ShowsParent(L, B));  // the rounded corner: no separator
         if (collapsed) {
             EXPECT_EQ(p.at(L, 50), kBlack);
             EXPECT_EQ(p.at(L - 1, 50), kHilight);
@@ -422,16 +447,24 @@ TEST_F(InkMeterLayouts, AnyClientSize)
 // tank alone makes 64 ramp objects per paint), and the pictures stay the same.
 TEST_F(InkMeterLayouts, NoGdiObjectOutlivesAPaint)
 {
+    const COLORREF kTransparent = 0xFF000000;
     struct {
         int kind, arg, level, code;
+        COLORREF crBack = 0xFF000000;  // a background set with IMC_SET_BACKCOLOR, or none
     } cases[] = {
         {0, 7, 40, IMC_COLOR_LEVELS}, {0, 5, 40, IMC_COLOR_OVERLAY}, {1, 2, 60, IMC_TANK_LEVEL},
         {1, 3, 60, IMC_TANK_OVERLAY}, {1, 4, 60, IMC_TANK_FLAT}, {2, 11, 50, IMC_INK_LEVEL},
         {2, 3, 50, IMC_SLOT_OVERLAY}, {2, 1, 50, IMC_BLACK_OVERLAY},
+        {2, 3, 50, IMC_INK_LEVEL, kBlack},  // white ticks on black
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.code);
         Create(60, 90);
+        if (c.crBack != kTransparent) {
+            InkMeterParams b = {};
+            b.anInk[0] = (INT)c.crBack;
+            Send(IMC_SET_BACKCOLOR, &b);
+        }
         if (c.kind == 0) {
             InkSet(c.arg, c.level, c.code);
         } else if (c.kind == 1) {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "inkmeter_fixture.h"
+#include "syscolors.h"
 
 namespace inkmeter_test {
 namespace {
@@ -166,6 +167,36 @@ TEST_F(InkMeterPaint, ScaledColumnTallerThanTheWindow)
     }
 }
 
+// Scaled columns of 0 to 4 body rows: 40 x 111 (u = 6, avail = 100, so h = the percentage),
+// level 0, body L = 5, T = 9, B = T + h - 1, R - u = 32; the cap's lip ends on row T. With no
+// row (B < T) the edge lines are left out: their light line down the front face's right edge
+// would reach (32, 11), which nothing else paints. From three rows the body is filled: its
+// outline shows at (5, 10), where a shorter body leaves the parent (or, for 2 rows, the
+// rounded corner of the bottom edge); with four rows the white empty part shows at row 11.
+TEST_F(InkMeterPaint, ShortScaledColumns)
+{
+    struct {
+        int pct;
+        std::initializer_list<Px> pixels;
+    } cases[] = {
+        {0, {{32, 11, kParent}, {32, 10, kShadow}, {20, 10, kShadow}, {5, 10, kParent}}},
+        {1, {{5, 10, kParent}, {32, 11, kShadow}}},
+        {2, {{5, 10, kParent}, {6, 10, kBlack}}},  // (6, 10): the bottom edge
+        {3, {{5, 10, kBlack}, {20, 10, kShadow}}},
+        {4, {{5, 10, kBlack}, {20, 11, kWhite}, {6, 11, kShadow}}},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pct << " %");
+        Create(40, 111);
+        ScaledColumn(2, 3, 0, c.pct, 0);
+        Pixels p = Paint();
+        EXPECT_EQ(Record().yLevel, 9 + c.pct);
+        EXPECT_EQ(Record().cyFree, 100 - c.pct);
+        ExpectPixels(p, c.pixels, 0, 0, 40, 20);
+        TearDown();
+    }
+}
+
 // The host's sequence for one slot: setup with the module of the pictures in word 64, ink 3 in
 // slot 3 at 80 percent of the height, no control ID; then level 40 in word 3.
 TEST_F(InkMeterPaint, SlotSetupThenLevel)
@@ -261,6 +292,51 @@ TEST_F(InkMeterPaint, TransparentCopyShowsTheParent)
             if (x < 13 || x >= 53 || y < 7 || y >= 107) {
                 ASSERT_EQ(all.at(x, y), ParentBackground(x, y)) << x << ", " << y;
             }
+}
+
+// TransparentCopy on its own, between two memory DCs: inside the copied rectangle every
+// pixel of the key colour shows what the destination had, every other one the source's; the
+// destination is untouched outside it, and the source holds the same picture afterwards.
+TEST(InkMeterTransparentCopy, KeyedPixelsShowTheDestinationAndTheSourceStays)
+{
+    const int cxDest = 20, cyDest = 12, cxSrc = 8, cySrc = 6, xDest = 5, yDest = 3;
+    auto Dest = [](int x, int y) { return RGB(x * 10, y * 10, 7); };
+    auto Src = [](int x, int y) { return (x + y) % 3 == 0 ? IM_CLR_KEY : RGB(200, x * 20, y * 30); };
+    auto Fill = [](uint32_t *px, int cx, int cy, COLORREF (*f)(int, int)) {
+        for (int y = 0; y < cy; y++)
+            for (int x = 0; x < cx; x++) {
+                COLORREF cr = f(x, y);
+                px[y * cx + x] = ((uint32_t)GetRValue(cr) << 16) | ((uint32_t)GetGValue(cr) << 8) | GetBValue(cr);
+            }
+    };
+    HDC hdcDest = CreateCompatibleDC(NULL), hdcSrc = CreateCompatibleDC(NULL);
+    uint32_t *pDest = nullptr, *pSrc = nullptr;
+    HBITMAP hbmDest = CreateDib32(hdcDest, cxDest, cyDest, &pDest);
+    HBITMAP hbmSrc = CreateDib32(hdcSrc, cxSrc, cySrc, &pSrc);
+    ASSERT_TRUE(pDest && pSrc);
+    HGDIOBJ hOldDest = SelectObject(hdcDest, hbmDest), hOldSrc = SelectObject(hdcSrc, hbmSrc);
+    Fill(pDest, cxDest, cyDest, +Dest);
+    Fill(pSrc, cxSrc, cySrc, +Src);
+    GdiFlush();
+    TransparentCopy(hdcDest, xDest, yDest, hdcSrc, cxSrc, cySrc, IM_CLR_KEY);
+    Picture dest, src;
+    ASSERT_TRUE(CapturePicture(hdcDest, 0, 0, cxDest, cyDest, dest));
+    ASSERT_TRUE(CapturePicture(hdcSrc, 0, 0, cxSrc, cySrc, src));
+    for (int y = 0; y < cyDest; y++)
+        for (int x = 0; x < cxDest; x++) {
+            bool bInside = x >= xDest && x < xDest + cxSrc && y >= yDest && y < yDest + cySrc;
+            COLORREF cr = bInside && Src(x - xDest, y - yDest) != IM_CLR_KEY ? Src(x - xDest, y - yDest) : Dest(x, y);
+            EXPECT_EQ(dest.ColorAt(x, y), cr) << x << ", " << y;
+        }
+    for (int y = 0; y < cySrc; y++)
+        for (int x = 0; x < cxSrc; x++)
+            EXPECT_EQ(src.ColorAt(x, y), Src(x, y)) << "source " << x << ", " << y;
+    SelectObject(hdcDest, hOldDest);
+    SelectObject(hdcSrc, hOldSrc);
+    DeleteObject(hbmDest);
+    DeleteObject(hbmSrc);
+    DeleteDC(hdcDest);
+    DeleteDC(hdcSrc);
 }
 
 // After code 26 the picture is copied opaque: the background in the host's colour, even when
@@ -377,17 +453,71 @@ TEST_F(InkMeterPaint, CheckeredStyle)
     }
 }
 
-// On a white or black host background the checkered outline is light grey.
-TEST_F(InkMeterPaint, CheckeredOutlineOnWhite)
+// The checkered style's outline is white, but light grey on a host-set white or black
+// background; on black the ticks are white (the outline pen elsewhere).
+TEST_F(InkMeterPaint, CheckeredOutlineOnWhiteOrBlack)
 {
-    Create(40, 100);
-    SetBack(kWhite);
-    ScaledColumn(3, 3, 50, 100, 0, IMC_SLOT_OVERLAY);
-    Pixels p = Paint();
-    ExpectPixels(p, {{2, 9, RGB(192, 192, 192)}, {5, 30, RGB(192, 192, 192)}, {0, 0, kWhite}}, 0, 0, 40, 100);
+    const COLORREF kLightGrey = RGB(192, 192, 192);
+    struct {
+        bool bSetBack;
+        COLORREF crBack, outline, tick;
+    } cases[] = {
+        {true, kWhite, kLightGrey, kLightGrey},
+        {true, kBlack, kLightGrey, kWhite},
+        {true, RGB(1, 2, 3), kWhite, kWhite},
+        {false, 0, kWhite, kWhite},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.crBack << (c.bSetBack ? " opaque" : " transparent"));
+        Create(40, 100);
+        if (c.bSetBack)
+            SetBack(c.crBack);
+        ScaledColumn(3, 3, 50, 100, 0, IMC_SLOT_OVERLAY);
+        Pixels p = Paint();
+        ExpectPixels(p, {{2, 9, c.tick}, {2, 98, c.tick}, {5, 30, c.outline}, {11, 0, c.outline}}, 0, 0, 40, 100);
+        if (c.bSetBack) {
+            EXPECT_EQ(p.at(0, 0), c.crBack);
+        }
+        TearDown();
+    }
 }
 
-// Disabled: etched ticks, a face-coloured body, no ink (levels emptied).
+// Every system colour is read at every paint: the same gauge painted before and after a
+// change of the colours shows the new ones. The front face's right edge above the level line
+// is drawn with a fixed white pen, below it in the highlight colour; the empty part is white
+// whatever the colours. The SlotColumnGeometry layout: 40 x 100, ink 3 at level 50.
+TEST_F(InkMeterPaint, SystemColoursAreReadAtEveryPaint)
+{
+    const COLORREF kNewText = RGB(0, 0, 160), kNewFace = RGB(200, 220, 240);
+    const COLORREF kNewShadow = RGB(100, 60, 20), kNewHilight = RGB(250, 250, 210);
+    Create(40, 100);
+    InkColumn(3, 50);
+    struct Colours {
+        COLORREF text, face, shadow, hilight;
+    };
+    auto Check = [&](const Colours &c) {
+        ExpectPixels(Paint(), {
+            {11, 0, c.text}, {1, 9, c.text}, {38, 30, c.text},         // outline and ticks
+            {20, 3, c.face}, {7, 53, c.face},                          // top face, level line
+            {35, 4, c.shadow}, {6, 10, c.shadow}, {35, 70, c.shadow},  // cap side, edge, side face
+            {6, 6, c.hilight}, {32, 54, c.hilight}, {32, 96, c.hilight},
+            {32, 11, kWhite}, {32, 52, kWhite},                        // the fixed white pen
+            {7, 11, kWhite}, {7, 54, kMagenta},
+        }, 0, 0, 40, 100);
+    };
+    Check({kBlack, kFace, kShadow, kHilight});
+    {
+        SysColors colours({{COLOR_WINDOWTEXT, kNewText}, {COLOR_BTNFACE, kNewFace},
+                           {COLOR_BTNSHADOW, kNewShadow}, {COLOR_BTNHIGHLIGHT, kNewHilight}});
+        InkColumn(3, 50);
+        Check({kNewText, kNewFace, kNewShadow, kNewHilight});
+    }
+    InkColumn(3, 50);
+    Check({kBlack, kFace, kShadow, kHilight});
+}
+
+// Disabled: etched ticks, a face-coloured body, no ink (levels emptied). The ticks stand at
+// 9, 31, 53, 75 and 98, each etched one row lower, one column right; five of each.
 TEST_F(InkMeterPaint, DisabledLook)
 {
     Create(40, 100);
@@ -396,13 +526,83 @@ TEST_F(InkMeterPaint, DisabledLook)
     Pixels p = Paint();
     ExpectPixels(p, {
         {1, 9, kBlack}, {3, 9, kBlack}, {2, 10, kHilight}, {4, 10, kHilight}, {1, 10, kParent},
+        {2, 32, kHilight}, {3, 54, kHilight}, {4, 76, kHilight}, {2, 77, kParent}, {1, 75, kBlack},
         {2, 99, kHilight}, {20, 30, kFace}, {20, 96, kFace}, {20, 97, kShadow}, {32, 60, kHilight},
+    }, 0, 0, 40, 100);
+    // Half the height: ticks at 9, 20, 31, 42 and 53 (h = 44); nothing where a sixth would go.
+    ScaledColumn(3, 3, 50, 50, 0);
+    SendMessageA(hwndMeter, WM_ENABLE, FALSE, 0);
+    p = Paint();
+    ExpectPixels(p, {
+        {2, 20, kBlack}, {3, 21, kHilight}, {2, 42, kBlack}, {3, 43, kHilight}, {2, 53, kBlack},
+        {3, 54, kHilight}, {2, 64, kParent}, {3, 65, kParent},
     }, 0, 0, 40, 100);
     // Ink 11 disabled takes the gradient path, which draws nothing at level 0.
     InkColumn(11, 50);
     SendMessageA(hwndMeter, WM_ENABLE, FALSE, 0);
     p = Paint();
     EXPECT_EQ(p.at(20, 50), kFace);
+}
+
+// Every display code goes to its layout, and only there: the same record (ink and ink set 4,
+// every level 50, slot 4, full height, no overlay module) painted under each code, in 70 x 100
+// (u = 11). Two pixels tell the layouts apart: (30, 80) lies in the ink of every gauge (black
+// in the black column, magenta in the middle bar of set 4, yellow in the columns and tanks,
+// white in the veil, the face colour in the flat tank's fill; x + y even, so the checkered
+// codes show the ink colour there too), and (16, 0) is the corner of the top face of the full
+// width boxes (black, or white in the checkered style), the tank's shell or grey box (shadow),
+// and shows the parent beside the narrowed black column and where nothing is drawn.
+TEST_F(InkMeterPaint, EveryCodeDrawsItsLayout)
+{
+    const COLORREF kYellow = RGB(255, 255, 0);
+    struct Look {
+        COLORREF ink, corner;
+    };
+    const Look kNothing = {kParent, kParent};
+    const Look kBlackColumn = {kBlack, kParent};
+    const Look kBars = {kMagenta, kBlack}, kCheckeredBars = {kMagenta, kWhite};
+    const Look kColumn = {kYellow, kBlack}, kCheckeredColumn = {kYellow, kWhite};
+    const Look kTank = {kYellow, kShadow}, kVeil = {kWhite, kShadow}, kFlat = {kFace, kShadow};
+    struct {
+        int code;
+        Look look;
+    } cases[] = {
+        {IMC_BLACK_SETUP, kBlackColumn}, {IMC_BLACK_LEVEL, kBlackColumn}, {IMC_BLACK_LOW, kBlackColumn},
+        {IMC_BLACK_EMPTY, kBlackColumn}, {IMC_BLANK4, kNothing}, {IMC_COLOR_SETUP, kBars},
+        {IMC_COLOR_LEVELS, kBars}, {IMC_COLOR_LOW, kBars}, {IMC_COLOR_EMPTY, kBars},
+        {IMC_INK_SETUP, kColumn}, {IMC_INK_LEVEL, kColumn}, {IMC_INK_LOW, kColumn},
+        {IMC_INK_EMPTY, kColumn}, {IMC_SLOT_SETUP, kColumn}, {IMC_SLOT_LEVEL, kColumn},
+        {IMC_SLOT_LOW, kColumn}, {IMC_SLOT_EMPTY, kColumn}, {IMC_HIDE_LABEL, kNothing},
+        {IMC_SLOT_OVERLAY, kCheckeredColumn}, {IMC_BLACK_OVERLAY, {kBlack, kParent}},
+        {IMC_COLOR_OVERLAY, kCheckeredBars}, {IMC_BLANK21, kNothing}, {IMC_BLANK22, kNothing},
+        {IMC_BLANK23, kNothing}, {IMC_BLANK24, kNothing}, {IMC_BLANK25, kNothing},
+        {IMC_SET_BACKCOLOR, kNothing}, {IMC_GREY_BLACK, kNothing}, {IMC_TANK_SETUP, kTank},
+        {IMC_TANK_LEVEL, kTank}, {IMC_TANK_LOW, kTank}, {IMC_TANK_EMPTY, kTank},
+        {IMC_TANK_OVERLAY, kVeil}, {IMC_TANK_FLAT, kFlat}, {34, kNothing}, {35, kNothing},
+        {100, kNothing}, {-1, kNothing},
+    };
+    Create(70, 100);
+    for (auto c : cases) {
+        SCOPED_TRACE(c.code);
+        InkMeterParams b = {};
+        b.anInk[0] = 4;
+        b.nSlot = 4;
+        b.nHeightPct = 100;
+        b.nOption2 = -1;
+        Send((WPARAM)(INT_PTR)c.code, &b);
+        InkMeterData &d = Record();
+        d.anInk[0] = 4;
+        for (int i = 1; i <= 14; i++)
+            d.anInk[i] = 50;
+        d.nSlot = 4;
+        d.nHeightPct = 100;
+        d.bAlignBottom = d.bOverlayOn = d.bOverlayEmpty = d.bOpaque = 0;
+        d.bShowLabel = 1;
+        d.crBack = IM_CLR_KEY;
+        d.hInstRes = NULL;
+        Pixels p = Paint();
+        ExpectPixels(p, {{30, 80, c.look.ink}, {16, 0, c.look.corner}}, 0, 0, 70, 100);
+    }
 }
 
 // Codes that draw no gauge paint the background alone: transparent, the control looks empty.

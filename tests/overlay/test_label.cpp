@@ -4,6 +4,7 @@
 #include <string>
 
 #include "overlay_fixture.h"
+#include "syscolors.h"
 
 namespace overlay_test {
 namespace {
@@ -89,31 +90,12 @@ TEST(PercentLabel, WideStripAcrossTheWindow)
     }
 }
 
-// Changes two system colours for one test and puts them back (under Wine the change would
-// otherwise stay in the prefix for later runs).
-class SysColors {
-public:
-    SysColors(COLORREF crFace, COLORREF crText)
-    {
-        saved_[0] = GetSysColor(kIndex[0]);
-        saved_[1] = GetSysColor(kIndex[1]);
-        COLORREF cr[2] = {crFace, crText};
-        SetSysColors(2, kIndex, cr);
-    }
-    ~SysColors() { SetSysColors(2, kIndex, saved_); }
-
-private:
-    static constexpr INT kIndex[2] = {COLOR_BTNFACE, COLOR_WINDOWTEXT};
-    COLORREF saved_[2];
-};
-constexpr INT SysColors::kIndex[2];
-
 // The narrow strip is white with black text whatever the system colours; the wide strip is
 // in the button face and window text colours of the moment.
 TEST(PercentLabel, StripColours)
 {
     const COLORREF kNewFace = RGB(200, 220, 240), kNewText = RGB(0, 0, 160);
-    SysColors colours(kNewFace, kNewText);
+    SysColors colours({{COLOR_BTNFACE, kNewFace}, {COLOR_WINDOWTEXT, kNewText}});
     ASSERT_EQ(GetSysColor(COLOR_BTNFACE), kNewFace);
     PlainWindow w(70, 100);
     for (int placement : {0, 16}) {
@@ -162,6 +144,31 @@ TEST(PercentLabel, HeightPass)
         d.nLabelPt = (signed char)c.startPt;
         RECT rc = {0, 0, 100, c.cy};
         FitLabelFont(s.dc(), rc, d, "100%", FIT_HEIGHT);
+        EXPECT_EQ(d.nLabelPt, c.pt);
+    }
+}
+
+// The floor: the first reduction is always measured, the floor (below 2 points) is tested
+// after the second and later ones only. Fitting into nothing from 2 points or less therefore
+// ends two points lower (2 -> 0, 1 -> -1), from 3 points at 1; a size that fits stays.
+TEST(PercentLabel, FontFloorFromTwoPointsOrLess)
+{
+    struct {
+        int dim, limit, startPt, pt;
+    } cases[] = {
+        {FIT_HEIGHT, 0, 2, 0}, {FIT_HEIGHT, 0, 1, -1}, {FIT_HEIGHT, 0, 3, 1}, {FIT_HEIGHT, 15, 2, 2},
+        {FIT_HEIGHT, 15, 1, 1}, {FIT_WIDTH, 0, 2, 0}, {FIT_WIDTH, 0, 1, -1}, {FIT_WIDTH, 0, 3, 1},
+        {FIT_WIDTH, 9, 2, 2}, {FIT_WIDTH, 8, 2, 1}, {FIT_WIDTH, 3, 2, 0},  // "100%": 9 wide at 2 points, 4 at 1
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.dim == FIT_WIDTH ? "width " : "height ") << c.limit << " from "
+                                        << c.startPt);
+        Surface s(100, 20);
+        InkMeterData d = LabelRecord(100, 0, 0);
+        lstrcpyA(d.szLabelFace, "Arial");
+        d.nLabelPt = (signed char)c.startPt;
+        RECT rc = {0, 0, c.dim == FIT_WIDTH ? c.limit : 100, c.dim == FIT_HEIGHT ? c.limit : 15};
+        FitLabelFont(s.dc(), rc, d, "100%", c.dim);
         EXPECT_EQ(d.nLabelPt, c.pt);
     }
 }

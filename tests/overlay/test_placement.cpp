@@ -50,7 +50,7 @@ InkMeterData RecordFor(const Place &c)
     d.bOverlayEmpty = c.overlayEmpty;
     d.cyFree = c.cyFree;
     d.cxOverlay = c.cxBefore;
-    d.nPlacement = -7;  // shows whether anything wrote it
+    d.nPlacement = d.yOverlay = d.yLabel = -7;  // shows whether anything wrote them
     return d;
 }
 
@@ -116,6 +116,66 @@ const Place kPlaces[] = {
         .Gives(PLACE_DONE, 0, L + 12, 20, 33, 18),
     Place("too wide, new control", IMC_INK_LOW).P(5, 16, 10, 97).Level(89)
         .Gives(PLACE_DONE, 0, L + 12, 0, 33, 18),
+    // Under the gauge (a full one, so case 0 fails), E = Y0 + S = 50: a gauge ending above E
+    // puts the label under the picture (12), for the low picture both 15 lower when the window
+    // reaches E + 30 (14); a gauge ending at or below E puts the label under the gauge, the low
+    // picture 15 lower (15), the label under the picture when that lies lower (16).
+    Place("short empty slot: label under the picture", IMC_SLOT_EMPTY).P(5, 16, 68, 40).Level(16)
+        .Gives(PLACE_DONE, 12, E, 32, 18, 50),
+    Place("short low slot: both 15 lower", IMC_SLOT_LOW).P(5, 16, 68, 40).Level(16)
+        .Gives(PLACE_DONE, 14, L, 32, 33, 65),
+    Place("low slot, label under the gauge", IMC_SLOT_LOW).P(5, 16, 68, 70).Level(16)
+        .Gives(PLACE_DONE, 15, L, 32, 33, 73),
+    Place("low slot, label under the gauge at E + 15", IMC_SLOT_LOW).P(5, 16, 68, 62).Level(16)
+        .Gives(PLACE_DONE, 15, L, 32, 33, 65),
+    Place("low slot, one row shorter: under the picture", IMC_SLOT_LOW).P(5, 16, 68, 61).Level(16)
+        .Gives(PLACE_DONE, 16, L, 32, 33, 65),
+    // Above a gauge at the bottom: only when A.bottom > D + S + 17 (16 + 32 + 17 = 65) does the
+    // label get a place of its own; at 65 it stays at 0 (case 21).
+    Place("bottom slot, A.bottom 65", IMC_SLOT_LOW).P(5, 40, 68, 64).Level(40).Free(20).Align(1).Window(70, 67)
+        .Gives(PLACE_DONE, 21, L, 32, 33, 0),
+    Place("bottom slot, A.bottom 66", IMC_SLOT_LOW).P(5, 40, 68, 64).Level(40).Free(20).Align(1).Window(70, 68)
+        .Gives(PLACE_DONE, 24, L, 32, 34, 9),
+    // The fallback alone (no label): at the top when the picture does not fit below Y0 (31),
+    // at Y0 (32), and at D + A.top + 15 (34) only when A.bottom - u - 15 > S: u, not D, decides.
+    Place("fallback at the top", IMC_INK_LOW).P(5, 70, 68, 97).Level(89).Label(0)
+        .Gives(PLACE_DONE, 31, L, 32, 0, 0),
+    Place("fallback at the top, aligned", IMC_INK_LOW).P(5, 70, 68, 97).Level(89).Label(0).Align(1)
+        .Gives(PLACE_DONE, 31, L, 32, 66, 0),
+    Place("fallback at Y0: 98 - 51 - 15 is not above 32", IMC_INK_LOW).P(5, 60, 68, 97).U(51).Level(89).Label(0)
+        .Gives(PLACE_DONE, 32, L, 32, 62, 0),
+    Place("fallback at D + 15: 98 - 50 - 15 is", IMC_INK_LOW).P(5, 60, 68, 97).U(50).Level(89).Label(0)
+        .Gives(PLACE_DONE, 34, L, 32, 90, 0),
+    // The limits themselves: a low picture that exactly fits between Y0 + 15 and A.bottom
+    // (98 - 66 = 32) stays in case 0; a gauge ending 15 rows above A.bottom leaves room for
+    // the label under it.
+    Place("case 0, the picture exactly fits", IMC_INK_LOW).P(5, 49, 68, 97).Level(89)
+        .Gives(PLACE_DONE, 0, L, 32, 66, 51),
+    Place("label exactly fits under the gauge", IMC_SLOT_LOW).P(5, 16, 68, 83).Level(16)
+        .Gives(PLACE_DONE, 15, L, 32, 33, 86),
+    Place("room for picture and label under Y0: not case 11", IMC_SLOT_LOW).P(5, 49, 68, 70).Level(49)
+        .Gives(PLACE_DONE, 12, L, 32, 51, 83),
+    Place("case 11: the picture exactly fits above the label", IMC_SLOT_LOW).P(5, 10, 68, 30).Level(10).Window(70, 49)
+        .Gives(PLACE_DONE, 11, L, 32, 0, 32),
+    Place("the window exactly reaches E + 30", IMC_SLOT_LOW).P(5, 34, 68, 50).Level(34)
+        .Gives(PLACE_DONE, 14, L, 32, 51, 83),
+    Place("the gauge ends on E", IMC_SLOT_LOW).P(5, 16, 68, 50).Level(16).Gives(PLACE_DONE, 16, L, 32, 33, 65),
+    Place("free height exactly 15", IMC_SLOT_LOW).P(5, 57, 68, 97).Level(57).Free(15).Align(1)
+        .Gives(PLACE_DONE, 24, L, 32, 66, 26),
+    Place("above the gauge: the picture exactly fits", IMC_SLOT_LOW).P(5, 20, 68, 46).Level(20).Free(20).Align(1)
+        .Window(70, 49).Gives(PLACE_DONE, 21, L, 32, 15, 0),
+    Place("free height D + 18", IMC_SLOT_LOW).P(5, 57, 68, 97).Level(57).Free(34).Align(1)
+        .Gives(PLACE_DONE, 23, L, 32, 66, 18),
+    Place("the picture's top on the gauge's top less D", IMC_SLOT_LOW).P(5, 82, 68, 97).Level(82).Free(33).Align(1)
+        .Gives(PLACE_DONE, 25, L, 32, 66, 51),
+    Place("fallback: the window exactly the picture's height", IMC_INK_LOW).P(5, 2, 68, 30).Level(2).Window(70, 34)
+        .Label(0).Gives(PLACE_DONE, 31, L, 32, 0, 0),
+    Place("fallback at the top after case 11 failed twice", IMC_SLOT_LOW).P(5, 70, 68, 82).Level(70)
+        .Gives(PLACE_FALLBACK, 31, L, 32, 0, 83),
+    Place("fallback: the picture exactly fits below Y0", IMC_INK_LOW).P(5, 64, 68, 97).Level(89).Label(0)
+        .Gives(PLACE_DONE, 34, L, 32, 31, 0),
+    Place("fallback: exactly room for the label's strip too", IMC_INK_LOW).P(5, 49, 68, 97).Level(89).Label(0)
+        .Gives(PLACE_DONE, 33, L, 32, 51, 0),
     // The module lacks the pictures: nothing is placed and nPlacement is not written.
     Place("no pictures", IMC_INK_LOW).Level(89).Module(NoPicturesModule)
         .Gives(PLACE_NONE, -7, L + 12, 0, 0, 0),
@@ -178,6 +238,37 @@ TEST(OverlayPlacement, WhichOverlay)
         EXPECT_EQ(GetOverlayBase(d), c.base);
         d.bEnabled = 0;
         EXPECT_FALSE(OverlayWanted(d));
+    }
+}
+
+// The label follows a placement of result 0 for the low single ink, the low slot, the low
+// tank and the low pair of bars, while enabled and with bShowLabel set; no other code or set.
+TEST(OverlayPlacement, LabelWanted)
+{
+    struct {
+        int code, selector, enabled, showLabel, result;
+        bool wanted;
+    } cases[] = {
+        {IMC_INK_LOW, 2, 1, 1, PLACE_DONE, true},       {IMC_SLOT_LOW, 2, 1, 1, PLACE_DONE, true},
+        {IMC_TANK_LOW, 2, 1, 1, PLACE_DONE, true},      {IMC_COLOR_LOW, 2, 1, 1, PLACE_DONE, true},
+        {IMC_COLOR_LOW, 3, 1, 1, PLACE_DONE, true},     {IMC_COLOR_LOW, 4, 1, 1, PLACE_DONE, false},
+        {IMC_COLOR_LOW, 5, 1, 1, PLACE_DONE, false},    {IMC_COLOR_LOW, 7, 1, 1, PLACE_DONE, false},
+        {IMC_TANK_LOW, 2, 2, 2, PLACE_DONE, true},      {IMC_TANK_LOW, 2, 0, 1, PLACE_DONE, false},
+        {IMC_TANK_LOW, 2, 1, 0, PLACE_DONE, false},     {IMC_TANK_LOW, 2, 1, 1, PLACE_FALLBACK, false},
+        {IMC_INK_LOW, 2, 1, 1, PLACE_NONE, false},      {IMC_BLACK_LOW, 1, 1, 1, PLACE_DONE, false},
+        {IMC_INK_EMPTY, 2, 1, 1, PLACE_DONE, false},    {IMC_SLOT_EMPTY, 2, 1, 1, PLACE_DONE, false},
+        {IMC_TANK_EMPTY, 2, 1, 1, PLACE_DONE, false},   {IMC_COLOR_EMPTY, 2, 1, 1, PLACE_DONE, false},
+        {IMC_SLOT_OVERLAY, 2, 1, 1, PLACE_DONE, false}, {IMC_TANK_FLAT, 2, 1, 1, PLACE_DONE, false},
+        {IMC_INK_LEVEL, 2, 1, 1, PLACE_DONE, false},    {IMC_TANK_LEVEL, 2, 1, 1, PLACE_DONE, false},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " set " << c.selector << " enabled " << c.enabled
+                                        << " label " << c.showLabel << " result " << c.result);
+        InkMeterData d = NewRecord(c.code, OverlayModule());
+        d.anInk[0] = c.selector;
+        d.bEnabled = c.enabled;
+        d.bShowLabel = c.showLabel;
+        EXPECT_EQ(LabelWanted(d, c.result) != 0, c.wanted);
     }
 }
 

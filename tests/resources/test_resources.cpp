@@ -267,6 +267,28 @@ TEST_F(LibraryResources, BackgroundsAreTheListedColours)
     }
 }
 
+// The lettered sheets come in pairs (2630 and 2631, 2632 and 2633, ...): the two of a pair
+// turn their corners at opposite corners, top right in one and bottom left in the other.
+TEST_F(LibraryResources, PairedSheetsTurnOppositeCorners)
+{
+    auto TurnedTopRight = [&](int id) {
+        qvtest::ResourceBytes r = qvtest::GetResource(hLib, MAKEINTRESOURCEA(id), (LPCSTR)RT_BITMAP);
+        qvdib::DecodedDib d;
+        EXPECT_TRUE(r.data && qvdib::DecodeDib(r.data, r.size, &d)) << id;
+        if (d.pixels.empty())
+            return false;
+        uint32_t teal = qvtest::BackgroundRgb(qvtest::BG_TEAL);
+        bool tr = d.pixels[d.width - 1] == teal;
+        bool bl = d.pixels[(size_t)(d.height - 1) * d.width] == teal;
+        EXPECT_NE(tr, bl) << id << ": exactly one of the two corners is turned";
+        return tr;
+    };
+    for (int id = 2630; id <= 2645; id += 2) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(TurnedTopRight(id), TurnedTopRight(id + 1));
+    }
+}
+
 TEST_F(LibraryResources, MissingIdentifiersAndTypesAreNotFound)
 {
     EXPECT_EQ(FindResourceA(hLib, MAKEINTRESOURCEA(7), (LPCSTR)RT_BITMAP), nullptr);

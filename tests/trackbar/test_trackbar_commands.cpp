@@ -2,6 +2,8 @@
 // choices for ranges whose maximum lies below the minimum or near the 32-bit limits.
 #include <climits>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "tbfixture.h"
 
@@ -27,6 +29,41 @@ TEST_F(TrackBarTest, CommandsStoreTheirArguments)
     EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), 25);
     EXPECT_EQ(p->nPos, 15);
     EXPECT_EQ(Cmd(hwnd, TBC_GETRANGEMAX, 0), 40);
+}
+
+// The configuring commands request no repaint: their effect shows at the next paint, which
+// TBC_SETPOS asks for. Until then neither the control nor its parent has an update region,
+// no WM_PAINT comes and the screen keeps the old picture.
+TEST_F(TrackBarTest, ConfiguringCommandsDoNotRepaint)
+{
+    HWND hwnd = Create(129, 30);
+    Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(0, 10));
+    Cmd(hwnd, TBC_SETPOS, 5);
+    PumpMessages();
+    const std::vector<std::string> before = ScreenArt(hwnd, 0, 0, 129, 30);
+    MsgRecorder rec;
+    rec.Watch(hwnd);
+    rec.Watch(m_hwndHost, SEQ_ROLE_PARENT);
+    rec.KeepOnly({WM_PAINT, WM_ERASEBKGND});
+    struct Case { UINT code; LPARAM arg; };
+    const Case cases[] = {
+        {TBC_SETRANGE, MAKELPARAM(0, 20)}, {TBC_SETRANGEMAX, 30}, {TBC_SETPAGESIZE, 3},
+        {TBC_SETTICKS, 1}, {TBC_SETMARK, 25}, {TBC_SETTICKFREQ, 2},
+    };
+    RECT rc;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        Cmd(hwnd, c.code, c.arg);
+        EXPECT_FALSE(GetUpdateRect(hwnd, &rc, FALSE));
+        EXPECT_FALSE(GetUpdateRect(m_hwndHost, &rc, FALSE));
+        PumpMessages();
+        EXPECT_SEQ(rec, "no paint");
+    }
+    EXPECT_EQ(ScreenArt(hwnd, 0, 0, 129, 30), before);
+    Cmd(hwnd, TBC_SETPOS, 5);
+    EXPECT_TRUE(GetUpdateRect(m_hwndHost, &rc, FALSE));
+    PumpMessages();
+    EXPECT_NE(ScreenArt(hwnd, 0, 0, 129, 30), before);  // ticks and the mark now show
 }
 
 TEST_F(TrackBarTest, SetPosOutsideRangeGoesToMinimum)

@@ -131,4 +131,38 @@ TEST_F(TrackBarDialogTest, PageKeysReachTrackBarByDispatch)
     EXPECT_EQ(GetFocus(), hTrack);
 }
 
+// The hooks hand arrow keys only to track bars: with the focus on another control of the
+// dialog (an ink meter here, which asks the dialog for no keys), the dialog manager keeps the
+// arrow keys from it, no hook sends it one, and no track bar moves.
+TEST_F(TrackBarTest, HookForwardsArrowKeysOnlyToTrackBars)
+{
+    DialogTemplate dt(WS_POPUP | WS_VISIBLE, 0, 0, 200, 90);
+    dt.AddItem(QV_INKMETER_CLASS, 103, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP, 4, 4, 40, 40);
+    dt.AddItem(QV_TRACKBAR_CLASS, 101, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 50, 4, 90, 20);
+    HWND hDlg = dt.Create(m_hLib, m_hwndHost);
+    ASSERT_NE(hDlg, nullptr);
+    HWND hMeter = GetDlgItem(hDlg, 103), hTrack = GetDlgItem(hDlg, 101);
+    Cmd(hTrack, TBC_SETRANGE, MAKELPARAM(0, 10));
+    Cmd(hTrack, TBC_SETPOS, 5);
+    PumpDialogMessages(hDlg);
+    for (UINT vk : {VK_RIGHT, VK_LEFT, VK_UP, VK_DOWN}) {
+        SCOPED_TRACE(vk);
+        SetFocus(hMeter);
+        ASSERT_EQ(GetFocus(), hMeter);
+        MsgRecorder rec;
+        rec.Watch(hMeter);
+        rec.KeepOnly({WM_KEYDOWN});
+        PostMessageA(hMeter, WM_KEYDOWN, vk, 1);
+        PumpDialogMessages(hDlg);
+        // The dialog manager keeps the arrow keys of a control that asks for none.
+        EXPECT_EQ(rec.Count(WM_KEYDOWN), 0) << rec.Dump();
+        EXPECT_EQ(Cmd(hTrack, TBC_GETPOS, 0), 5);
+        EXPECT_EQ(Rec(hTrack)->nRepeatState, RS_IDLE);
+        rec.Unwatch(hMeter);
+        PostMessageA(GetFocus(), WM_KEYUP, vk, (LPARAM)0xC0000001u);
+        PumpDialogMessages(hDlg);
+    }
+    DestroyWindow(hDlg);
+}
+
 }  // namespace

@@ -247,6 +247,7 @@ struct KeyEvent {
     UINT vk;
     int nPos;        // position after the event
     int nState;      // repeat state after the event
+    int nGuard = -1; // bKeyGuard after the event; -1: not checked
 };
 
 struct KeyScript {
@@ -284,6 +285,21 @@ const KeyScript kScripts[] = {
       {KEY_DOWN, VK_HOME, 0, RS_IDLE}, {KEY_REPEAT, VK_END, 20, RS_IDLE}, {TICK, 0, 20, RS_IDLE}}},
     {"other keys do nothing", 8,
      {{KEY_DOWN, VK_SPACE, 8, RS_IDLE}, {KEY_DOWN, 'A', 8, RS_IDLE}, {KEY_DOWN, VK_RETURN, 8, RS_IDLE}}},
+    // The guard: set by every arrow key-down, cleared by the key-up that ends the key's
+    // handling; the key-up of another key keeps the repeat and the guard.
+    {"repeating: another key's key-up keeps the repeat and the guard", 10,
+     {{KEY_DOWN, VK_RIGHT, 11, RS_PRESSED, 1}, {KEY_REPEAT, VK_RIGHT, 11, RS_REPEAT, 1},
+      {KEY_UP, VK_LEFT, 11, RS_REPEAT, 1}, {KEY_UP, VK_SHIFT, 11, RS_REPEAT, 1}, {TICK, 0, 12, RS_REPEAT, 1},
+      {KEY_UP, VK_RIGHT, 12, RS_IDLE, 0}, {TICK, 0, 12, RS_IDLE, 0}}},
+    {"second key: the first key's key-up keeps the guard, the second's clears it", 10,
+     {{KEY_DOWN, VK_RIGHT, 11, RS_PRESSED, 1}, {KEY_REPEAT, VK_RIGHT, 11, RS_REPEAT, 1},
+      {KEY_DOWN, VK_LEFT, 11, RS_SECONDKEY, 1}, {KEY_UP, VK_RIGHT, 11, RS_REPEAT, 1},
+      {TICK, 0, 10, RS_REPEAT, 1}, {KEY_UP, VK_LEFT, 10, RS_IDLE, 0}}},
+    {"second key released first: its key-up clears the guard", 10,
+     {{KEY_DOWN, VK_UP, 9, RS_PRESSED, 1}, {KEY_REPEAT, VK_UP, 9, RS_REPEAT, 1},
+      {KEY_DOWN, VK_DOWN, 9, RS_SECONDKEY, 1}, {KEY_UP, VK_DOWN, 9, RS_IDLE, 0}}},
+    {"before the first repeat any key-up clears the guard", 10,
+     {{KEY_DOWN, VK_LEFT, 9, RS_PRESSED, 1}, {KEY_UP, VK_SHIFT, 9, RS_IDLE, 0}}},
 };
 
 TEST_F(TrackBarInputTest, KeyScripts)
@@ -307,6 +323,9 @@ TEST_F(TrackBarInputTest, KeyScripts)
             EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), e.nPos) << "event " << i;
             EXPECT_EQ(Rec(hwnd)->nRepeatState, e.nState) << "event " << i;
             EXPECT_EQ(Notified(), nChanges) << "event " << i;
+            if (e.nGuard >= 0) {
+                EXPECT_EQ(Rec(hwnd)->bKeyGuard, e.nGuard) << "event " << i;
+            }
         }
         rec.Unwatch(hwnd);
         rec.Clear();
@@ -336,6 +355,31 @@ TEST_F(TrackBarInputTest, KeyGuardLastsUntilKeyUp)
     EXPECT_EQ(GetFocus(), hwndOther);
     EXPECT_EQ(Rec(hwnd)->bFocus, 0);
     EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), 6);
+}
+
+// A focus loss while the guard is down (cleared by an earlier bounce) is unguarded: the focus
+// goes, the focus rectangle with it, but a key still pressed before the keyboard's first
+// repeat stays recorded, so that its repeat starts the timer as usual.
+TEST_F(TrackBarInputTest, UnguardedFocusLossLeavesPressedKey)
+{
+    HWND hwnd = Start(10, 5);
+    HWND hwndOther = CreateControl(QV_TRACKBAR_CLASS, 10, 50, 129, 30);
+    SetFocus(hwnd);
+    SendMessageA(hwnd, WM_KEYDOWN, VK_RIGHT, 1);
+    SetFocus(hwndOther);  // guarded: bounced back, the bounce clears the guard
+    ASSERT_EQ(GetFocus(), hwnd);
+    ASSERT_EQ(Rec(hwnd)->bKeyGuard, 0);
+    ASSERT_EQ(Rec(hwnd)->nRepeatState, RS_PRESSED);
+    SetFocus(hwndOther);
+    EXPECT_EQ(GetFocus(), hwndOther);
+    EXPECT_EQ(Rec(hwnd)->bFocus, 0);
+    EXPECT_EQ(Rec(hwnd)->nRepeatState, RS_PRESSED);
+    EXPECT_EQ(Rec(hwnd)->vkRepeat, (UINT)VK_RIGHT);
+    SendMessageA(hwnd, WM_KEYDOWN, VK_RIGHT, 0x40000001);
+    EXPECT_EQ(Rec(hwnd)->nRepeatState, RS_REPEAT);
+    DeliverTimer(hwnd, IDT_REPEAT);
+    EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), 7);
+    SendMessageA(hwnd, WM_KEYUP, VK_RIGHT, (LPARAM)0xC0000001u);
 }
 
 // The repeat timer itself: 100 ms, from the keyboard's first repeat until the key-up. On our

@@ -586,6 +586,19 @@
       a.click();
       URL.revokeObjectURL(a.href);
     });
+    // A script of one's own, read from a file (FileReader works from file:// too).
+    $('open').addEventListener('change', () => {
+      const file = $('open').files[0];
+      if (!file) return;
+      file.text().then(text => {
+        const name = file.name.replace(/\.[^.]*$/, '') || 'script';
+        if (!Object.prototype.hasOwnProperty.call(scenes, name)) option($('scene-list'), name, name + ' (opened)');
+        scenes[name] = text;
+        $('scene-list').value = name;
+        loadScene(name);
+        $('open').value = '';
+      });
+    });
     $('line-form').addEventListener('submit', e => {
       e.preventDefault();
       const line = $('line').value.trim();

@@ -135,6 +135,13 @@ test('every gallery scene played in the page gives the native picture and log', 
   assert.deepEqual(bad, []);
 });
 
+test('a script opened from a file plays as qvscene plays it', async () => {
+  await page.setInputFiles('#open', join(sceneDir, 'im13-click.qvs'));
+  await page.waitForFunction(() => window.qvPage.scene().name === 'im13-click');
+  await page.click('#to-end');
+  assert.equal(await page.evaluate(() => window.qvPage.log()), readFileSync(join(out, 'gallery', 'im13-click.log'), 'utf8'));
+});
+
 test('a scene steps one command at a time and ends as a whole run does', async () => {
   await loadScene(page, 'tb-keys');
   const start = await page.evaluate(() => window.qvPage.scene());
