@@ -1,0 +1,42 @@
+# cmake --install: the package a host builds against.
+#
+#   bin/qvlib.dll, bin/qvoverlay.dll        Windows (no import library: the DLL exports nothing)
+#   lib/libqvlib.so, libqvoverlay.so,       Linux, with the platform layer the host links and
+#   lib/libqvplatform.so, include/qvplatform/   its Win32 headers
+#   include/qvcontrols.h
+#   share/doc/qvcontrols/                   README, docs/ (the reference and the hosting guide),
+#                                           examples/ (the examples' sources)
+#   lib/cmake/QVControls/                   find_package(QVControls)
+include(CMakePackageConfigHelpers)
+
+# The version is the version resource's (resources/qvlib.rc), the one place it is written.
+file(STRINGS ${CMAKE_SOURCE_DIR}/resources/qvlib.rc QV_FILEVERSION REGEX "^FILEVERSION ")
+string(REGEX REPLACE "^FILEVERSION +([0-9]+), *([0-9]+), *([0-9]+), *([0-9]+).*" "\\1.\\2.\\3.\\4"
+       QV_VERSION "${QV_FILEVERSION}")
+
+if(QV_WIN32)
+  install(FILES $<TARGET_FILE:qvlib> $<TARGET_FILE:qvoverlay> DESTINATION bin)
+else()
+  # Installed beside each other: the platform layer finds the library in its own directory.
+  set_target_properties(qvlib qvoverlay qvplatform PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS qvlib qvoverlay qvplatform LIBRARY DESTINATION lib)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/platform/include/ DESTINATION include/qvplatform)
+endif()
+install(FILES ${CMAKE_SOURCE_DIR}/include/qvcontrols.h DESTINATION include)
+
+set(QV_DOC_DIR share/doc/qvcontrols)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${QV_DOC_DIR})
+if(EXISTS ${CMAKE_SOURCE_DIR}/docs)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${QV_DOC_DIR}/docs)
+endif()
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${QV_DOC_DIR}/examples)
+
+set(QV_CMAKE_DIR lib/cmake/QVControls)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/QVControlsConfig.cmake.in
+               ${CMAKE_BINARY_DIR}/QVControlsConfig.cmake @ONLY)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/QVControlsConfigVersion.cmake
+                                 VERSION ${QV_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/QVControlsConfig.cmake ${CMAKE_BINARY_DIR}/QVControlsConfigVersion.cmake
+              ${CMAKE_SOURCE_DIR}/cmake/QVControlsHost.cmake
+              ${CMAKE_SOURCE_DIR}/resources/embed.cmake ${CMAKE_SOURCE_DIR}/resources/embed.cpp.in
+        DESTINATION ${QV_CMAKE_DIR})
