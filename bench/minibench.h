@@ -1,9 +1,11 @@
 // A stand-in for the part of Google Benchmark that the benchmarks use, for the Windows build
 // (run under Wine) and the web build (run in the browser): Debian ships Google Benchmark only
-// as a Linux library, with no source to cross-build. Each benchmark is calibrated to about a tenth of a second per repetition, then
-// repeated; the report gives the median of the repetitions in ns per iteration (wall clock of
-// the timed loop alone, as in Google Benchmark, so that set-up and checks stay out of it), as
-// Google Benchmark's median aggregate does. Understands --benchmark_repetitions=N,
+// as a Linux library, with no source to cross-build. Each benchmark is calibrated to about a
+// tenth of a second per repetition; the repetitions then go round all benchmarks in turn (as
+// Google Benchmark's --benchmark_enable_random_interleaving does). The report gives the median
+// of the repetitions in ns per iteration (wall clock of the timed loop alone, as in Google
+// Benchmark, so that set-up and checks stay out of it), as Google Benchmark's median aggregate
+// does. Understands --benchmark_repetitions=N,
 // --benchmark_filter=SUBSTRING and --benchmark_format=csv (the same columns as Google
 // Benchmark's CSV, median rows only).
 #ifndef QV_MINIBENCH_H
@@ -128,50 +130,66 @@ inline void RunAll(int argc, char **argv)
                "label,error_occurred,error_message\n");
     else
         printf("%-40s %14s %12s\n", "Benchmark (median)", "Time", "Iterations");
+    // Every benchmark warmed and calibrated first; then the repetitions go round all of them,
+    // so that each benchmark's median samples the same stretch of time as the others' and a
+    // ratio of two stays fair while other work on the machine comes and goes.
+    struct Run {
+        const Entry *e;
+        long long n;
+        std::string error;
+        std::vector<double> ns;
+    };
+    std::vector<Run> runs;
     for (const Entry &e : Registry()) {
         if (!filter.empty() && std::string(e.name).find(filter) == std::string::npos)
             continue;
-        std::string error;
+        Run run{&e, 1, std::string(), std::vector<double>()};
         // About 0.1 s of iterations first, untimed: first-use costs (caches, fonts, the tiers
         // of a JIT compiler) would otherwise land in the calibration and the figures.
         double warm = 0;
         for (long long k = 1; warm < 0.1 && k < (1LL << 40); k *= 2) {
-            double t = TimeRun(e, k, error);
+            double t = TimeRun(e, k, run.error);
             if (t < 0)
                 break;
             warm += t;
         }
         // Calibration: the iteration count that takes about 0.1 s.
-        long long n = 1;
         for (;;) {
-            double t = TimeRun(e, n, error);
-            if (t < 0 || t > 0.1 || n > (1LL << 40))
+            double t = TimeRun(e, run.n, run.error);
+            if (t < 0 || t > 0.1 || run.n > (1LL << 40))
                 break;
-            n = t < 0.005 ? n * 10 : (long long)(n * 0.12 / t) + 1;
+            run.n = t < 0.005 ? run.n * 10 : (long long)(run.n * 0.12 / t) + 1;
         }
-        std::vector<double> ns;
-        for (int r = 0; r < reps && error.empty(); r++) {
-            double t = TimeRun(e, n, error);
+        runs.push_back(run);
+    }
+    for (int r = 0; r < reps; r++) {
+        for (Run &run : runs) {
+            if (!run.error.empty())
+                continue;
+            double t = TimeRun(*run.e, run.n, run.error);
             if (t >= 0)
-                ns.push_back(t * 1e9 / (double)n);
+                run.ns.push_back(t * 1e9 / (double)run.n);
         }
-        if (!error.empty()) {
+    }
+    for (Run &run : runs) {
+        const char *name = run.e->name;
+        if (!run.error.empty()) {
             if (csv)
-                printf("\"%s\",0,0,0,ns,,,,true,\"%s\"\n", e.name, error.c_str());
+                printf("\"%s\",0,0,0,ns,,,,true,\"%s\"\n", name, run.error.c_str());
             else
-                printf("%-40s ERROR: %s\n", e.name, error.c_str());
-            fflush(stdout);
+                printf("%-40s ERROR: %s\n", name, run.error.c_str());
             continue;
         }
+        std::vector<double> &ns = run.ns;
         std::sort(ns.begin(), ns.end());
         size_t k = ns.size();
         double median = k % 2 ? ns[k / 2] : (ns[k / 2 - 1] + ns[k / 2]) / 2;
         if (csv)
-            printf("\"%s_median\",%lld,%.1f,%.1f,ns,,,,,\n", e.name, n, median, median);
+            printf("\"%s_median\",%lld,%.1f,%.1f,ns,,,,,\n", name, run.n, median, median);
         else
-            printf("%-40s %11.0f ns %12lld\n", e.name, median, n);
-        fflush(stdout);
+            printf("%-40s %11.0f ns %12lld\n", name, median, run.n);
     }
+    fflush(stdout);
 }
 
 }  // namespace benchmark

@@ -6,6 +6,7 @@
 #include <stddef.h>
 
 #include "qvcontrols.h"
+#include "qvlib.h"
 
 // The classification of a display code (value 5 is not used).
 enum DisplayFamily {
@@ -46,6 +47,11 @@ struct InkMeterData {
     COLORREF crBack;
     BOOL bOpaque;
     BOOL bGreyBlack;
+    // Kept from paint to paint, freed on WM_DESTROY: the off-screen picture and the mask and
+    // work bitmaps of its transparent copy.
+    KeptPicture picture;
+    KeptPicture mask;
+    KeptPicture work;
 };
 
 // The 32-bit layout the record has where handles are 32 bits wide.
@@ -59,7 +65,7 @@ static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, nSlot) == 548, "reco
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, yLevel) == 580, "record layout");
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, hPalette) == 604, "record layout");
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, bGreyBlack) == 616, "record layout");
-static_assert(sizeof(HANDLE) != 4 || sizeof(InkMeterData) == 620, "record layout");
+static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, picture) == 620, "record layout");
 
 // Record (inkmeter_record.cpp)
 InkMeterData *GetInkMeterData(HWND hwnd);
@@ -77,7 +83,8 @@ void InkMeterInvalidate(HWND hwnd);
 void PaintBackground(HDC hdc, RECT rc, InkMeterData *pData);
 void CreateGreyPalette(HWND hwnd);
 HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc);
-void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey);
+void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey,
+                     KeptPicture &mask, KeptPicture &work);
 
 // Display families (inkmeter_family.cpp)
 DisplayFamily GetDisplayFamily(const InkMeterData &data);
@@ -85,12 +92,32 @@ int GetShownLevel(const InkMeterData &data);
 int GetLevelAt(const InkMeterData &data, int nIndex);
 int GetBarLevel(const InkMeterData &data, int i);
 
-// Gauge frame (inkmeter_frame.cpp)
-HPEN CreateOutlinePen(const InkMeterData &data, BOOL bCheckered);
-void DrawGaugeFrame(HDC hdc, InkMeterData &data, RECT &body, int &depthUnit);
+// Gauge frame (inkmeter_frame.cpp). The pens and brushes of one column or multi-bar gauge,
+// one per colour, made when the gauge starts (the system colours read then) and deleted when
+// it is finished; a pen or brush is selected only when it is not the DC's already.
+struct GaugeTools {
+    HDC hdc;
+    COLORREF crFace;
+    HPEN hOutline, hFace, hShadow, hHighlight, hWhite, hBack;  // hBack: the background's colour
+    HBRUSH hbrFace, hbrShadow;
+    HPEN hPen;      // the DC's pen and brush now
+    HBRUSH hBrush;
+    HGDIOBJ hOldPen, hOldBrush;
+};
+void MakeGaugeTools(HDC hdc, GaugeTools &tools, const InkMeterData &data, BOOL bCheckered);
+void FreeGaugeTools(GaugeTools &tools);
+void UsePen(GaugeTools &tools, HPEN hPen);
+void UseBrush(GaugeTools &tools, HBRUSH hBrush);
+// Deletes a brush of the caller's, deselecting it first.
+void DropBrush(GaugeTools &tools, HBRUSH hBrush);
+// Lines in one of the gauge's pens: BeginPenLines, AddLine..., EndLines.
+void BeginPenLines(LineBatch &lines, GaugeTools &tools, HPEN hPen);
+// A rectangle in the outline pen and the given brush.
+void FillInBrush(GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b);
+void DrawGaugeFrame(GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit);
 // The body rectangle and depth unit DrawGaugeFrame gives, computed without drawing.
 void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit);
-void FinishGauge(HWND hwnd, HDC hdc, const RECT &body, int depthUnit, InkMeterData &data);
+void FinishGauge(HWND hwnd, GaugeTools &tools, const RECT &body, int depthUnit, InkMeterData &data);
 
 // Ink colours and checker brushes (inkmeter_colors.cpp)
 COLORREF GetInkColor(const InkMeterData &data);
@@ -113,8 +140,6 @@ void DrawOverlay(HWND hwnd, HDC hdc, RECT rcPlace, int depthUnit, InkMeterData &
 
 // Small GDI steps (inkmeter_draw.cpp): each restores the DC's selection before it returns.
 void DrawLine(HDC hdc, int x0, int y0, int x1, int y1);
-void DrawLineInColor(HDC hdc, COLORREF cr, int x0, int y0, int x1, int y1);
 void DrawRectInColors(HDC hdc, HPEN hPen, HBRUSH hBrush, int l, int t, int r, int b);
-void DrawPolygonInBrush(HDC hdc, HBRUSH hBrush, const POINT *apt, int nPoints);
 
 #endif

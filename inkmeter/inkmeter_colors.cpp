@@ -1,11 +1,6 @@
 // Ink colours and the checker-patterned brushes of the checkered style.
 #include "inkmeter.h"
 
-// 8 x 8 monochrome patterns, one byte per row padded to a 16-bit word, bit 7 leftmost.
-// A: 1 where x + y is even. B: 1 where x + y is odd.
-static const BYTE abCheckerA[16] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0};
-static const BYTE abCheckerB[16] = {0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0};
-
 // Raster operations of a pattern with the destination: D and P, D or P.
 #define ROP_DPA 0x00A000C9
 #define ROP_DPO 0x00FA0089
@@ -43,26 +38,18 @@ COLORREF GetInkColor(const InkMeterData &data)
     return acrInk[n];
 }
 
-static HBRUSH CreateMonoPatternBrush(const BYTE *pbBits)
-{
-    HBITMAP hbm = CreateBitmap(8, 8, 1, 1, pbBits);
-    HBRUSH hBrush = CreatePatternBrush(hbm);
-    DeleteObject(hbm);  // the brush keeps its own copy of the pattern
-    return hBrush;
-}
-
 // Paints 0 bits in the DC's text colour and 1 bits in its background colour: on a DC with the
 // default colours white where x + y is even, black where it is odd.
 HBRUSH CreateHalftoneBrush()
 {
-    return CreateMonoPatternBrush(abCheckerA);
+    return CreateCheckerPatternBrush(FALSE);
 }
 
 // An 8 x 8 colour pattern: cr on the squares where x + y is even, and on the odd squares what
 // the monochrome pattern and the raster operation make of cr. The pattern is applied to the
 // filled bitmap with PatBlt (destination and pattern only): copying the bitmap onto itself with
 // a source-pattern operation gives other colours under some GDIs.
-static HBRUSH CreateCheckerBrush(HDC hdc, COLORREF cr, const BYTE *pbPattern, DWORD dwRop)
+static HBRUSH CreateCheckerBrush(HDC hdc, COLORREF cr, BOOL bOnOdd, DWORD dwRop)
 {
     HDC hdcMem = CreateCompatibleDC(hdc);
     HBITMAP hbm = CreateCompatibleBitmap(hdc, 8, 8);
@@ -72,7 +59,7 @@ static HBRUSH CreateCheckerBrush(HDC hdc, COLORREF cr, const BYTE *pbPattern, DW
     HGDIOBJ hOldBrush = SelectObject(hdcMem, hFill);
     PatBlt(hdcMem, 0, 0, 8, 8, PATCOPY);
     // The fresh memory DC has black text and a white background: 0 bits black, 1 bits white.
-    HBRUSH hPattern = CreateMonoPatternBrush(pbPattern);
+    HBRUSH hPattern = CreateCheckerPatternBrush(bOnOdd);
     SelectObject(hdcMem, hPattern);
     PatBlt(hdcMem, 0, 0, 8, 8, dwRop);
     SelectObject(hdcMem, hOldBrush);
@@ -89,11 +76,11 @@ static HBRUSH CreateCheckerBrush(HDC hdc, COLORREF cr, const BYTE *pbPattern, DW
 // cr where x + y is even, black where it is odd.
 HBRUSH CreateDarkCheckerBrush(HDC hdc, COLORREF cr)
 {
-    return CreateCheckerBrush(hdc, cr, abCheckerA, ROP_DPA);
+    return CreateCheckerBrush(hdc, cr, FALSE, ROP_DPA);
 }
 
 // cr where x + y is even, white where it is odd.
 HBRUSH CreateLightCheckerBrush(HDC hdc, COLORREF cr)
 {
-    return CreateCheckerBrush(hdc, cr, abCheckerB, ROP_DPO);
+    return CreateCheckerBrush(hdc, cr, TRUE, ROP_DPO);
 }

@@ -8,16 +8,21 @@ static BOOL IsCheckeredColumn(const InkMeterData &data)
 }
 
 // Ink 11: rows from white at the bottom toward grey 192 at the level line, in palette-relative
-// greys of the control's palette.
-static void DrawGradientFill(HWND hwnd, HDC hdc, const RECT &body, int u, int y)
+// greys of the control's palette, one pen per row (every row has its own grey).
+static void DrawGradientFill(HWND hwnd, GaugeTools &tools, const RECT &body, int u, int y)
 {
     int h = body.bottom - y;
     if (h <= 0)
         return;
+    HDC hdc = tools.hdc;
     HPALETTE hOldPal = SelectGreyPalette(hwnd, hdc);
     for (int n = 0; n < h; n++) {
         int g = 255 - MulDiv(n, 63, h);
-        DrawLineInColor(hdc, PALETTERGB(g, g, g), body.left, body.bottom - n, body.right - u + 1, body.bottom - n);
+        HPEN hPen = CreatePen(PS_SOLID, 1, PALETTERGB(g, g, g));
+        UsePen(tools, hPen);
+        DrawLine(hdc, body.left, body.bottom - n, body.right - u + 1, body.bottom - n);
+        UsePen(tools, tools.hOutline);
+        DeleteObject(hPen);
     }
     if (hOldPal != NULL)
         SelectPalette(hdc, hOldPal, TRUE);
@@ -29,43 +34,54 @@ static HBRUSH CreateInkBrush(HDC hdc, const InkMeterData &data)
     if (!IsCheckeredColumn(data))
         return CreateSolidBrush(cr);
     int n = data.anInk[0];
-    if (n == INK_BLACK || n == INK_DARK_YELLOW || n == INK_GREY || n == INK_LIGHT_GREY)
+    if (n == 1 || n == 7 || n == 8 || n == 11)
         return CreateLightCheckerBrush(hdc, cr);
     return CreateDarkCheckerBrush(hdc, cr);
 }
 
+// The empty part's brush; NULL for the face colour of a disabled column, the gauge's own.
 static HBRUSH CreateEmptyBrush(const InkMeterData &data)
 {
     if (data.bEnabled == 0)
-        return CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+        return NULL;
     if (IsCheckeredColumn(data))
         return CreateHalftoneBrush();
     return CreateSolidBrush(RGB(255, 255, 255));
 }
 
 // Ink below the level line, empty part above, left edge and the level line in the face colour.
-static void DrawColumnBody(HWND hwnd, HDC hdc, const InkMeterData &data, const RECT &body, int u)
+static void DrawColumnBody(HWND hwnd, GaugeTools &tools, const InkMeterData &data, const RECT &body, int u)
 {
     int l = body.left, t = body.top, r = body.right, b = body.bottom, y = data.yLevel;
-    if (data.anInk[0] == INK_LIGHT_GREY && data.nDispCode != IMC_SLOT_OVERLAY)
-        DrawGradientFill(hwnd, hdc, body, u, y);
-    else
-        DrawRectInColors(hdc, NULL, CreateInkBrush(hdc, data), l, y, r - u + 1, b + 1);
-    DrawRectInColors(hdc, NULL, CreateEmptyBrush(data), l, t, r - u + 1, y + 1);
-    DrawLine(hdc, l, t, l, b);
-    DrawLineInColor(hdc, GetSysColor(COLOR_BTNFACE), l + 1, y, r - u + 1, y);
+    if (data.anInk[0] == 11 && data.nDispCode != 18) {
+        DrawGradientFill(hwnd, tools, body, u, y);
+    } else {
+        HBRUSH hInk = CreateInkBrush(tools.hdc, data);
+        FillInBrush(tools, hInk, l, y, r - u + 1, b + 1);
+        DropBrush(tools, hInk);
+    }
+    HBRUSH hEmpty = CreateEmptyBrush(data);
+    FillInBrush(tools, hEmpty ? hEmpty : tools.hbrFace, l, t, r - u + 1, y + 1);
+    if (hEmpty)
+        DropBrush(tools, hEmpty);
+    LineBatch lines;
+    BeginPenLines(lines, tools, tools.hOutline);
+    AddLine(lines, l, t, l, b);
+    EndLines(lines);
+    BeginPenLines(lines, tools, tools.hFace);
+    AddLine(lines, l + 1, y, r - u + 1, y);
+    EndLines(lines);
 }
 
 void DrawColumnGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
-    HPEN hOutline = CreateOutlinePen(data, IsCheckeredColumn(data));
-    HGDIOBJ hOldPen = SelectObject(hdc, hOutline);
+    GaugeTools tools;
+    MakeGaugeTools(hdc, tools, data, IsCheckeredColumn(data));
     RECT body;
     int u;
-    DrawGaugeFrame(hdc, data, body, u);
+    DrawGaugeFrame(tools, data, body, u);
     if (body.top + 2 <= body.bottom)  // a body under three rows stays unfilled
-        DrawColumnBody(hwnd, hdc, data, body, u);
-    FinishGauge(hwnd, hdc, body, u, data);
-    SelectObject(hdc, hOldPen);
-    DeleteObject(hOutline);
+        DrawColumnBody(hwnd, tools, data, body, u);
+    FinishGauge(hwnd, tools, body, u, data);
+    FreeGaugeTools(tools);
 }

@@ -9,15 +9,6 @@ void DrawLine(HDC hdc, int x0, int y0, int x1, int y1)
     LineTo(hdc, x1, y1);
 }
 
-void DrawLineInColor(HDC hdc, COLORREF cr, int x0, int y0, int x1, int y1)
-{
-    HPEN hPen = CreatePen(PS_SOLID, 1, cr);
-    HGDIOBJ hOld = SelectObject(hdc, hPen);
-    DrawLine(hdc, x0, y0, x1, y1);
-    SelectObject(hdc, hOld);
-    DeleteObject(hPen);
-}
-
 // Rectangle with the given pen and brush (NULL keeps the DC's current one); takes ownership
 // of both and deletes them.
 void DrawRectInColors(HDC hdc, HPEN hPen, HBRUSH hBrush, int l, int t, int r, int b)
@@ -33,13 +24,4 @@ void DrawRectInColors(HDC hdc, HPEN hPen, HBRUSH hBrush, int l, int t, int r, in
         DeleteObject(hBrush);
     if (hPen)
         DeleteObject(hPen);
-}
-
-// Polygon in the current pen with the given brush, which it deletes.
-void DrawPolygonInBrush(HDC hdc, HBRUSH hBrush, const POINT *apt, int nPoints)
-{
-    HGDIOBJ hOld = SelectObject(hdc, hBrush);
-    Polygon(hdc, apt, nPoints);
-    SelectObject(hdc, hOld);
-    DeleteObject(hBrush);
 }

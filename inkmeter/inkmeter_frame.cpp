@@ -6,62 +6,125 @@
 
 // Solid 1-pixel outline of the gauge; the checkered style uses a light outline, grey on a
 // host-set white or black background.
-HPEN CreateOutlinePen(const InkMeterData &data, BOOL bCheckered)
+static COLORREF GetOutlineColor(const InkMeterData &data, BOOL bCheckered)
 {
-    COLORREF cr = GetSysColor(COLOR_WINDOWTEXT);
-    if (bCheckered) {
-        cr = RGB(255, 255, 255);
-        if (data.bOpaque == 1 && (data.crBack == RGB(255, 255, 255) || data.crBack == RGB(0, 0, 0)))
-            cr = RGB(192, 192, 192);
-    }
-    return CreatePen(PS_SOLID, 1, cr);
+    if (!bCheckered)
+        return GetSysColor(COLOR_WINDOWTEXT);
+    if (data.bOpaque == 1 && (data.crBack == RGB(255, 255, 255) || data.crBack == RGB(0, 0, 0)))
+        return RGB(192, 192, 192);
+    return RGB(255, 255, 255);
 }
 
-static void DrawScaleTicks(HDC hdc, const InkMeterData &data, const RECT &g, int u, int h)
+void MakeGaugeTools(HDC hdc, GaugeTools &tools, const InkMeterData &data, BOOL bCheckered)
 {
-    HPEN hWhite = NULL;
-    HGDIOBJ hOld = NULL;
-    if (data.bOpaque == 1 && data.crBack == RGB(0, 0, 0)) {  // visible on a black background
-        hWhite = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-        hOld = SelectObject(hdc, hWhite);
-    }
+    tools.hdc = hdc;
+    tools.crFace = GetSysColor(COLOR_BTNFACE);
+    COLORREF crShadow = GetSysColor(COLOR_BTNSHADOW);
+    tools.hOutline = CreatePen(PS_SOLID, 1, GetOutlineColor(data, bCheckered));
+    tools.hFace = CreatePen(PS_SOLID, 1, tools.crFace);
+    tools.hShadow = CreatePen(PS_SOLID, 1, crShadow);
+    tools.hHighlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    tools.hWhite = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+    tools.hBack = CreatePen(PS_SOLID, 1, data.bOpaque ? data.crBack : IM_CLR_KEY);
+    tools.hbrFace = CreateSolidBrush(tools.crFace);
+    tools.hbrShadow = CreateSolidBrush(crShadow);
+    tools.hOldPen = SelectObject(hdc, tools.hOutline);
+    tools.hOldBrush = SelectObject(hdc, tools.hbrFace);
+    tools.hPen = tools.hOutline;
+    tools.hBrush = tools.hbrFace;
+}
+
+void FreeGaugeTools(GaugeTools &tools)
+{
+    SelectObject(tools.hdc, tools.hOldPen);
+    SelectObject(tools.hdc, tools.hOldBrush);
+    DeleteObject(tools.hOutline);
+    DeleteObject(tools.hFace);
+    DeleteObject(tools.hShadow);
+    DeleteObject(tools.hHighlight);
+    DeleteObject(tools.hWhite);
+    DeleteObject(tools.hBack);
+    DeleteObject(tools.hbrFace);
+    DeleteObject(tools.hbrShadow);
+}
+
+void UsePen(GaugeTools &tools, HPEN hPen)
+{
+    if (tools.hPen != hPen)
+        SelectObject(tools.hdc, hPen);
+    tools.hPen = hPen;
+}
+
+void UseBrush(GaugeTools &tools, HBRUSH hBrush)
+{
+    if (tools.hBrush != hBrush)
+        SelectObject(tools.hdc, hBrush);
+    tools.hBrush = hBrush;
+}
+
+void DropBrush(GaugeTools &tools, HBRUSH hBrush)
+{
+    if (tools.hBrush == hBrush)
+        UseBrush(tools, tools.hbrFace);
+    DeleteObject(hBrush);
+}
+
+void BeginPenLines(LineBatch &lines, GaugeTools &tools, HPEN hPen)
+{
+    UsePen(tools, hPen);
+    BeginLines(lines, tools.hdc);
+}
+
+void FillInBrush(GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b)
+{
+    UsePen(tools, tools.hOutline);
+    UseBrush(tools, hBrush);
+    Rectangle(tools.hdc, l, t, r, b);
+}
+
+// A polygon in the outline pen and the given brush.
+static void FillPolygon(GaugeTools &tools, HBRUSH hBrush, const POINT *apt, int nPoints)
+{
+    UsePen(tools, tools.hOutline);
+    UseBrush(tools, hBrush);
+    Polygon(tools.hdc, apt, nPoints);
+}
+
+static void DrawScaleTicks(GaugeTools &tools, const InkMeterData &data, const RECT &g, int u, int h)
+{
+    LineBatch lines;
+    BOOL bWhite = data.bOpaque == 1 && data.crBack == RGB(0, 0, 0);  // visible on a black background
+    BeginPenLines(lines, tools, bWhite ? tools.hWhite : tools.hOutline);
     for (int i = 0; i <= 4; i++) {
         int y = g.top + (3 * u) / 2 + (i * 25 * h) / 100;
-        DrawLine(hdc, g.left + 1, y, g.left + 4, y);
+        AddLine(lines, g.left + 1, y, g.left + 4, y);
     }
-    if (hWhite) {
-        SelectObject(hdc, hOld);
-        DeleteObject(hWhite);
-    }
+    EndLines(lines);
     if (data.bEnabled == 0) {  // etched: a light copy one pixel right and down
-        HPEN hLight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-        hOld = SelectObject(hdc, hLight);
+        BeginPenLines(lines, tools, tools.hHighlight);
         for (int i = 0; i <= 4; i++) {
             int y = g.top + (3 * u) / 2 + (i * 25 * h) / 100;
-            DrawLine(hdc, g.left + 2, y + 1, g.left + 5, y + 1);
+            AddLine(lines, g.left + 2, y + 1, g.left + 5, y + 1);
         }
-        SelectObject(hdc, hOld);
-        DeleteObject(hLight);
+        EndLines(lines);
     }
 }
 
 // The top face of the box: front lip, slanted top and right side, with light edges.
-static void DrawCap(HDC hdc, int l, int r, int t0, int u)
+static void DrawCap(GaugeTools &tools, int l, int r, int t0, int u)
 {
-    DrawRectInColors(hdc, NULL, CreateSolidBrush(GetSysColor(COLOR_BTNFACE)),
-                     l, t0 + u, r - u + 1, t0 + u + (6 * u) / 10 + 1);
+    FillInBrush(tools, tools.hbrFace, l, t0 + u, r - u + 1, t0 + u + (6 * u) / 10 + 1);
     POINT aptTop[5] = {{l + u, t0}, {r, t0}, {r - u, t0 + u}, {l, t0 + u}, {l + u, t0}};
-    DrawPolygonInBrush(hdc, CreateSolidBrush(GetSysColor(COLOR_BTNFACE)), aptTop, 5);
+    FillPolygon(tools, tools.hbrFace, aptTop, 5);
     POINT aptSide[5] = {{r - u, t0 + u}, {r, t0}, {r, t0 + u / 2}, {r - u, t0 + (3 * u) / 2}, {r - u, t0 + u}};
-    DrawPolygonInBrush(hdc, CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)), aptSide, 5);
+    FillPolygon(tools, tools.hbrShadow, aptSide, 5);
 
-    HPEN hLight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    HGDIOBJ hOld = SelectObject(hdc, hLight);
-    DrawLine(hdc, l + 1, t0 + u, r - u + 1, t0 + u);
-    DrawLine(hdc, r - u, t0 + u, r, t0);
-    DrawLine(hdc, r - u, t0 + u, r - u, t0 + (3 * u) / 2);
-    SelectObject(hdc, hOld);
-    DeleteObject(hLight);
+    LineBatch lines;
+    BeginPenLines(lines, tools, tools.hHighlight);
+    AddLine(lines, l + 1, t0 + u, r - u + 1, t0 + u);
+    AddLine(lines, r - u, t0 + u, r, t0);
+    AddLine(lines, r - u, t0 + u, r - u, t0 + (3 * u) / 2);
+    EndLines(lines);
 }
 
 // The host's height percentage of the available height. The percentage is the host's word,
@@ -126,7 +189,7 @@ void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit)
     body = BodyOf(g, depthUnit, h);
 }
 
-void DrawGaugeFrame(HDC hdc, InkMeterData &data, RECT &body, int &depthUnit)
+void DrawGaugeFrame(GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit)
 {
     RECT g;
     int u, h, cyFree;
@@ -136,87 +199,87 @@ void DrawGaugeFrame(HDC hdc, InkMeterData &data, RECT &body, int &depthUnit)
     int v = GetShownLevel(data);
     data.yLevel = (100 - v) * h / 100 + (3 * u) / 2 + g.top;
 
-    DrawScaleTicks(hdc, data, g, u, h);
-    DrawCap(hdc, g.left + 5, g.right - 2, g.top, u);
+    DrawScaleTicks(tools, data, g, u, h);
+    DrawCap(tools, g.left + 5, g.right - 2, g.top, u);
 
     body = BodyOf(g, u, h);
     depthUnit = u;
 }
 
 // The right side face: shadow beside the ink, face colour above it.
-static void DrawSideFace(HDC hdc, const RECT &body, int u, int y)
+static void DrawSideFace(GaugeTools &tools, const RECT &body, int u, int y)
 {
     int t = body.top, r = body.right, b = body.bottom;
     int ya = y - 1 > t ? y - 1 : t;
     int yb = y - u - 1 > t - u ? y - u - 1 : t - u;
     POINT aptInk[5] = {{r - u, ya}, {r, yb}, {r, b - u}, {r - u, b}, {r - u, ya}};
-    DrawPolygonInBrush(hdc, CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)), aptInk, 5);
+    FillPolygon(tools, tools.hbrShadow, aptInk, 5);
     POINT aptEmpty[5] = {{r - u, t}, {r, t - u}, {r, yb}, {r - u, ya}, {r - u, t}};
-    DrawPolygonInBrush(hdc, CreateSolidBrush(GetSysColor(COLOR_BTNFACE)), aptEmpty, 5);
+    FillPolygon(tools, tools.hbrFace, aptEmpty, 5);
 }
 
-static void DrawEdges(HDC hdc, const RECT &body, int u, int y)
+static void DrawEdges(GaugeTools &tools, const RECT &body, int u, int y)
 {
     int l = body.left, t = body.top, r = body.right, b = body.bottom;
     if (t > b)
         return;
-    HPEN hShadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    HGDIOBJ hOutline = SelectObject(hdc, hShadow);
-    DrawLine(hdc, l + 1, t + 1, l + 1, b + 1);
-    DrawLine(hdc, l + 1, t + 1, r - u + 1, t + 1);
+    LineBatch lines;
+    BeginPenLines(lines, tools, tools.hShadow);
+    AddLine(lines, l + 1, t + 1, l + 1, b + 1);
+    AddLine(lines, l + 1, t + 1, r - u + 1, t + 1);
     if (t + 2 < y && y < b)  // the ink surface on the side face
-        DrawLine(hdc, r - u + 1, y - 2, r, y - u - 1);
-    DrawLine(hdc, r - u, t + 1, r, t - u + 1);
-    DrawLine(hdc, r - u, b - 1, r, b - u - 1);
-    SelectObject(hdc, hOutline);
-    DeleteObject(hShadow);
+        AddLine(lines, r - u + 1, y - 2, r, y - u - 1);
+    AddLine(lines, r - u, t + 1, r, t - u + 1);
+    AddLine(lines, r - u, b - 1, r, b - u - 1);
+    EndLines(lines);
 
-    DrawLineInColor(hdc, GetSysColor(COLOR_BTNHIGHLIGHT), r - u, t + 2, r - u, b);
-    DrawLine(hdc, l, t, r - u, t);  // outline pen
+    // The light edge of the side face, white beside the empty part. The edge's second light
+    // line goes with the first: the outline's top row that is drawn between them in the
+    // order of steps does not reach column R - u below row T + 1.
+    BeginPenLines(lines, tools, tools.hHighlight);
+    AddLine(lines, r - u, t + 2, r - u, b);
+    if (y > t + 2)
+        AddLine(lines, r - u, y, r - u, b);
+    EndLines(lines);
+    BeginPenLines(lines, tools, tools.hOutline);
+    AddLine(lines, l, t, r - u, t);
+    EndLines(lines);
     if (y > t + 2) {
-        DrawLineInColor(hdc, GetSysColor(COLOR_BTNHIGHLIGHT), r - u, y, r - u, b);
-        DrawLineInColor(hdc, RGB(255, 255, 255), r - u, t + 2, r - u, y);
-    } else {
-        DrawLineInColor(hdc, GetSysColor(COLOR_BTNHIGHLIGHT), r - u, t + 2, r - u, b);
+        BeginPenLines(lines, tools, tools.hWhite);
+        AddLine(lines, r - u, t + 2, r - u, y);
+        EndLines(lines);
     }
 }
 
-// The bottom edge, with the lower left corner rounded off in the background colour.
-static void DrawBottomEdge(HDC hdc, const RECT &body, int u, const InkMeterData &data)
-{
-    int l = body.left, r = body.right, b = body.bottom;
-    HPEN hBack = CreatePen(PS_SOLID, 1, data.bOpaque ? data.crBack : IM_CLR_KEY);
-    HGDIOBJ hOutline = SelectObject(hdc, hBack);
-    DrawLine(hdc, l, b, r - u, b);
-    DrawLine(hdc, l, b, l, b + 3);
-    DrawLine(hdc, l + 1, b + 1, l + 1, b + 3);
-    DrawLine(hdc, l + 2, b + 2, l + 2, b + 3);
-    SelectObject(hdc, hOutline);
-    DeleteObject(hBack);
-    DrawLine(hdc, l + 1, b, r - u + 1, b);
-    DrawLine(hdc, l + 2, b + 1, r - u, b + 1);
-    DrawLineInColor(hdc, GetSysColor(COLOR_BTNSHADOW), l + 2, b, r - u, b);
-}
-
-static void DrawDropShadow(HDC hdc, const RECT &body, int u)
+// The bottom edge, with the lower left corner rounded off in the background colour, and the
+// drop shadow below and to the right of the box.
+static void DrawBottomAndShadow(GaugeTools &tools, const RECT &body, int u)
 {
     int l = body.left, t = body.top, r = body.right, b = body.bottom;
-    HPEN hShadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    HGDIOBJ hOld = SelectObject(hdc, hShadow);
-    DrawLine(hdc, l + 3, b + 2, r - u + 1, b + 2);
-    DrawLine(hdc, r + 1, t - (3 * u) / 2 + 1, r + 1, b - u);
-    DrawLine(hdc, r - u - 1, b + 2, r + 2, b - u - 1);
-    DrawLine(hdc, r - u, b + 2, r + 2, b - u);
-    SelectObject(hdc, hOld);
-    DeleteObject(hShadow);
+    LineBatch lines;
+    BeginPenLines(lines, tools, tools.hBack);
+    AddLine(lines, l, b, r - u, b);
+    AddLine(lines, l, b, l, b + 3);
+    AddLine(lines, l + 1, b + 1, l + 1, b + 3);
+    AddLine(lines, l + 2, b + 2, l + 2, b + 3);
+    EndLines(lines);
+    BeginPenLines(lines, tools, tools.hOutline);
+    AddLine(lines, l + 1, b, r - u + 1, b);
+    AddLine(lines, l + 2, b + 1, r - u, b + 1);
+    EndLines(lines);
+    BeginPenLines(lines, tools, tools.hShadow);
+    AddLine(lines, l + 2, b, r - u, b);
+    AddLine(lines, l + 3, b + 2, r - u + 1, b + 2);
+    AddLine(lines, r + 1, t - (3 * u) / 2 + 1, r + 1, b - u);
+    AddLine(lines, r - u - 1, b + 2, r + 2, b - u - 1);
+    AddLine(lines, r - u, b + 2, r + 2, b - u);
+    EndLines(lines);
 }
 
-// Called with the outline pen still selected.
-void FinishGauge(HWND hwnd, HDC hdc, const RECT &body, int depthUnit, InkMeterData &data)
+void FinishGauge(HWND hwnd, GaugeTools &tools, const RECT &body, int depthUnit, InkMeterData &data)
 {
-    DrawSideFace(hdc, body, depthUnit, data.yLevel);
-    DrawEdges(hdc, body, depthUnit, data.yLevel);
-    DrawBottomEdge(hdc, body, depthUnit, data);
-    DrawDropShadow(hdc, body, depthUnit);
-    DrawOverlay(hwnd, hdc, body, depthUnit, data);
+    DrawSideFace(tools, body, depthUnit, data.yLevel);
+    DrawEdges(tools, body, depthUnit, data.yLevel);
+    DrawBottomAndShadow(tools, body, depthUnit);
+    DrawOverlay(hwnd, tools.hdc, body, depthUnit, data);
 }

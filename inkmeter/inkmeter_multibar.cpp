@@ -68,8 +68,6 @@ LPCSTR GetBarInkName(const InkMeterData &data, int i)
 
 static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
 {
-    if (data.bEnabled == 0)
-        return CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     if (data.nDispCode != IMC_COLOR_OVERLAY)
         return CreateSolidBrush(cr);
     if (cr == CR_DARK_YELLOW || cr == CR_BLACK)
@@ -77,25 +75,39 @@ static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
     return CreateDarkCheckerBrush(hdc, cr);
 }
 
+// The empty parts' brush, the same for every bar.
 static HBRUSH CreateBarEmptyBrush(const InkMeterData &data)
 {
-    if (data.bEnabled == 0)
-        return CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     if (data.nDispCode == IMC_COLOR_OVERLAY)
         return CreateHalftoneBrush();
     return CreateSolidBrush(CR_WHITE);
 }
 
 // Bar i from x0 to xr: ink below the level line, empty part above, the level line in the face
-// colour, a light inner edge on the right and a dark one on the left.
-static void DrawBar(HDC hdc, const InkMeterData &data, const RECT &body, int x0, int xr, COLORREF cr)
+// colour, a light inner edge on the right and a dark one on the left. A disabled bar is in
+// the face colour, which is the gauge's own brush (hEmpty is then NULL).
+static void DrawBar(GaugeTools &tools, const InkMeterData &data, HBRUSH hEmpty, const RECT &body, int x0,
+                    int xr, COLORREF cr)
 {
     int t = body.top, b = body.bottom, y = data.yLevel;
-    DrawRectInColors(hdc, NULL, CreateBarInkBrush(hdc, data, cr), x0, y, xr + 1, b + 1);
-    DrawRectInColors(hdc, NULL, CreateBarEmptyBrush(data), x0, t, xr + 1, y + 1);
-    DrawLineInColor(hdc, GetSysColor(COLOR_BTNFACE), x0 + 1, y, xr + 1, y);
-    DrawLineInColor(hdc, GetSysColor(COLOR_BTNHIGHLIGHT), xr - 1, t + 2, xr - 1, b);
-    DrawLineInColor(hdc, GetSysColor(COLOR_BTNSHADOW), x0 + 1, t + 2, x0 + 1, b);
+    if (data.bEnabled == 0) {
+        FillInBrush(tools, tools.hbrFace, x0, y, xr + 1, b + 1);
+    } else {
+        HBRUSH hInk = CreateBarInkBrush(tools.hdc, data, cr);
+        FillInBrush(tools, hInk, x0, y, xr + 1, b + 1);
+        DropBrush(tools, hInk);
+    }
+    FillInBrush(tools, hEmpty ? hEmpty : tools.hbrFace, x0, t, xr + 1, y + 1);
+    LineBatch lines;
+    BeginPenLines(lines, tools, tools.hFace);
+    AddLine(lines, x0 + 1, y, xr + 1, y);
+    EndLines(lines);
+    BeginPenLines(lines, tools, tools.hHighlight);
+    AddLine(lines, xr - 1, t + 2, xr - 1, b);
+    EndLines(lines);
+    BeginPenLines(lines, tools, tools.hShadow);
+    AddLine(lines, x0 + 1, t + 2, x0 + 1, b);
+    EndLines(lines);
 }
 
 // The columns of bar i on the gauge body, from x0 to xr, both drawn: neighbouring bars share
@@ -125,11 +137,11 @@ RECT GetBarRect(const InkMeterData &data, int i)
 
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
-    HPEN hOutline = CreateOutlinePen(data, data.nDispCode == IMC_COLOR_OVERLAY);
-    HGDIOBJ hOldPen = SelectObject(hdc, hOutline);
+    GaugeTools tools;
+    MakeGaugeTools(hdc, tools, data, data.nDispCode == IMC_COLOR_OVERLAY);
     RECT body;
     int u;
-    DrawGaugeFrame(hdc, data, body, u);
+    DrawGaugeFrame(tools, data, body, u);
     int l = body.left;
     int w = body.right - l - u + 1;  // the front face, columns L .. R - u
 
@@ -142,19 +154,24 @@ void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
     // one-column bar at L: drawing it once paints what drawing all of them would.
     if (pSet == NULL && n > 1)
         n = 1;
+    HBRUSH hEmpty = data.bEnabled == 0 || n == 0 ? NULL : CreateBarEmptyBrush(data);
     for (int i = 0; i < n; i++) {
         int x0, xr;
         GetBarColumns(data, body, u, i, x0, xr);
-        DrawBar(hdc, data, body, x0, xr, GetBarColor(data, i));
+        DrawBar(tools, data, hEmpty, body, x0, xr, GetBarColor(data, i));
     }
-    FinishGauge(hwnd, hdc, body, u, data);
+    if (hEmpty)
+        DropBrush(tools, hEmpty);
+    FinishGauge(hwnd, tools, body, u, data);
 
     // The bottom edge painted over the boundaries between the bars: one pixel each again.
     int nSeparators = pSet ? pSet->nSeparators : 0;
+    LineBatch lines;
+    BeginPenLines(lines, tools, tools.hOutline);
     for (int k = 1; k <= nSeparators; k++) {
         int x = l + k * s * w / 100;
-        DrawLine(hdc, x, body.bottom, x, body.bottom + 1);
+        AddLine(lines, x, body.bottom, x, body.bottom + 1);
     }
-    SelectObject(hdc, hOldPen);
-    DeleteObject(hOutline);
+    EndLines(lines);
+    FreeGaugeTools(tools);
 }

@@ -1,6 +1,8 @@
 // The ink meter's painting frame: the whole picture is composed off screen and copied to the
 // window in one transfer, transparently keyed on IM_CLR_KEY or opaque once the host has set a
-// background colour. Also the control's grey palette.
+// background colour. The picture and the mask and work bitmaps of the transparent copy are
+// kept by the window from paint to paint (KeepPicture); every pen, brush and font is made and
+// deleted within its paint. Also the control's grey palette.
 #include "inkmeter.h"
 #include "qvlib.h"
 
@@ -56,60 +58,34 @@ HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc)
 }
 
 // Copies the picture at (0, 0) of hdcSrc to hdcDest, leaving out every pixel equal to crKey;
-// hdcSrc holds the same picture afterwards. The monochrome masks rely on GDI's conversions:
-// colour to monochrome makes the source's background colour 1, monochrome to colour makes 1
-// the destination's background colour (white in a fresh DC) and 0 its text colour (black).
-void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey)
+// hdcSrc is only read. Five transfers through a work bitmap, the screen written once:
+// work <- screen, xor picture, and mask, xor picture, screen <- work. The mask is 1 where the
+// picture has the key: there the work keeps screen xor picture, which the second xor turns
+// back into the screen; elsewhere it is cleared and the second xor makes it the picture.
+// GDI's conversions do the masking: colour to monochrome makes the source's background
+// colour 1, monochrome to colour makes 1 the destination's background colour (white in a
+// fresh DC) and 0 its text colour (black).
+void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey,
+                     KeptPicture &mask, KeptPicture &work)
 {
     POINT ptSize = {cx, cy};
     DPtoLP(hdcSrc, &ptSize, 1);
     int w = ptSize.x, h = ptSize.y;
 
-    HDC hdcInvMask = CreateCompatibleDC(hdcDest);
-    HDC hdcMask = CreateCompatibleDC(hdcDest);
-    HDC hdcWork = CreateCompatibleDC(hdcDest);
-    HDC hdcSave = CreateCompatibleDC(hdcDest);
-    HBITMAP hbmInvMask = CreateBitmap(w, h, 1, 1, NULL);
-    HBITMAP hbmMask = CreateBitmap(w, h, 1, 1, NULL);
-    HBITMAP hbmWork = CreateCompatibleBitmap(hdcDest, w, h);
-    HBITMAP hbmSave = CreateCompatibleBitmap(hdcDest, w, h);
-    HGDIOBJ hOldInvMask = SelectObject(hdcInvMask, hbmInvMask);
-    HGDIOBJ hOldMask = SelectObject(hdcMask, hbmMask);
-    HGDIOBJ hOldWork = SelectObject(hdcWork, hbmWork);
-    HGDIOBJ hOldSave = SelectObject(hdcSave, hbmSave);
+    HDC hdcMask = KeepPicture(mask, hdcDest, w, h, TRUE);
+    HDC hdcWork = KeepPicture(work, hdcDest, w, h, FALSE);  // in the picture's format
     SetMapMode(hdcSrc, GetMapMode(hdcDest));
 
-    BitBlt(hdcSave, 0, 0, w, h, hdcSrc, 0, 0, SRCCOPY);
-    // Mask: white where the picture has the key colour, black elsewhere.
     COLORREF crOldBk = SetBkColor(hdcSrc, crKey);
     BitBlt(hdcMask, 0, 0, w, h, hdcSrc, 0, 0, SRCCOPY);
     SetBkColor(hdcSrc, crOldBk);
-    BitBlt(hdcInvMask, 0, 0, w, h, hdcMask, 0, 0, NOTSRCCOPY);
-    // What the screen shows now, kept where the key was and black elsewhere.
     BitBlt(hdcWork, 0, 0, w, h, hdcDest, xDest, yDest, SRCCOPY);
+    BitBlt(hdcWork, 0, 0, w, h, hdcSrc, 0, 0, SRCINVERT);
     BitBlt(hdcWork, 0, 0, w, h, hdcMask, 0, 0, SRCAND);
-    // The picture, kept where it is opaque and black where the key was.
-    BitBlt(hdcSrc, 0, 0, w, h, hdcInvMask, 0, 0, SRCAND);
-    BitBlt(hdcWork, 0, 0, w, h, hdcSrc, 0, 0, SRCPAINT);
+    BitBlt(hdcWork, 0, 0, w, h, hdcSrc, 0, 0, SRCINVERT);
     BitBlt(hdcDest, xDest, yDest, w, h, hdcWork, 0, 0, SRCCOPY);  // the only screen transfer
-    BitBlt(hdcSrc, 0, 0, w, h, hdcSave, 0, 0, SRCCOPY);
-
-    SelectObject(hdcInvMask, hOldInvMask);
-    SelectObject(hdcMask, hOldMask);
-    SelectObject(hdcWork, hOldWork);
-    SelectObject(hdcSave, hOldSave);
-    DeleteObject(hbmInvMask);
-    DeleteObject(hbmMask);
-    DeleteObject(hbmWork);
-    DeleteObject(hbmSave);
-    DeleteDC(hdcInvMask);
-    DeleteDC(hdcMask);
-    DeleteDC(hdcWork);
-    DeleteDC(hdcSave);
 }
 
-// The layout follows the display family: the three column families, the three ink-set
-// families, the tank; every other code paints the background alone.
 static void DrawLayout(HWND hwnd, HDC hdcMem, InkMeterData *pData)
 {
     switch (GetDisplayFamily(*pData)) {
@@ -131,10 +107,13 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);  // the current size; the gauge itself keeps rcClient
-    HDC hdcMem = CreateCompatibleDC(hdc);
-    HBITMAP hbm = CreateCompatibleBitmap(hdc, rc.right - rc.left, rc.bottom - rc.top);
-    HGDIOBJ hOldBitmap = SelectObject(hdcMem, hbm);
     InkMeterData *pData = GetInkMeterData(hwnd);
+    HDC hdcMem = KeepPicture(pData->picture, hdc, rc.right - rc.left, rc.bottom - rc.top, FALSE);
+    // No picture of this size can be made (an empty window): the layout still runs, and
+    // records its geometry, on a memory DC of its own.
+    HDC hdcScratch = hdcMem == NULL ? CreateCompatibleDC(hdc) : NULL;
+    if (hdcScratch != NULL)
+        hdcMem = hdcScratch;
 
     PaintBackground(hdcMem, rc, pData);
     DrawLayout(hwnd, hdcMem, pData);
@@ -143,13 +122,11 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
     if (GetControlKind(hwnd) == KIND_INKMETER)
         hOldPal = SelectGreyPalette(hwnd, hdc);
     if (!pData->bOpaque)
-        TransparentCopy(hdc, 0, 0, hdcMem, rc.right, rc.bottom, IM_CLR_KEY);
+        TransparentCopy(hdc, 0, 0, hdcMem, rc.right, rc.bottom, IM_CLR_KEY, pData->mask, pData->work);
     else
         BitBlt(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcMem, 0, 0, SRCCOPY);
     if (hOldPal != NULL)
         SelectPalette(hdc, hOldPal, TRUE);
-
-    SelectObject(hdcMem, hOldBitmap);
-    DeleteObject(hbm);
-    DeleteDC(hdcMem);
+    if (hdcScratch != NULL)
+        DeleteDC(hdcScratch);
 }

@@ -47,6 +47,9 @@ void InkMeterDestroy(HWND hwnd)
         return;
     if (pData->hPalette != NULL)
         DeleteObject(pData->hPalette);
+    FreePicture(pData->picture);
+    FreePicture(pData->mask);
+    FreePicture(pData->work);
     HGLOBAL hMem = GlobalHandle(pData);
     GlobalUnlock(hMem);
     GlobalFree(hMem);

@@ -34,30 +34,44 @@ static RECT GetTankRect(const InkMeterData &data)
     return k;
 }
 
+// The ramp's colour k.
+static COLORREF RampColor(COLORREF crA, COLORREF crZ, int k)
+{
+    return RGB(RampComponent(GetRValue(crA), GetRValue(crZ), k), RampComponent(GetGValue(crA), GetGValue(crZ), k),
+               RampComponent(GetBValue(crA), GetBValue(crZ), k));
+}
+
+// The strips take every other colour of the ramp at most: each colour's brush and pen are
+// made when a strip first needs them.
 static void DrawShell(HDC hdc, const RECT &k)
 {
     COLORREF crA = GetSysColor(COLOR_BTNSHADOW), crZ = GetSysColor(COLOR_BTNFACE);
-    HBRUSH ahBrush[RAMP_STEPS];
-    HPEN ahPen[RAMP_STEPS];
-    for (int i = 0; i < RAMP_STEPS; i++) {
-        COLORREF cr = RGB(RampComponent(GetRValue(crA), GetRValue(crZ), i),
-                          RampComponent(GetGValue(crA), GetGValue(crZ), i),
-                          RampComponent(GetBValue(crA), GetBValue(crZ), i));
-        ahBrush[i] = CreateSolidBrush(cr);
-        ahPen[i] = CreatePen(PS_SOLID, 1, cr);
-    }
+    HBRUSH ahBrush[RAMP_STEPS] = {};
+    HPEN ahPen[RAMP_STEPS] = {};
     RECT s = {k.left + 3, k.top, k.right, k.bottom};
     int m = s.right - s.left < s.bottom - s.top ? s.right - s.left : s.bottom - s.top;
     int n = m / 2;
     if (n > 0) {
+        // The first strip (i = 0) has colour 0.
+        ahBrush[0] = CreateSolidBrush(crA);
+        ahPen[0] = CreatePen(PS_SOLID, 1, crA);
         HGDIOBJ hOldBrush = SelectObject(hdc, ahBrush[0]);
         HGDIOBJ hOldPen = SelectObject(hdc, ahPen[0]);
+        int cLast = 0;
         for (int i = 0; i < n; i++) {
             int c = 2 * (i * 31 / m);
             if (c > RAMP_STEPS - 1)
                 c = RAMP_STEPS - 1;
-            SelectObject(hdc, ahBrush[c]);
-            SelectObject(hdc, ahPen[c]);
+            if (c != cLast) {
+                if (ahPen[c] == NULL) {
+                    COLORREF cr = RampColor(crA, crZ, c);
+                    ahBrush[c] = CreateSolidBrush(cr);
+                    ahPen[c] = CreatePen(PS_SOLID, 1, cr);
+                }
+                SelectObject(hdc, ahBrush[c]);
+                SelectObject(hdc, ahPen[c]);
+                cLast = c;
+            }
             Rectangle(hdc, s.left + i, s.top + i, s.left + i + 2, s.bottom + 1);  // left strip
             Rectangle(hdc, s.left + i, s.top + i, s.right + 1, s.top + i + 2);   // top strip
         }
@@ -67,15 +81,22 @@ static void DrawShell(HDC hdc, const RECT &k)
         SelectObject(hdc, hOldBrush);
     }
     for (int i = 0; i < RAMP_STEPS; i++) {
-        DeleteObject(ahPen[i]);
-        DeleteObject(ahBrush[i]);
+        if (ahPen[i] != NULL) {
+            DeleteObject(ahPen[i]);
+            DeleteObject(ahBrush[i]);
+        }
     }
 }
 
-static void DrawPixelInPen(HDC hdc, HPEN hPen, int x, int y)
+// Lines of one shade, drawn together.
+static void DrawShadeLines(HDC hdc, HPEN hPen, const POINT (*aLine)[2], int nLines)
 {
     SelectObject(hdc, hPen);
-    DrawLine(hdc, x, y, x + 1, y);
+    LineBatch lines;
+    BeginLines(lines, hdc);
+    for (int i = 0; i < nLines; i++)
+        AddLine(lines, aLine[i][0].x, aLine[i][0].y, aLine[i][1].x, aLine[i][1].y);
+    EndLines(lines);
 }
 
 // The ink from the bottom to the level: light rim top and left, dark rim right and bottom.
@@ -103,21 +124,21 @@ static void DrawInkBlock(HDC hdc, const InkMeterData &data, const RECT &k, int v
     HGDIOBJ hOldPen = SelectObject(hdc, hPen);
     Rectangle(hdc, x0 + f, ty + f, x1 - f + 1, yb - f);
     if (f == 1) {
-        DrawPixelInPen(hdc, ahShade[0], x1, ty);
-        DrawPixelInPen(hdc, ahShade[0], x0, yb - 1);
-        SelectObject(hdc, ahShade[1]);
-        DrawLine(hdc, x0, ty + 1, x0, yb - 1);
-        DrawLine(hdc, x0 + 1, ty, x1, ty);
-        SelectObject(hdc, ahShade[2]);
-        DrawLine(hdc, x1, ty + 1, x1, yb - 1);
-        DrawLine(hdc, x0 + 1, yb - 1, x1, yb - 1);
-        DrawPixelInPen(hdc, ahShade[3], x0, ty);
-        DrawPixelInPen(hdc, ahShade[4], x1, yb - 1);
+        const POINT aCorners1[2][2] = {{{x1, ty}, {x1 + 1, ty}}, {{x0, yb - 1}, {x0 + 1, yb - 1}}};
+        const POINT aLight[2][2] = {{{x0, ty + 1}, {x0, yb - 1}}, {{x0 + 1, ty}, {x1, ty}}};
+        const POINT aDark[2][2] = {{{x1, ty + 1}, {x1, yb - 1}}, {{x0 + 1, yb - 1}, {x1, yb - 1}}};
+        const POINT aCorner4[1][2] = {{{x0, ty}, {x0 + 1, ty}}};
+        const POINT aCorner5[1][2] = {{{x1, yb - 1}, {x1 + 1, yb - 1}}};
+        DrawShadeLines(hdc, ahShade[0], aCorners1, 2);
+        DrawShadeLines(hdc, ahShade[1], aLight, 2);
+        DrawShadeLines(hdc, ahShade[2], aDark, 2);
+        DrawShadeLines(hdc, ahShade[3], aCorner4, 1);
+        DrawShadeLines(hdc, ahShade[4], aCorner5, 1);
     } else {
-        SelectObject(hdc, ahShade[1]);
-        DrawLine(hdc, x0, ty, x0, yb);
-        SelectObject(hdc, ahShade[2]);
-        DrawLine(hdc, x1, ty, x1, yb);
+        const POINT aLeft[1][2] = {{{x0, ty}, {x0, yb}}};
+        const POINT aRight[1][2] = {{{x1, ty}, {x1, yb}}};
+        DrawShadeLines(hdc, ahShade[1], aLeft, 1);
+        DrawShadeLines(hdc, ahShade[2], aRight, 1);
     }
     SelectObject(hdc, hOldPen);
     SelectObject(hdc, hOldBrush);

@@ -54,6 +54,7 @@ typedef struct tagTrackBarData {
     int nExtraStep2;
     int nExtraStep3;
     BOOL bAltNotify;
+    KeptPicture picture;  // the off-screen picture, kept from paint to paint
 } TrackBarData;
 
 // 32-bit two's-complement sums and differences: absolute values, spans and positions wrap
@@ -89,13 +90,18 @@ BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind);
 void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection);
 void NotifyParent(HWND hwnd, TrackBarData *ptb);
 
-// Painting (trackbar_paint.cpp).
-void DrawChannel(const TrackBarData *ptb, HDC hdc);
-void DrawTicks(const TrackBarData *ptb, HDC hdc);
-void DrawThumb(const TrackBarData *ptb, HDC hdc);
-void FillThumbPlain(const TrackBarData *ptb, HDC hdc);
-void FillThumbPressed(const TrackBarData *ptb, HDC hdc);
-void DrawThumbOutline(const TrackBarData *ptb, HDC hdc);
+// Painting (trackbar_paint.cpp). The pens of one paint, one per system colour, with the two
+// colours that the pressed thumb's dither takes.
+struct TrackPens {
+    HPEN hShadow, hHighlight, hText, hFace;
+    COLORREF crHighlight, crFace;
+};
+void DrawChannel(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
+void DrawTicks(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
+void DrawThumb(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
+void FillThumbPlain(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
+void FillThumbPressed(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
+void DrawThumbOutline(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
 void DrawTrackFocus(const TrackBarData *ptb, HDC hdc);
 
 // Mouse, keyboard, timer and focus (trackbar_input.cpp).

@@ -1,20 +1,11 @@
 // The track bar's painting: background, sunken channel, ticks, the pentagon thumb and the
 // focus rectangle, composed off screen and copied opaquely in one transfer. Apart from the
-// background every colour is a system colour read at paint time.
+// background every colour is a system colour read at paint time. The picture is kept by the
+// window from paint to paint (KeepPicture); a paint makes one pen per colour and deletes them
+// when it ends, and separate lines of one pen go to the DC together.
 #include "trackbar.h"
 
 #define CLR_TRACKBACK RGB(0, 128, 128)
-
-// Each pen is made, selected, used, deselected and deleted before the next one.
-static HGDIOBJ SelectNewPen(HDC hdc, COLORREF cr)
-{
-    return SelectObject(hdc, CreatePen(PS_SOLID, 1, cr));
-}
-
-static void DeleteSelectedPen(HDC hdc, HGDIOBJ hOld)
-{
-    DeleteObject(SelectObject(hdc, hOld));
-}
 
 static void Line(HDC hdc, int x1, int y1, int x2, int y2)
 {
@@ -22,88 +13,95 @@ static void Line(HDC hdc, int x1, int y1, int x2, int y2)
     LineTo(hdc, x2, y2);
 }
 
-static void Dot(HDC hdc, int x, int y)
-{
-    Line(hdc, x, y, x + 1, y);
-}
-
-static void DrawPolyline(HDC hdc, const POINT *apt, int n)
-{
-    MoveToEx(hdc, apt[0].x, apt[0].y, NULL);
-    for (int i = 1; i < n; i++)
-        LineTo(hdc, apt[i].x, apt[i].y);
-}
-
 void TrackBarPaint(HWND hwnd, HDC hdc)
 {
     TrackBarData *ptb = GetTrackBarData(hwnd);
     RECT rc;
     GetClientRect(hwnd, &rc);
-    HDC hdcMem = CreateCompatibleDC(hdc);
-    HBITMAP hbm = CreateCompatibleBitmap(hdc, rc.right - rc.left, rc.bottom - rc.top);
-    HGDIOBJ hbmOld = SelectObject(hdcMem, hbm);
+    HDC hdcMem = KeepPicture(ptb->picture, hdc, rc.right - rc.left, rc.bottom - rc.top, FALSE);
+    // No picture of this size can be made (an empty window): a memory DC of its own instead.
+    HDC hdcScratch = hdcMem == NULL ? CreateCompatibleDC(hdc) : NULL;
+    if (hdcScratch != NULL)
+        hdcMem = hdcScratch;
+
+    // One pen per colour for the whole paint, the colours read now.
+    TrackPens pens;
+    pens.crFace = GetSysColor(COLOR_BTNFACE);
+    pens.crHighlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    pens.hFace = CreatePen(PS_SOLID, 1, pens.crFace);
+    pens.hHighlight = CreatePen(PS_SOLID, 1, pens.crHighlight);
+    pens.hShadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    pens.hText = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWTEXT));
 
     // An opaque background, also inside the thumb and the channel.
-    HGDIOBJ hbrOld = SelectObject(hdcMem, CreateSolidBrush(CLR_TRACKBACK));
-    HGDIOBJ hpenOld = SelectNewPen(hdcMem, CLR_TRACKBACK);
+    HPEN hBackPen = CreatePen(PS_SOLID, 1, CLR_TRACKBACK);
+    HBRUSH hBackBrush = CreateSolidBrush(CLR_TRACKBACK);
+    HGDIOBJ hpenOld = SelectObject(hdcMem, hBackPen);
+    HGDIOBJ hbrOld = SelectObject(hdcMem, hBackBrush);
     Rectangle(hdcMem, rc.left, rc.top, rc.right + 1, rc.bottom + 1);
-    DeleteSelectedPen(hdcMem, hpenOld);
-    DeleteObject(SelectObject(hdcMem, hbrOld));
+    SelectObject(hdcMem, hbrOld);
 
-    DrawChannel(ptb, hdcMem);
-    DrawTicks(ptb, hdcMem);
-    DrawThumb(ptb, hdcMem);
+    DrawChannel(ptb, hdcMem, pens);
+    DrawTicks(ptb, hdcMem, pens);
+    DrawThumb(ptb, hdcMem, pens);
+    SelectObject(hdcMem, hpenOld);
     DrawTrackFocus(ptb, hdcMem);
 
     BitBlt(hdc, rc.left, rc.top, rc.right, rc.bottom, hdcMem, 0, 0, SRCCOPY);
-    SelectObject(hdcMem, hbmOld);
-    DeleteObject(hbm);
-    DeleteDC(hdcMem);
+    DeleteObject(hBackBrush);
+    DeleteObject(hBackPen);
+    DeleteObject(pens.hFace);
+    DeleteObject(pens.hHighlight);
+    DeleteObject(pens.hShadow);
+    DeleteObject(pens.hText);
+    if (hdcScratch != NULL)
+        DeleteDC(hdcScratch);
 }
 
 // Four rows around yChannel between the thumb zone's halves of the creation-time client;
 // the row below the centre line keeps the background.
-void DrawChannel(const TrackBarData *ptb, HDC hdc)
+void DrawChannel(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
 {
     int h = ptb->cxThumbZone / 2;
     int xl = ptb->rcClient.left + h;
     int xr = ptb->rcClient.right - h - ptb->bSparePixel;
     int y = ptb->yChannel;
 
-    HGDIOBJ hOld = SelectNewPen(hdc, GetSysColor(COLOR_BTNSHADOW));
-    MoveToEx(hdc, xr, y - 1, NULL);
-    LineTo(hdc, xl, y - 1);
-    LineTo(hdc, xl, y + 2);
-    DeleteSelectedPen(hdc, hOld);
+    SelectObject(hdc, pens.hShadow);
+    const POINT aptShadow[3] = {{xr, y - 1}, {xl, y - 1}, {xl, y + 2}};
+    Polyline(hdc, aptShadow, 3);
 
-    hOld = SelectNewPen(hdc, GetSysColor(COLOR_BTNHIGHLIGHT));
-    Line(hdc, xl, y + 2, xr + 1, y + 2);
-    Line(hdc, xr, y - 1, xr, y + 2);
-    DeleteSelectedPen(hdc, hOld);
+    SelectObject(hdc, pens.hHighlight);
+    LineBatch lines;
+    BeginLines(lines, hdc);
+    AddLine(lines, xl, y + 2, xr + 1, y + 2);
+    AddLine(lines, xr, y - 1, xr, y + 2);
+    EndLines(lines);
 
-    hOld = SelectNewPen(hdc, GetSysColor(COLOR_WINDOWTEXT));
+    SelectObject(hdc, pens.hText);
     Line(hdc, xl + 1, y, xr - 1, y);
-    DeleteSelectedPen(hdc, hOld);
 }
 
 // Short ticks of three pixels on the columns xFirst to xLast: one vertical line, or three
 // rows across the columns (the same pixels).
-static void DrawTickRun(HDC hdc, int xFirst, int xLast, int yt)
+static void DrawTickRun(LineBatch &lines, int xFirst, int xLast, int yt)
 {
     if (xFirst == xLast) {
-        Line(hdc, xFirst, yt, xFirst, yt + 3);
+        AddLine(lines, xFirst, yt, xFirst, yt + 3);
         return;
     }
     for (int y = yt; y < yt + 3; y++)
-        Line(hdc, xFirst, y, xLast + 1, y);
+        AddLine(lines, xFirst, y, xLast + 1, y);
 }
 
 // Short ticks (three pixels) at every multiple of nTickFreq below the maximum when bTicks is
 // exactly 1; long ticks (four pixels) at both ends and at a mark above the minimum.
-void DrawTicks(const TrackBarData *ptb, HDC hdc)
+void DrawTicks(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
 {
     int yt = ptb->yChannel - ptb->cyThumbBottom + 14;
-    HGDIOBJ hOld = SelectNewPen(hdc, GetSysColor(COLOR_WINDOWTEXT));
+    SelectObject(hdc, pens.hText);
+    LineBatch lines;
+    BeginLines(lines, hdc);
     if (ptb->bTicks == 1 && ptb->nTickFreq != 0 && !IsNegativeSpan(ptb)) {
         // The multiples of the interval from the minimum; an interval of 0 has none. Values
         // sharing a column (the compressed scale) draw one tick: after each tick the loop goes
@@ -119,7 +117,7 @@ void DrawTicks(const TrackBarData *ptb, HDC hdc)
                 xLast = x;
             } else {
                 if (bRun)
-                    DrawTickRun(hdc, xFirst, xLast, yt);
+                    DrawTickRun(lines, xFirst, xLast, yt);
                 xFirst = xLast = x;
                 bRun = TRUE;
             }
@@ -127,81 +125,84 @@ void DrawTicks(const TrackBarData *ptb, HDC hdc)
             v = ptb->nMin + (llNext + llStep - 1) / llStep * llStep;
         }
         if (bRun)
-            DrawTickRun(hdc, xFirst, xLast, yt);
+            DrawTickRun(lines, xFirst, xLast, yt);
     }
     int x = ValueToPixel(ptb, ptb->nMin, 0);
-    Line(hdc, x, yt, x, yt + 4);
+    AddLine(lines, x, yt, x, yt + 4);
     x = ValueToPixel(ptb, ptb->nMax, 0);
-    Line(hdc, x, yt, x, yt + 4);
+    AddLine(lines, x, yt, x, yt + 4);
     if (ptb->nMark > 0) {
         x = ValueToPixel(ptb, ptb->nMark, 0);
-        Line(hdc, x, yt, x, yt + 4);
+        AddLine(lines, x, yt, x, yt + 4);
     }
-    DeleteSelectedPen(hdc, hOld);
+    EndLines(lines);
 }
 
 // Pressed and disabled thumbs share the dithered body.
-void DrawThumb(const TrackBarData *ptb, HDC hdc)
+void DrawThumb(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
 {
     if (ptb->bDragging != 1 && ptb->bEnabled != 0)
-        FillThumbPlain(ptb, hdc);
+        FillThumbPlain(ptb, hdc, pens);
     else
-        FillThumbPressed(ptb, hdc);
-    DrawThumbOutline(ptb, hdc);
+        FillThumbPressed(ptb, hdc, pens);
+    DrawThumbOutline(ptb, hdc, pens);
 }
 
 // Covers the channel where it passes under the thumb; the rest of the inside shows the
 // background.
-void FillThumbPlain(const TrackBarData *ptb, HDC hdc)
+void FillThumbPlain(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
 {
     int x = ptb->xThumb;
     int y = ptb->yChannel;
     int a = ptb->cxThumbInset;
-    HGDIOBJ hOld = SelectNewPen(hdc, GetSysColor(COLOR_BTNFACE));
+    SelectObject(hdc, pens.hFace);
+    LineBatch lines;
+    BeginLines(lines, hdc);
     for (int i = -1; i <= 2; i++)
-        Line(hdc, x + a - 4, y + i, x - a + 4, y + i);
-    DeleteSelectedPen(hdc, hOld);
+        AddLine(lines, x + a - 4, y + i, x - a + 4, y + i);
+    EndLines(lines);
 }
 
-// One checkered layer of the pressed body: every other pixel of each row, the phase
-// starting with nPhase on the first row and swapping on every row.
-static void DitherThumbRows(const TrackBarData *ptb, HDC hdc, int nPhase)
+// A two-colour dither, light and grey, and a light tip narrowing toward the point. The dither
+// covers the rows y - r for r from 6 - b down while r > a - 8, and on each of them the columns
+// x - k and x - k + 1 for k from 5 - b down in steps of 2 while k > b - 4: the rectangle from
+// (x + b - 5, y + b - 6) to (x - b + 5, y - a + 8), exclusive. Its first row has the light
+// pixels at x + b - 4 + 2j, and the colours swap on every row, so light lies where the sum of
+// the coordinates has the parity of x + y: one fill with a checker pattern brush, light where
+// its 1 bits paint the DC's background colour and grey where its 0 bits paint the text colour.
+void FillThumbPressed(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
 {
     int x = ptb->xThumb;
     int y = ptb->yChannel;
     int a = ptb->cxThumbInset;
     int b = ptb->cyThumbTop;
-    for (int r = 6 - b; r > a - 8; r--) {
-        for (int k = 5 - b; k > b - 4; k -= 2)
-            Dot(hdc, x - k + nPhase, y - r);
-        nPhase = 1 - nPhase;
-    }
-}
-
-// A two-colour dither, light and grey, and a light tip narrowing toward the point.
-void FillThumbPressed(const TrackBarData *ptb, HDC hdc)
-{
-    int x = ptb->xThumb;
-    int y = ptb->yChannel;
-    int a = ptb->cxThumbInset;
     int c = ptb->cyThumbBottom;
-    HGDIOBJ hOld = SelectNewPen(hdc, GetSysColor(COLOR_BTNHIGHLIGHT));
-    DitherThumbRows(ptb, hdc, 1);
+    int l = x + b - 5, t = y + b - 6, r = x - b + 5, bottom = y - a + 8;
+    if (l < r && t < bottom) {
+        HBRUSH hDither = CreateCheckerPatternBrush(((x + y) & 1) != 0);
+        COLORREF crOldBk = SetBkColor(hdc, pens.crHighlight);
+        COLORREF crOldText = SetTextColor(hdc, pens.crFace);
+        HGDIOBJ hOld = SelectObject(hdc, hDither);
+        PatBlt(hdc, l, t, r - l, bottom - t, PATCOPY);
+        SelectObject(hdc, hOld);
+        SetTextColor(hdc, crOldText);
+        SetBkColor(hdc, crOldBk);
+        DeleteObject(hDither);
+    }
+    SelectObject(hdc, pens.hHighlight);
+    LineBatch lines;
+    BeginLines(lines, hdc);
     int nCount = 3;
     for (int s = 8 - a; s < 11 - c; s++, nCount--) {
         for (int j = 0; j < nCount; j++)
-            Dot(hdc, x - (nCount - 1) + 2 * j, y + s);
+            AddDot(lines, x - (nCount - 1) + 2 * j, y + s);
     }
-    DeleteSelectedPen(hdc, hOld);
-
-    hOld = SelectNewPen(hdc, GetSysColor(COLOR_BTNFACE));
-    DitherThumbRows(ptb, hdc, 0);
-    DeleteSelectedPen(hdc, hOld);
+    EndLines(lines);
 }
 
 // A light top and left edge, a dark right edge and two diagonals meeting in the point. The
 // lower ends of both sides use the horizontal inset.
-void DrawThumbOutline(const TrackBarData *ptb, HDC hdc)
+void DrawThumbOutline(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
 {
     int x = ptb->xThumb;
     int y = ptb->yChannel;
@@ -215,18 +216,14 @@ void DrawThumbOutline(const TrackBarData *ptb, HDC hdc)
     const POINT aptShadow[3] = {{x - a + 4, y + b - 7}, {x - a + 4, y - a + 7}, {x - 1, y - c + 12}};
     const POINT aptText[3] = {{x - a + 5, y + b - 8}, {x - a + 5, y - a + 7}, {x - 1, y - c + 13}};
 
-    HGDIOBJ hOld = SelectNewPen(hdc, GetSysColor(COLOR_BTNHIGHLIGHT));
-    DrawPolyline(hdc, aptHighlight, 4);
-    DeleteSelectedPen(hdc, hOld);
-    hOld = SelectNewPen(hdc, GetSysColor(COLOR_BTNFACE));
-    DrawPolyline(hdc, aptFace, 4);
-    DeleteSelectedPen(hdc, hOld);
-    hOld = SelectNewPen(hdc, GetSysColor(COLOR_BTNSHADOW));
-    DrawPolyline(hdc, aptShadow, 3);
-    DeleteSelectedPen(hdc, hOld);
-    hOld = SelectNewPen(hdc, GetSysColor(COLOR_WINDOWTEXT));
-    DrawPolyline(hdc, aptText, 3);
-    DeleteSelectedPen(hdc, hOld);
+    SelectObject(hdc, pens.hHighlight);
+    Polyline(hdc, aptHighlight, 4);
+    SelectObject(hdc, pens.hFace);
+    Polyline(hdc, aptFace, 4);
+    SelectObject(hdc, pens.hShadow);
+    Polyline(hdc, aptShadow, 3);
+    SelectObject(hdc, pens.hText);
+    Polyline(hdc, aptText, 3);
 }
 
 // The dotted rectangle along the edge of the whole control as it was at creation.

@@ -33,6 +33,7 @@ static void TrackBarDestroy(HWND hwnd)
         return;  // the creation failed before a record existed
     TrackBarCancel(hwnd, ptb);
     UnhookWindowsHookEx(ptb->hHook);
+    FreePicture(ptb->picture);
     HGLOBAL hMem = GlobalHandle(ptb);
     GlobalUnlock(hMem);
     GlobalFree(hMem);

@@ -165,6 +165,25 @@ BOOL WINAPI Polyline(HDC hdc, const POINT *apt, int cpt)
     return TRUE;
 }
 
+// Each polyline drawn as Polyline draws it; the current position stays. A polyline of fewer
+// than two points fails the call before anything is drawn; no polylines at all succeed
+// (both measured under Wine).
+BOOL WINAPI PolyPolyline(HDC hdc, const POINT *apt, const DWORD *asz, DWORD csz)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc || (csz > 0 && (!apt || !asz))) return FALSE;
+    for (DWORD i = 0; i < csz; i++)
+        if (asz[i] < 2) return FALSE;
+    SpanPainter sp;
+    if (PenPainter(dc, sp)) {
+        const POINT *p = apt;
+        for (DWORD i = 0; i < csz; p += asz[i++])
+            for (DWORD j = 0; j + 1 < asz[i]; j++)
+                DrawLine(sp, ToSurface(dc, p[j].x, p[j].y), ToSurface(dc, p[j + 1].x, p[j + 1].y));
+    }
+    return TRUE;
+}
+
 BOOL WINAPI PolylineTo(HDC hdc, const POINT *apt, DWORD cpt)
 {
     Dc *dc = GetDc(hdc);

@@ -499,3 +499,56 @@ TEST(GdiShapes, PenRasterOperations)
 }
 
 }  // namespace
+
+namespace {
+
+// PolyPolyline draws each polyline as MoveToEx and LineTo would, end points unpainted, and
+// leaves the current position alone; a polyline of fewer than two points fails the whole call
+// before anything is drawn, and no polylines at all succeed (measured under Wine).
+TEST(GdiShapes, PolyPolylineDrawsEachPolylineLikeLineTo)
+{
+    const POINT apt[] = {{3, 3}, {4, 3},               // a dot
+                         {1, 6}, {8, 6}, {8, 1},       // two joined segments
+                         {10, 10}, {5, 8},             // a slope drawn backwards
+                         {11, 2}, {11, 2}};            // no length: nothing
+    const DWORD asz[] = {2, 3, 2, 2};
+    Canvas lines(12, 12), poly(12, 12);
+    HPEN pen = CreatePen(PS_SOLID, 1, kPen);
+    HGDIOBJ old1 = SelectObject(lines.dc(), pen), old2 = SelectObject(poly.dc(), pen);
+    const POINT *p = apt;
+    for (DWORD n : asz) {
+        MoveToEx(lines.dc(), p[0].x, p[0].y, NULL);
+        for (DWORD j = 1; j < n; j++)
+            LineTo(lines.dc(), p[j].x, p[j].y);
+        p += n;
+    }
+    MoveToEx(poly.dc(), 9, 0, NULL);
+    EXPECT_TRUE(PolyPolyline(poly.dc(), apt, asz, 4));
+    POINT pt;
+    GetCurrentPositionEx(poly.dc(), &pt);
+    EXPECT_EQ(9, pt.x);
+    EXPECT_EQ(0, pt.y);
+    EXPECT_EQ(lines.Grid({{kPen, 'P'}}), poly.Grid({{kPen, 'P'}}));
+    EXPECT_EQ(kPen, poly.Px(3, 3));
+    EXPECT_EQ(kSentinel, poly.Px(4, 3));
+    EXPECT_EQ(kPen, poly.Px(8, 2));
+    EXPECT_EQ(kSentinel, poly.Px(8, 1));
+
+    Canvas none(12, 12);
+    SelectObject(none.dc(), pen);
+    const DWORD aszShort[] = {2, 1};
+    EXPECT_FALSE(PolyPolyline(none.dc(), apt, aszShort, 2));
+    const DWORD aszEmpty[] = {0};
+    EXPECT_FALSE(PolyPolyline(none.dc(), apt, aszEmpty, 1));
+    EXPECT_TRUE(PolyPolyline(none.dc(), apt, asz, 0));
+    std::string empty;
+    for (int y = 0; y < 12; y++)
+        empty += std::string(12, '.') + "\n";
+    EXPECT_EQ(empty, none.Grid({{kPen, 'P'}}));
+    SelectObject(none.dc(), GetStockObject(BLACK_PEN));
+    SelectObject(lines.dc(), old1);
+    SelectObject(poly.dc(), old2);
+    DeleteObject(pen);
+}
+
+}  // namespace

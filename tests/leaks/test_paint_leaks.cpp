@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gdiobjects.h"
 #include "inkmeter.h"
 #include "picture.h"
 #include "testlib.h"
@@ -184,6 +185,48 @@ TEST_F(PaintLeakTest, ManyPaintsOfEveryStateLeaveNothingBehind)
             ((TrackBarData *)GetWindowLongPtrA(s.hwnd, 0))->bDragging = FALSE;
         DestroyWindow(s.hwnd);
     }
+}
+
+// The controls keep their off-screen pictures from paint to paint: a window that painted, at
+// two sizes, and was destroyed leaves none of them behind (nor does one that never painted).
+// A first round before counting: Wine keeps DCs for painting in a cache of its own.
+TEST_F(PaintLeakTest, KeptPicturesGoWithTheirWindows)
+{
+    auto PaintAtTwoSizesAndDestroy = [this](int nVariant) {
+        InkMeterParams block;
+        ZeroMemory(&block, sizeof block);
+        block.anInk[0] = 3;
+        block.nSlot = 3;
+        block.nHeightPct = 100;
+        block.nOption2 = -1;
+        BOOL bMeter = nVariant < 3;
+        HWND hwnd = CreateControl(bMeter ? QV_INKMETER_CLASS : QV_TRACKBAR_CLASS, 10, 10, bMeter ? 40 : 120,
+                                  bMeter ? 64 : 30);
+        if (bMeter) {
+            SendMessageA(hwnd, WM_USER, IMC_SLOT_SETUP, (LPARAM)&block);
+            block.anInk[3] = 50;
+            SendMessageA(hwnd, WM_USER, IMC_SLOT_LEVEL, (LPARAM)&block);
+            if (nVariant == 1) {  // opaque: no transparent copy
+                block.anInk[0] = RGB(255, 255, 255);
+                SendMessageA(hwnd, WM_USER, IMC_SET_BACKCOLOR, (LPARAM)&block);
+            }
+        }
+        if (nVariant != 2) {  // variant 2 is destroyed before its first paint
+            UpdateWindow(m_hwndHost);
+            SetWindowPos(hwnd, NULL, 0, 0, 50, 70, SWP_NOMOVE | SWP_NOZORDER);
+            UpdateWindow(m_hwndHost);
+            InvalidateRect(hwnd, NULL, FALSE);
+            UpdateWindow(hwnd);
+        }
+        DestroyWindow(hwnd);
+        PumpMessages();
+    };
+    for (int nVariant = 0; nVariant < 4; nVariant++)
+        PaintAtTwoSizesAndDestroy(nVariant);
+    GdiObjectCounter objects;
+    for (int nVariant = 0; nVariant < 4; nVariant++)
+        PaintAtTwoSizesAndDestroy(nVariant);
+    EXPECT_EQ(objects.Leaked(), 0);
 }
 
 }  // namespace
