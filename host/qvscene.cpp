@@ -7,6 +7,8 @@
 // is missing); --sheet also writes one contact sheet of all pictures, each under its scene's
 // name; --help prints the usage. A script with bad
 // lines is reported (file, line number, what is wrong) and not played; the others still are.
+// A SCRIPT name.bin is an input of the fuzzer (fuzz/actions.h), played as the scene of the
+// actions a scene can express (scene_actions.h).
 // The exit status is 0 when every script played, 1 otherwise, 2 for bad arguments.
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "scene_actions.h"
 #include "scene_player.h"
 #include "scene_script.h"
 
@@ -76,7 +79,11 @@ int main(int argc, char **argv)
         Scene scene;
         scene.sName = BaseName(argv[i]);
         std::vector<std::string> errors;
-        bool ok = ParseScene(text.str(), scene);
+        std::string path = argv[i];
+        bool bActions = path.size() > 4 && path.compare(path.size() - 4, 4, ".bin") == 0;
+        std::string bytes = text.str();
+        bool ok = bActions ? SceneFromActions(std::vector<uint8_t>(bytes.begin(), bytes.end()), scene)
+                           : ParseScene(bytes, scene);
         Picture pic;
         if (ok) ok = PlayScene(scene, outDir + "/" + scene.sName, pic, errors);
         if (ok && !sheet.empty()) {

@@ -7,11 +7,28 @@ static BOOL IsSlotIndex(int k)
     return k >= 0 && k < IM_SLOTS;
 }
 
+// The host's block may start at any address, not only on a word boundary (a block inside a
+// host's packed record): its words are copied out byte by byte, never read through a pointer
+// to a word. Only the words a command needs are read, so a block that ends after them works.
+static INT ReadWord(const InkMeterParams *pBlock, size_t cbOffset)
+{
+    INT n;
+    CopyMemory(&n, (const BYTE *)pBlock + cbOffset, sizeof n);
+    return n;
+}
+#define BLOCK_WORD(b, member) ReadWord((b), offsetof(InkMeterParams, member))
+
+// Word k of the block, k within the ink table.
+static INT BlockSlot(const InkMeterParams *pBlock, int k)
+{
+    return ReadWord(pBlock, sizeof(INT) * (size_t)k);
+}
+
 // The block's word k into anInk[k]; an index outside the ink table touches nothing.
 static void CopySlot(InkMeterData *pData, const InkMeterParams *pBlock, int k)
 {
     if (IsSlotIndex(k))
-        pData->anInk[k] = pBlock->anInk[k];
+        pData->anInk[k] = BlockSlot(pBlock, k);
 }
 
 static void SetSlot(InkMeterData *pData, int k, int nValue)
@@ -29,13 +46,14 @@ static HINSTANCE HandleFromWord(DWORD dwWord)
 // Codes 13 and 28.
 static void SetupSlot(InkMeterData *pData, const InkMeterParams *pBlock)
 {
-    pData->anInk[0] = pBlock->anInk[0];
-    SetSlot(pData, pBlock->nSlot, 0);  // after the selector: a slot of 0 clears it again
-    pData->hInstRes = HandleFromWord(pBlock->hInstRes);
-    pData->nSlot = pBlock->nSlot;
-    pData->nHeightPct = pBlock->nHeightPct;
-    pData->bAlignBottom = pBlock->nOption1;
-    pData->nCtrlId = pBlock->nOption2;
+    pData->anInk[0] = BlockSlot(pBlock, 0);
+    INT nSlot = BLOCK_WORD(pBlock, nSlot);
+    SetSlot(pData, nSlot, 0);  // after the selector: a slot of 0 clears it again
+    pData->hInstRes = HandleFromWord((DWORD)BLOCK_WORD(pBlock, hInstRes));
+    pData->nSlot = nSlot;
+    pData->nHeightPct = BLOCK_WORD(pBlock, nHeightPct);
+    pData->bAlignBottom = BLOCK_WORD(pBlock, nOption1);
+    pData->nCtrlId = BLOCK_WORD(pBlock, nOption2);
 }
 
 // Applies one command's row. Returns TRUE when the row ends with ClampLevels.
@@ -48,12 +66,12 @@ static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *p
     case IMC_BLACK_SETUP:
         if (!b) return FALSE;
         pData->anInk[1] = 0;
-        pData->anInk[0] = b->anInk[0];
-        pData->hInstRes = HandleFromWord((DWORD)b->anInk[1]);
+        pData->anInk[0] = BlockSlot(b, 0);
+        pData->hInstRes = HandleFromWord((DWORD)BlockSlot(b, 1));
         return TRUE;
     case IMC_BLACK_LEVEL:
         if (!b) return FALSE;
-        pData->anInk[1] = b->anInk[1];
+        pData->anInk[1] = BlockSlot(b, 1);
         return TRUE;
     case IMC_BLACK_LOW:
         pData->anInk[1] = IM_LEVEL_LOW;
@@ -63,21 +81,21 @@ static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *p
         return FALSE;
     case IMC_COLOR_SETUP:
         if (!b) return FALSE;
-        pData->anInk[0] = b->anInk[0];
-        pData->hInstRes = HandleFromWord((DWORD)b->anInk[1]);
+        pData->anInk[0] = BlockSlot(b, 0);
+        pData->hInstRes = HandleFromWord((DWORD)BlockSlot(b, 1));
         for (int i = 2; i <= 7; i++)  // always six, whatever the set
             pData->anInk[i] = 0;
         return TRUE;
     case IMC_COLOR_LEVELS:
         if (!b) return FALSE;
         for (int i = 2; i <= 1 + nColors; i++)
-            pData->anInk[i] = b->anInk[i];
+            pData->anInk[i] = BlockSlot(b, i);
         return TRUE;
     case IMC_COLOR_LOW:
         if (INKSET_IS_PAIR(pData->anInk[0])) {
             if (!b) return FALSE;
             for (int i = 2; i <= 1 + nColors; i++)
-                pData->anInk[i] = b->anInk[i];
+                pData->anInk[i] = BlockSlot(b, i);
         } else {
             for (int i = 2; i <= 1 + nColors; i++)
                 pData->anInk[i] = IM_LEVEL_LOW;
@@ -89,9 +107,9 @@ static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *p
         return FALSE;
     case IMC_INK_SETUP:
         if (!b) return FALSE;
-        pData->anInk[0] = b->anInk[0];
-        pData->hInstRes = HandleFromWord((DWORD)b->anInk[1]);
-        SetSlot(pData, b->anInk[0], 0);
+        pData->anInk[0] = BlockSlot(b, 0);
+        pData->hInstRes = HandleFromWord((DWORD)BlockSlot(b, 1));
+        SetSlot(pData, BlockSlot(b, 0), 0);
         return TRUE;
     case IMC_INK_LEVEL:
     case IMC_INK_LOW:
@@ -115,7 +133,7 @@ static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *p
     case IMC_TANK_LOW:
         if (!b) return FALSE;
         CopySlot(pData, b, pData->nSlot);
-        pData->bShowLabel = b->nOption1;
+        pData->bShowLabel = BLOCK_WORD(b, nOption1);
         return TRUE;
     case IMC_SLOT_EMPTY:
     case IMC_TANK_EMPTY:
@@ -128,26 +146,26 @@ static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *p
     case IMC_TANK_OVERLAY:
         if (!b) return FALSE;
         CopySlot(pData, b, pData->nSlot);
-        pData->bOverlayOn = b->nOption1;
-        pData->bOverlayEmpty = b->nOption2;
+        pData->bOverlayOn = BLOCK_WORD(b, nOption1);
+        pData->bOverlayEmpty = BLOCK_WORD(b, nOption2);
         return TRUE;
     case IMC_BLACK_OVERLAY:
         if (!b) return FALSE;
-        pData->anInk[1] = b->anInk[1];
-        pData->bOverlayOn = b->nOption1;
-        pData->bOverlayEmpty = b->nOption2;
+        pData->anInk[1] = BlockSlot(b, 1);
+        pData->bOverlayOn = BLOCK_WORD(b, nOption1);
+        pData->bOverlayEmpty = BLOCK_WORD(b, nOption2);
         return TRUE;
     case IMC_COLOR_OVERLAY:
         if (!b) return FALSE;
         for (int i = 2; i <= 1 + nColors; i++)
-            pData->anInk[i] = b->anInk[i];
-        pData->bOverlayOn = b->nOption1;
-        pData->bOverlayEmpty = b->nOption2;
+            pData->anInk[i] = BlockSlot(b, i);
+        pData->bOverlayOn = BLOCK_WORD(b, nOption1);
+        pData->bOverlayEmpty = BLOCK_WORD(b, nOption2);
         return TRUE;
     case IMC_SET_BACKCOLOR:
         if (!b) return FALSE;
         pData->bOpaque = TRUE;
-        pData->crBack = (COLORREF)b->anInk[0];
+        pData->crBack = (COLORREF)BlockSlot(b, 0);
         return FALSE;
     case IMC_GREY_BLACK:
         pData->bGreyBlack = TRUE;
@@ -155,9 +173,9 @@ static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *p
     case IMC_TANK_FLAT:
         if (!b) return FALSE;
         CopySlot(pData, b, pData->nSlot);
-        pData->anInk[1] = b->anInk[1];
-        pData->bOverlayOn = b->nOption1;
-        pData->bOverlayEmpty = b->nOption2;
+        pData->anInk[1] = BlockSlot(b, 1);
+        pData->bOverlayOn = BLOCK_WORD(b, nOption1);
+        pData->bOverlayEmpty = BLOCK_WORD(b, nOption2);
         pData->bShowLabel = FALSE;
         return TRUE;
     default:  // the blank codes 4, 17 and 21 to 25 set nothing

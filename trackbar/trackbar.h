@@ -108,6 +108,7 @@ void DrawTrackFocus(const TrackBarData *ptb, HDC hdc);
 void TrackBarLButtonDown(HWND hwnd, LPARAM lParam);
 void TrackBarMouseMove(HWND hwnd, WPARAM wParam);
 void TrackBarLButtonUp(HWND hwnd);
+void TrackBarCaptureChanged(HWND hwnd);
 void TrackBarKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam);
 void TrackBarArrowKey(HWND hwnd, TrackBarData *ptb, UINT vk, LPARAM lParam);
 void TrackBarKeyUp(HWND hwnd, WPARAM wParam);

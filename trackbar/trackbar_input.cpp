@@ -28,6 +28,20 @@ void TrackBarLButtonDown(HWND hwnd, LPARAM lParam)
         SetFocus(hwnd);
 }
 
+// Ends a drag whose capture the host took away (SetCapture of another window,
+// ReleaseCapture): the thumb goes back to its normal look, and the button-up that may follow
+// must not release a capture held by someone else. TRUE when the drag goes on.
+static BOOL KeepDragging(HWND hwnd, TrackBarData *ptb)
+{
+    if (ptb->bDragging != 1)
+        return FALSE;
+    if (GetCapture() == hwnd)
+        return TRUE;
+    ptb->bDragging = FALSE;
+    InvalidateInParent(hwnd);
+    return FALSE;
+}
+
 // While dragging, the thumb follows the pointer's column wherever the pointer is on the
 // screen (the mouse is captured), measured from the window's outer left edge.
 void TrackBarMouseMove(HWND hwnd, WPARAM wParam)
@@ -35,7 +49,7 @@ void TrackBarMouseMove(HWND hwnd, WPARAM wParam)
     TrackBarData *ptb = GetTrackBarData(hwnd);
     POINT pt;
     RECT rcWindow;
-    if (!(wParam & MK_LBUTTON) || ptb->bDragging != 1)
+    if (!(wParam & MK_LBUTTON) || !KeepDragging(hwnd, ptb))
         return;
     GetCursorPos(&pt);
     GetWindowRect(hwnd, &rcWindow);
@@ -43,14 +57,24 @@ void TrackBarMouseMove(HWND hwnd, WPARAM wParam)
     MoveAndNotify(hwnd, ptb, MOVE_PAGE, WrapSub(ptb->xThumb, x));
 }
 
+// The drag ends before the capture goes, so the WM_CAPTURECHANGED of this release finds no
+// drag to end.
 void TrackBarLButtonUp(HWND hwnd)
 {
     TrackBarData *ptb = GetTrackBarData(hwnd);
-    if (ptb->bDragging != 1)
+    if (!KeepDragging(hwnd, ptb))
         return;
-    ReleaseCapture();
     ptb->bDragging = FALSE;
-    InvalidateInParent(hwnd);  // the thumb in its normal look again
+    ReleaseCapture();
+    if (GetTrackBarData(hwnd) == ptb)
+        InvalidateInParent(hwnd);  // the thumb in its normal look again
+}
+
+// Windows sends WM_CAPTURECHANGED to the window losing the capture once it has moved; one
+// sent while the control still holds it (its own second SetCapture, or a host's) is no loss.
+void TrackBarCaptureChanged(HWND hwnd)
+{
+    KeepDragging(hwnd, GetTrackBarData(hwnd));
 }
 
 // Page keys, Home and End act on every key-down, the keyboard's repeats included; the arrow
@@ -219,8 +243,8 @@ void TrackBarCancel(HWND hwnd, TrackBarData *ptb)
 {
     if (ptb->nRepeatState == RS_REPEAT || ptb->nRepeatState == RS_SECONDKEY)
         StopRepeat(hwnd, ptb);
-    if (ptb->bDragging == 1) {
-        ReleaseCapture();
+    if (KeepDragging(hwnd, ptb)) {
         ptb->bDragging = FALSE;
+        ReleaseCapture();
     }
 }

@@ -89,6 +89,9 @@ static LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP:
         TrackBarLButtonUp(hwnd);
         return 0;
+    case WM_CAPTURECHANGED:
+        TrackBarCaptureChanged(hwnd);
+        return 0;
     case WM_USER:
         // A code wider than 32 bits is no command, like the codes from 12 up.
         return IsWiderThan32Bits(wParam) ? 0 : TrackBarCommand(hwnd, (UINT)wParam, lParam);

@@ -43,6 +43,7 @@ typedef BOOL *LPBOOL;
 typedef BYTE *LPBYTE;
 typedef WORD *LPWORD;
 typedef DWORD *LPDWORD;
+typedef DWORD *PDWORD;
 typedef LONG *LPLONG;
 typedef INT *LPINT;
 typedef void *LPVOID;

@@ -12,10 +12,13 @@ thread_local DWORD t_lastError = 0;
 
 extern "C" {
 
+// Asked for on every message and paint: the kernel is asked once per thread.
 DWORD WINAPI GetCurrentThreadId(void)
 {
 #ifdef SYS_gettid
-    return static_cast<DWORD>(syscall(SYS_gettid));
+    // Asked for on every message and paint: the kernel is asked once per thread.
+    static thread_local DWORD t_id = static_cast<DWORD>(syscall(SYS_gettid));
+    return t_id;
 #else
     // No kernel thread ids (WebAssembly without threads): the one thread has the process id,
     // as the main thread has on Linux.

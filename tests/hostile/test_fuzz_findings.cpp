@@ -6,6 +6,7 @@
 
 #include "hostile_fixture.h"
 #include "inkmeter.h"
+#include "player.h"
 #include "trackbar.h"
 #ifndef _WIN32
 #include <qvplat.h>
@@ -90,6 +91,63 @@ TEST_F(FuzzFindingsTest, TwoGuardedTrackBarsDoNotBounceTheFocusForEver)
     ExpectFocusShown("on B");
     DestroyWindow(hwndA);
     DestroyWindow(hwndB);
+}
+
+// A host may hand over its block at any address, and only as long as the code needs it: the
+// ink meter read the block through pointers to words, and a block one to three bytes off a
+// word (inside a host's packed record) was undefined behaviour (reported by UndefinedBehavior-
+// Sanitizer in the fuzzer's first seconds). Every code, given its words in a read-only block
+// off a word that ends right after them at a page that cannot be read, leaves the control as
+// the same words in an ordinary block do.
+TEST_F(FuzzFindingsTest, BlocksOffAWordShortAndReadOnlyReadAsOrdinaryOnes)
+{
+    const size_t kPage = 4096;
+    BYTE *pPages = (BYTE *)VirtualAlloc(NULL, 2 * kPage, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    ASSERT_NE(pPages, nullptr);
+    DWORD dwOld;
+    ASSERT_TRUE(VirtualProtect(pPages + kPage, kPage, PAGE_NOACCESS, &dwOld));
+    InkMeterParams block;
+    for (int i = 0; i < FUZZ_BLOCK_WORDS; i++)
+        ((INT *)&block)[i] = (i * 7 + 3) % 101;
+    block.anInk[0] = 3;
+    block.hInstRes = 0;
+    block.nSlot = 5;
+    block.nHeightPct = 80;
+    block.nOption1 = 1;
+    block.nOption2 = 42;
+    for (UINT code = 0; code <= IMC_LAST + 1; code++) {
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        HWND hwndA = CreateControl("QVInkMeterLIB", 5, 5, 40, 80);
+        HWND hwndB = CreateControl("QVInkMeterLIB", 50, 5, 40, 80);
+        for (HWND hwnd : {hwndA, hwndB})
+            SendMessageA(hwnd, WM_USER, IMC_SLOT_SETUP, (LPARAM)&block);  // the slot codes' slot
+        unsigned nWords = FuzzBlockWordsRead(code);
+        unsigned nOff = 1 + code % 3;
+        BYTE *p = pPages + kPage - 4 * nWords - (4 - nOff);
+        ASSERT_TRUE(VirtualProtect(pPages, kPage, PAGE_READWRITE, &dwOld));
+        memcpy(p, &block, 4 * nWords);
+        ASSERT_TRUE(VirtualProtect(pPages, kPage, PAGE_READONLY, &dwOld));
+        SendMessageA(hwndA, WM_USER, code, (LPARAM)&block);
+        SendMessageA(hwndB, WM_USER, code, (LPARAM)p);
+        const InkMeterData *a = (const InkMeterData *)GetWindowLongPtrA(hwndA, 0);
+        const InkMeterData *b = (const InkMeterData *)GetWindowLongPtrA(hwndB, 0);
+        EXPECT_EQ(memcmp(a->anInk, b->anInk, sizeof a->anInk), 0);
+        EXPECT_EQ(a->nDispCode, b->nDispCode);
+        EXPECT_EQ(a->hInstRes, b->hInstRes);
+        EXPECT_EQ(a->nSlot, b->nSlot);
+        EXPECT_EQ(a->nHeightPct, b->nHeightPct);
+        EXPECT_EQ(a->bAlignBottom, b->bAlignBottom);
+        EXPECT_EQ(a->nCtrlId, b->nCtrlId);
+        EXPECT_EQ(a->bShowLabel, b->bShowLabel);
+        EXPECT_EQ(a->bOverlayOn, b->bOverlayOn);
+        EXPECT_EQ(a->bOverlayEmpty, b->bOverlayEmpty);
+        EXPECT_EQ(a->bOpaque, b->bOpaque);
+        EXPECT_EQ(a->crBack, b->crBack);
+        UpdateWindow(m_hwndHost);
+        DestroyWindow(hwndA);
+        DestroyWindow(hwndB);
+    }
+    VirtualFree(pPages, 0, MEM_RELEASE);
 }
 
 }  // namespace

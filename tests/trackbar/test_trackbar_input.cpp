@@ -167,6 +167,67 @@ TEST_F(TrackBarInputTest, FocusLossEndsDrag)
     EXPECT_EQ(Notified(), 0);
 }
 
+// The host takes the mouse capture away in the middle of a drag: the window losing it gets
+// WM_CAPTURECHANGED with the new holder in lParam, the capture already moved (measured under
+// Wine). The drag ends there: the thumb is drawn in its normal look, the pointer no longer
+// moves it, and the button-up leaves the capture with whoever holds it now.
+TEST_F(TrackBarInputTest, CaptureTakenByTheHostEndsTheDrag)
+{
+    struct Case {
+        const char *what;
+        bool bToOther;  // SetCapture of another window; else ReleaseCapture
+    };
+    const Case cases[] = {{"SetCapture of another window", true}, {"ReleaseCapture", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND hwnd = Start(10, 5);
+        HWND hwndOther = CreateControl(QV_TRACKBAR_CLASS, 10, 50, 129, 30);
+        SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(64, 10));
+        ASSERT_EQ(GetCapture(), hwnd);
+        rec.KeepOnly({WM_CAPTURECHANGED, WM_HSCROLL});
+        rec.Clear();
+        HWND hwndNew = c.bToOther ? hwndOther : nullptr;
+        if (c.bToOther)
+            SetCapture(hwndOther);
+        else
+            ReleaseCapture();
+        EXPECT_SEQ(rec, "capture taken", {WM_CAPTURECHANGED, SEQ_SENT | SEQ_WP | SEQ_LP, 0, (LPARAM)hwndNew});
+        EXPECT_EQ(Rec(hwnd)->bDragging, 0);
+        PumpMessages();
+        EXPECT_EQ(ScreenArt(hwnd, 61, 5, 6, 1)[0], "......");  // plain body: background inside
+        DragTo(hwnd, 117);
+        EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), 5);
+        SendMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(117, 10));
+        EXPECT_EQ(GetCapture(), hwndNew) << "the button-up took the capture of another window";
+        SetFocus(hwndOther);  // a focus loss does not release it either
+        EXPECT_EQ(GetCapture(), hwndNew);
+        EXPECT_EQ(Notified(), 0);
+        ReleaseCapture();
+        rec.Unwatch(hwnd);
+        rec.Clear();
+        DestroyWindow(hwnd);
+        DestroyWindow(hwndOther);
+    }
+}
+
+// While the track bar still holds the capture, a WM_CAPTURECHANGED is no loss: its own second
+// SetCapture (a second press on the thumb) and a message a host sends by hand leave the drag
+// going.
+TEST_F(TrackBarInputTest, CaptureChangedWhileHoldingItKeepsTheDrag)
+{
+    HWND hwnd = Start(10, 5);
+    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(64, 10));
+    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(64, 10));
+    SendMessageA(hwnd, WM_CAPTURECHANGED, 0, 0);
+    EXPECT_EQ(GetCapture(), hwnd);
+    EXPECT_EQ(Rec(hwnd)->bDragging, 1);
+    DragTo(hwnd, 117);
+    EXPECT_EQ(Cmd(hwnd, TBC_GETPOS, 0), 10);
+    SendMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(117, 10));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Rec(hwnd)->bDragging, 0);
+}
+
 // Destroying a control in the middle of a drag releases the capture.
 TEST_F(TrackBarInputTest, DestroyEndsCapture)
 {

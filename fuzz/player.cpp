@@ -1,0 +1,779 @@
+// The action player (player.h).
+#include "player.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "qvcontrols.h"
+#include "trackbar.h"  // IDT_REPEAT, the key repeat's timer
+#ifndef _WIN32
+#include <qvplat.h>
+#endif
+
+namespace {
+
+const char *const PARENT_CLASS = "QvFuzzParent";
+const int PARENT_X = 24, PARENT_Y = 24, PARENT_CX = 320, PARENT_CY = 240;
+const int OTHER_X = 360, OTHER_Y = 24, OTHER_CX = 200, OTHER_CY = 150;
+const DWORD PARENT_STYLE = WS_POPUP | WS_VISIBLE;
+const size_t PAGE = 4096;
+// The style bits FOP_STYLE may toggle: the kind of window (child or popup) stays.
+const DWORD STYLE_TOGGLES = WS_VISIBLE | WS_DISABLED | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                            WS_TABSTOP | WS_GROUP | 0xFFFF;
+
+HMODULE g_hLib;
+HMODULE g_hOverlay;
+HDC g_hdcScratch;   // what WM_PRINTCLIENT, WM_PRINT and WM_ERASEBKGND draw into
+HFONT g_hFont;      // what WM_SETFONT hands over
+
+}  // namespace
+
+// A short block of that many words, ending where nothing can be read, holds every word the
+// code may read and not one more.
+unsigned FuzzBlockWordsRead(uint32_t code)
+{
+    static const unsigned char kWords[IMC_LAST + 1] = {
+        2, 2, 0, 0, 0, 2, 8, 7, 0, 2, 64, 64, 0, 69, 64, 68, 0,  // 0..16
+        0, 69, 69, 69, 0, 0, 0, 0, 0, 1, 0, 69, 64, 68, 0, 69, 69,  // 17..33
+    };
+    return code <= IMC_LAST ? kWords[code] : 0;
+}
+
+namespace {
+
+bool IsTrackBar(HWND hwnd)
+{
+    char sz[32];
+    return GetClassNameA(hwnd, sz, sizeof sz) > 0 && strcmp(sz, QV_TRACKBAR_CLASS) == 0;
+}
+
+void Pump()
+{
+    MSG msg;
+    for (int n = 0; n < 10000 && PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE); n++) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void PumpDialog(HWND hwndDlg)
+{
+    MSG msg;
+    for (int n = 0; n < 10000 && PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE); n++) {
+        if (hwndDlg && IsDialogMessageA(hwndDlg, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+// Client coordinates of a control to screen coordinates, for the cursor.
+void PutCursor(HWND hwnd, int x, int y)
+{
+    POINT pt = {x, y};
+    ClientToScreen(hwnd, &pt);
+    SetCursorPos(pt.x, pt.y);
+}
+
+}  // namespace
+
+const char *PlayerStartUp()
+{
+    if (g_hLib)
+        return NULL;
+    g_hLib = LoadLibraryA(QV_LIBRARY_FILE);
+    if (!g_hLib)
+        return "the control library did not load";
+    g_hOverlay = LoadLibraryA(QV_OVERLAY_FILE);  // the gallery's overlay pictures, if present
+    WNDCLASSA wc;
+    memset(&wc, 0, sizeof wc);
+    wc.lpfnWndProc = ActionPlayer::ParentProc;
+    wc.hInstance = GetModuleHandleA(NULL);
+    wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+    wc.lpszClassName = PARENT_CLASS;
+    RegisterClassA(&wc);
+    g_hdcScratch = CreateCompatibleDC(NULL);
+    SelectObject(g_hdcScratch, CreateCompatibleBitmap(g_hdcScratch, 64, 64));
+    g_hFont = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    return NULL;
+}
+
+HMODULE PlayerLibrary()
+{
+    return g_hLib;
+}
+
+ActionPlayer::ActionPlayer(bool bKeepParent) : m_bKeepParent(bKeepParent)
+{
+    m_pPages = (uint8_t *)VirtualAlloc(NULL, 2 * PAGE, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    DWORD dwOld;
+    if (m_pPages)
+        VirtualProtect(m_pPages + PAGE, PAGE, PAGE_NOACCESS, &dwOld);
+    m_dwProtect = PAGE_READWRITE;
+}
+
+ActionPlayer::~ActionPlayer()
+{
+    DestroyControls();
+    if (m_hwndParent)
+        DestroyWindow(m_hwndParent);
+    if (m_hwndOther)
+        DestroyWindow(m_hwndOther);
+    if (m_pPages)
+        VirtualFree(m_pPages, 0, MEM_RELEASE);
+}
+
+void ActionPlayer::EnsureParent()
+{
+    if (!m_hwndParent) {
+        m_hwndParent = CreateWindowExA(0, PARENT_CLASS, "fuzz", PARENT_STYLE, PARENT_X, PARENT_Y,
+                                       PARENT_CX, PARENT_CY, NULL, NULL, GetModuleHandleA(NULL), NULL);
+        SetWindowLongPtrA(m_hwndParent, GWLP_USERDATA, (LONG_PTR)this);
+    }
+    if (!m_hwndOther) {
+        m_hwndOther = CreateWindowExA(0, PARENT_CLASS, "other", PARENT_STYLE, OTHER_X, OTHER_Y,
+                                      OTHER_CX, OTHER_CY, NULL, NULL, GetModuleHandleA(NULL), NULL);
+        SetWindowLongPtrA(m_hwndOther, GWLP_USERDATA, (LONG_PTR)this);
+    }
+}
+
+void ActionPlayer::Begin()
+{
+    memset(m_aBlock, 0, sizeof m_aBlock);
+    m_nBlockKind = 0;
+    m_nNext = 0;
+    m_nNotifyReaction = FPR_QUIET;
+    memset(m_aReentry, 0, sizeof m_aReentry);
+    EnsureParent();
+}
+
+HWND ActionPlayer::Target(uint32_t t) const
+{
+    if (t < FUZZ_MAX_CONTROLS)
+        return m_ahwnd[t];
+    if (t == FUZZ_TARGET_PARENT)
+        return m_hwndParent;
+    if (t == FUZZ_TARGET_OTHER)
+        return m_hwndOther;
+    return NULL;
+}
+
+void ActionPlayer::Create(const FuzzAction &a)
+{
+    unsigned kind = a.a[0];
+    int x = (int16_t)a.a[1] % 1000, y = (int16_t)a.a[2] % 1000;
+    int cx = FuzzSize(a.a[3]), cy = FuzzSize(a.a[4]);
+    m_bLarge |= cx > FUZZ_SMALL_SIZE || cy > FUZZ_SMALL_SIZE;
+    EnsureParent();
+    unsigned i = m_nNext;
+    m_nNext = (m_nNext + 1) % FUZZ_MAX_CONTROLS;
+    if (m_ahwnd[i] && IsWindow(m_ahwnd[i]))
+        DestroyWindow(m_ahwnd[i]);
+    m_ahwnd[i] = NULL;
+    bool bTrack = kind & FCK_TRACKBAR;
+    DWORD dwStyle = ((kind & FCK_HIDDEN) ? 0 : WS_VISIBLE) | ((kind & FCK_DISABLED) ? WS_DISABLED : 0) |
+                    ((kind & FCK_BORDER) ? WS_BORDER : 0);
+    HWND hwndParent = NULL;
+    HMENU hId = NULL;
+    if (kind & FCK_POPUP) {
+        dwStyle |= WS_POPUP;
+        x += PARENT_X;
+        y += PARENT_Y;
+    } else {
+        dwStyle |= WS_CHILD;
+        hwndParent = m_hwndParent;
+        hId = (HMENU)(UINT_PTR)(100 + i);
+        if (!hwndParent)
+            return;
+    }
+    HWND hwnd = CreateWindowExA(0, bTrack ? QV_TRACKBAR_CLASS : QV_INKMETER_CLASS, "", dwStyle, x, y, cx,
+                                cy, hwndParent, hId, g_hLib, NULL);
+    m_ahwnd[i] = IsWindow(hwnd) ? hwnd : NULL;  // the parent may have destroyed it already
+}
+
+void ActionPlayer::DestroyControls()
+{
+    for (HWND &hwnd : m_ahwnd) {
+        if (hwnd && IsWindow(hwnd))
+            DestroyWindow(hwnd);
+        hwnd = NULL;
+    }
+}
+
+// The block as the host hands it over now (FOP_BLOCK_KIND): in place, or copied into the
+// page before the one that cannot be read, short, read-only or off a word.
+LPARAM ActionPlayer::BlockArgument(uint32_t code)
+{
+    if (m_nBlockKind == 0 || !m_pPages)
+        return (LPARAM)m_aBlock;
+    DWORD dwOld;
+    if (m_dwProtect != PAGE_READWRITE) {
+        VirtualProtect(m_pPages, PAGE, PAGE_READWRITE, &dwOld);
+        m_dwProtect = PAGE_READWRITE;
+    }
+    unsigned nWords = (m_nBlockKind & FBK_SHORT) ? FuzzBlockWordsRead(code) : FUZZ_BLOCK_WORDS;
+    unsigned nOff = (m_nBlockKind & FBK_MISALIGNED) ? 1 + ((m_nBlockKind >> 3) % 3) : 0;
+    uint8_t *p = m_pPages + PAGE - 4 * nWords - (nOff ? 4 - nOff : 0);
+    memcpy(p, m_aBlock, 4 * nWords);
+    if (m_nBlockKind & FBK_READONLY) {
+        VirtualProtect(m_pPages, PAGE, PAGE_READONLY, &dwOld);
+        m_dwProtect = PAGE_READONLY;
+    }
+    return (LPARAM)p;
+}
+
+// WM_USER to a control: a track bar takes the value, an ink meter the host's block (or NULL);
+// any other pointer would be the host's own fault.
+void ActionPlayer::SendCommand(unsigned iSlot, uint32_t code, LPARAM lParam)
+{
+    HWND hwnd = m_ahwnd[iSlot];
+    if (!hwnd)
+        return;
+    if (!IsTrackBar(hwnd))
+        lParam = (lParam & 1) ? 0 : BlockArgument(code);
+    SendMessageA(hwnd, WM_USER, code, lParam);
+}
+
+// A message by number; those that carry pointers or handles get real ones.
+void ActionPlayer::Raw(const FuzzAction &a)
+{
+    unsigned i = a.a[0];
+    UINT msg = FUZZ_RAW_MESSAGES[a.a[1] % FUZZ_RAW_COUNT];
+    WPARAM wParam = a.a[2];
+    LPARAM lParam = (LPARAM)(DWORD)a.a[3];
+    HWND hwnd = m_ahwnd[i];
+    if (!hwnd)
+        return;
+    static const char *const kTexts[] = {
+        "", "x", "QV controls: a caption much longer than the control is wide, that nothing draws"};
+    char szText[64];
+    STYLESTRUCT ss;
+    WINDOWPOS wp;
+    union {
+        MINMAXINFO mmi;
+        RECT arc[3];
+        MSG m;
+    } scratch;
+    memset(&scratch, 0, sizeof scratch);
+    switch (msg) {
+    case WM_USER:
+        SendCommand(i, (uint32_t)wParam, lParam);
+        return;
+    case WM_SETFONT:
+        if (!(lParam & 2))
+            wParam = (WPARAM)g_hFont;
+        lParam &= 1;
+        break;
+    case WM_SETTEXT:
+        lParam = (LPARAM)kTexts[lParam % 3];
+        break;
+    case WM_GETTEXT:
+        wParam %= sizeof szText + 1;
+        lParam = (LPARAM)szText;
+        break;
+    case WM_STYLECHANGING:
+    case WM_STYLECHANGED:
+        ss.styleOld = (DWORD)GetWindowLongA(hwnd, GWL_STYLE);
+        ss.styleNew = (DWORD)lParam;
+        wParam = (wParam & 1) ? (WPARAM)GWL_EXSTYLE : (WPARAM)GWL_STYLE;
+        lParam = (LPARAM)&ss;
+        break;
+    case WM_PRINTCLIENT:
+    case WM_PRINT:
+    case WM_ERASEBKGND:
+        wParam = (WPARAM)g_hdcScratch;
+        break;
+    case WM_NCPAINT:
+        wParam = 1;  // the whole window
+        break;
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+        memset(&wp, 0, sizeof wp);
+        wp.hwnd = hwnd;
+        wp.x = (int16_t)LOWORD(lParam);
+        wp.y = (int16_t)HIWORD(lParam);
+        wp.cx = FuzzSize(LOWORD(wParam));
+        wp.cy = FuzzSize(HIWORD(wParam));
+        wp.flags = SWP_NOZORDER | SWP_NOACTIVATE;
+        wParam = 0;
+        lParam = (LPARAM)&wp;
+        break;
+    case WM_GETMINMAXINFO:
+    case WM_NCCALCSIZE:
+        GetWindowRect(hwnd, &scratch.arc[0]);
+        wParam &= 1;
+        lParam = (LPARAM)&scratch;
+        break;
+    case WM_GETDLGCODE:
+        scratch.m.hwnd = hwnd;
+        scratch.m.message = WM_KEYDOWN;
+        scratch.m.wParam = lParam & 0xFF;
+        lParam = (wParam & 1) ? (LPARAM)&scratch.m : 0;
+        break;
+    default:
+        break;
+    }
+    SendMessageA(hwnd, msg, wParam, lParam);
+}
+
+// Timer time: natively the virtual clock; under Wine, whose clock cannot be moved, each tick
+// is delivered as the track bar's WM_TIMER while the control has its repeat timer (KillTimer
+// tells, SetTimer puts it back), as the scene player does.
+void ActionPlayer::Ticks(unsigned n)
+{
+    for (unsigned k = 0; k < n; k++) {
+#ifdef _WIN32
+        for (unsigned i = 0; i < FUZZ_MAX_CONTROLS; i++) {
+            HWND hwnd = m_ahwnd[i];
+            if (hwnd && IsTrackBar(hwnd) && KillTimer(hwnd, IDT_REPEAT)) {
+                SetTimer(hwnd, IDT_REPEAT, 100, NULL);
+                MSG msg = {hwnd, WM_TIMER, IDT_REPEAT, 0, 0, {0, 0}};
+                DispatchMessageA(&msg);
+            }
+        }
+#else
+        QvAdvanceClock(100);
+#endif
+        Pump();
+    }
+}
+
+#ifdef _WIN32
+namespace {
+struct ThreadJob {
+    std::vector<uint8_t> bytes;
+};
+
+DWORD WINAPI ThreadMain(LPVOID pv)
+{
+    ThreadJob *pJob = (ThreadJob *)pv;
+    ActionPlayer player(false);
+    player.Begin();
+    FuzzReader in(pJob->bytes.data(), pJob->bytes.size());
+    player.Play(in);
+    player.End();
+    return 0;
+}
+}  // namespace
+#endif
+
+// The next n actions on a second UI thread with its own parent and controls (hooks, focus and
+// capture are per thread). Natively, where the layer has one UI thread, a second host on
+// this one plays them.
+void ActionPlayer::SecondThread(FuzzReader &in, unsigned n)
+{
+    FuzzWriter w;
+    for (unsigned k = 0; k < n && !in.Empty(); k++) {
+        FuzzAction a = in.Next();
+        if (a.op != FOP_THREAD && a.op != FOP_LIBRARY)
+            w.Action(a);
+    }
+#ifdef _WIN32
+    ThreadJob job;
+    job.bytes = w.bytes;
+    HANDLE hThread = CreateThread(NULL, 0, ThreadMain, &job, 0, NULL);
+    if (!hThread)
+        return;
+    // Pump while waiting: the thread's windows may send to this one's.
+    while (MsgWaitForMultipleObjects(1, &hThread, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+        Pump();
+    CloseHandle(hThread);
+#else
+    ActionPlayer player(false);
+    player.Begin();
+    FuzzReader sub(w.bytes.data(), w.bytes.size());
+    player.Play(sub);
+    player.End();
+#endif
+}
+
+// A host that destroys its controls, frees the library and loads it again.
+void ActionPlayer::CycleLibrary()
+{
+    DestroyControls();
+    FreeLibrary(g_hLib);
+    g_hLib = LoadLibraryA(QV_LIBRARY_FILE);
+}
+
+void ActionPlayer::React(HWND hwnd, unsigned nReaction)
+{
+    if (!hwnd || !IsWindow(hwnd) || m_nDepth >= 2 || m_nReactionsLeft == 0)
+        return;
+    m_nReactionsLeft--;
+    m_nDepth++;
+    switch (nReaction) {
+    case FPR_COMMANDS:
+        if (IsTrackBar(hwnd)) {
+            LRESULT nPos = SendMessageA(hwnd, WM_USER, TBC_GETPOS, 0);
+            SendMessageA(hwnd, WM_USER, TBC_SETPOS, (LPARAM)(DWORD)(nPos + 1));
+            SendMessageA(hwnd, WM_USER, TBC_STEP, TBSTEP_TOWARD_MAX);
+            SendMessageA(hwnd, WM_USER, TBC_SETRANGE, MAKELPARAM(0, 20));
+        } else {
+            SendMessageA(hwnd, WM_USER, IMC_SLOT_LEVEL, BlockArgument(IMC_SLOT_LEVEL));
+            SendMessageA(hwnd, WM_ENABLE, 0, 0);
+            SendMessageA(hwnd, WM_LBUTTONDOWN, 0, 0);
+        }
+        break;
+    case FPR_DESTROY:
+        DestroyWindow(hwnd);
+        break;
+    case FPR_DESTROY_ALL:
+        if (m_hwndParent)
+            DestroyWindow(m_hwndParent);
+        break;
+    case FPR_CAPTURE:
+        SetCapture(m_hwndParent ? m_hwndParent : m_hwndOther);
+        break;
+    case FPR_RESIZE: {
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        SetWindowPos(hwnd, NULL, 0, 0, rc.right + 1, rc.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
+    }
+    case FPR_HIDE:
+        ShowWindow(hwnd, SW_HIDE);
+        break;
+    default:
+        break;
+    }
+    m_nDepth--;
+}
+
+void ActionPlayer::ReactTo(unsigned nTrigger, HWND hwndChild)
+{
+    const Reaction &r = m_aReentry[nTrigger];
+    if (r.nReaction != FPR_QUIET)
+        React(hwndChild ? hwndChild : m_ahwnd[r.iSlot], r.nReaction);
+}
+
+LRESULT CALLBACK ActionPlayer::ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    ActionPlayer *p = (ActionPlayer *)GetWindowLongPtrA(hwnd, GWLP_USERDATA);
+    if (!p)
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    return p->OnParentMessage(hwnd, msg, wParam, lParam);
+}
+
+// The host's windows: the parent and the second top-level window.
+LRESULT ActionPlayer::OnParentMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_COMMAND:
+        React((HWND)lParam, m_nNotifyReaction);
+        return 0;
+    case WM_HSCROLL: {
+        HWND hwndFrom = (HWND)lParam;
+        if (HIWORD(wParam) != TBN_ALTLAYOUT) {  // the classic layout carries 16 bits of the handle
+            hwndFrom = NULL;
+            for (HWND h : m_ahwnd)
+                if (h && LOWORD((UINT_PTR)h) == HIWORD(lParam))
+                    hwndFrom = h;
+        }
+        React(hwndFrom, m_nNotifyReaction);
+        return 0;
+    }
+    case WM_ERASEBKGND: {
+        LRESULT r = DefWindowProcA(hwnd, msg, wParam, lParam);
+        ReactTo(FRT_ERASEBKGND, NULL);
+        return r;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        ReactTo(FRT_PAINT, NULL);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_PARENTNOTIFY:
+        if (LOWORD(wParam) == WM_CREATE || LOWORD(wParam) == WM_DESTROY)
+            ReactTo(FRT_PARENTNOTIFY, (HWND)lParam);
+        return 0;
+    case WM_DESTROY:
+        if (hwnd == m_hwndParent) {
+            m_hwndParent = NULL;
+        } else if (hwnd == m_hwndOther) {
+            m_hwndOther = NULL;
+        }
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+}
+
+// A control of a few thousand pixels costs a tenth of a second a paint, and a parent that
+// reacts inside its own painting repaints many times: both are bounded per input, so that
+// an input that takes long is a hang of the controls and not the host's own heavy work.
+void ActionPlayer::Play(FuzzReader &in, size_t nMax)
+{
+    m_nReactionsLeft = FUZZ_MAX_REACTIONS;
+    m_bLarge = false;
+    size_t nLargeLeft = FUZZ_MAX_LARGE_ACTIONS;
+    for (size_t n = 0; n < nMax && !in.Empty(); n++) {
+        if (m_bLarge && nLargeLeft-- == 0)
+            break;
+        Play(in.Next(), in);
+    }
+}
+
+void ActionPlayer::PlayAll(FuzzReader &in)
+{
+    while (!in.Empty()) {
+        m_nReactionsLeft = FUZZ_MAX_REACTIONS;
+        Play(in.Next(), in);
+    }
+}
+
+void ActionPlayer::Play(const FuzzAction &a, FuzzReader &in)
+{
+    HWND hwnd = a.op < FOP_COUNT && FUZZ_OPS[a.op].aField[0] == FF_SLOT ? m_ahwnd[a.a[0]] : NULL;
+    switch (a.op) {
+    case FOP_CREATE:
+        Create(a);
+        break;
+    case FOP_BLOCK:
+        m_aBlock[a.a[0]] = (INT)a.a[1];
+        break;
+    case FOP_BLOCK_MOD:
+        m_aBlock[a.a[0]] = (INT)(DWORD)(UINT_PTR)((a.a[1] & 1) ? g_hOverlay : g_hLib);
+        break;
+    case FOP_BLOCK_CLEAR:
+        memset(m_aBlock, 0, sizeof m_aBlock);
+        break;
+    case FOP_INK:
+        if (hwnd)
+            SendMessageA(hwnd, WM_USER, a.a[1], (a.a[2] & 1) ? 0 : BlockArgument(a.a[1]));
+        break;
+    case FOP_TB:
+        SendCommand(a.a[0], a.a[1], (LPARAM)(DWORD)a.a[2]);
+        break;
+    case FOP_ENABLE:
+        SendMessageA(hwnd, WM_ENABLE, a.a[1], 0);
+        break;
+    case FOP_RESIZE:
+        m_bLarge |= FuzzSize(a.a[1]) > FUZZ_SMALL_SIZE || FuzzSize(a.a[2]) > FUZZ_SMALL_SIZE;
+        SetWindowPos(hwnd, NULL, 0, 0, FuzzSize(a.a[1]), FuzzSize(a.a[2]),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
+    case FOP_MOVE_WINDOW:
+        SetWindowPos(hwnd, NULL, (int16_t)a.a[1] % 1000, (int16_t)a.a[2] % 1000, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
+    case FOP_LBUTTONDOWN:
+    case FOP_LBUTTONUP:
+    case FOP_MOUSEMOVE: {
+        if (!hwnd)
+            break;
+        int x = (int16_t)a.a[1], y = (int16_t)a.a[2];
+        PutCursor(hwnd, x, y);
+        LPARAM lParam = MAKELPARAM(x, y);
+        if (a.op == FOP_LBUTTONDOWN)
+            SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+        else if (a.op == FOP_LBUTTONUP)
+            SendMessageA(hwnd, WM_LBUTTONUP, 0, lParam);
+        else
+            SendMessageA(hwnd, WM_MOUSEMOVE, (a.a[3] & 1) ? MK_LBUTTON : 0, lParam);
+        break;
+    }
+    case FOP_KEYDOWN:
+        SendMessageA(hwnd, WM_KEYDOWN, a.a[1], (a.a[2] & 1) ? 0x40000001 : 1);
+        break;
+    case FOP_KEYUP:
+        SendMessageA(hwnd, WM_KEYUP, a.a[1], (LPARAM)0xC0000001u);
+        break;
+    case FOP_DIALOG_KEY:
+        if (hwnd) {
+            PostMessageA(hwnd, WM_KEYDOWN, a.a[1], (a.a[2] & 1) ? 0x40000001 : 1);
+            PumpDialog(m_hwndParent);
+        }
+        break;
+    case FOP_TICKS:
+        Ticks(a.a[0] % 32);
+        break;
+    case FOP_WM_TIMER:
+        SendMessageA(hwnd, WM_TIMER, a.a[1], 0);
+        break;
+    case FOP_FOCUS:
+        SetFocus(Target(a.a[0]));
+        break;
+    case FOP_PAINT:
+        switch (a.a[0] % 3) {
+        case 0:
+            if (m_hwndParent)
+                UpdateWindow(m_hwndParent);
+            break;
+        case 1:
+            if (m_hwndParent)
+                RedrawWindow(m_hwndParent, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            break;
+        default:
+            if (m_ahwnd[a.a[1]])
+                RedrawWindow(m_ahwnd[a.a[1]], NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+            break;
+        }
+        break;
+    case FOP_PUMP:
+        Pump();
+        break;
+    case FOP_DESTROY:
+        if (hwnd)
+            DestroyWindow(hwnd);
+        break;
+    case FOP_PARENT_MODE:
+        m_nNotifyReaction = a.a[0] % FPR_COUNT;
+        break;
+    case FOP_RAW:
+        Raw(a);
+        break;
+    case FOP_BLOCK_KIND:
+        m_nBlockKind = a.a[0] & 0x1F;
+        break;
+    case FOP_CAPTURE: {
+        HWND hwndTarget = Target(a.a[0]);
+        if (hwndTarget)
+            SetCapture(hwndTarget);
+        else
+            ReleaseCapture();
+        break;
+    }
+    case FOP_SET_PARENT:
+        if (hwnd)
+            SetParent(hwnd, Target(a.a[1]));
+        break;
+    case FOP_STYLE:
+        if (hwnd) {
+            DWORD dwStyle = (DWORD)GetWindowLongA(hwnd, GWL_STYLE);
+            SetWindowLongA(hwnd, GWL_STYLE, (LONG)(dwStyle ^ (a.a[1] & STYLE_TOGGLES)));
+        }
+        break;
+    case FOP_SHOW:
+        if (hwnd)
+            ShowWindow(hwnd, FUZZ_SHOW_COMMANDS[a.a[1] % FUZZ_SHOW_COUNT]);
+        break;
+    case FOP_LIBRARY:
+        if (m_bKeepParent)  // the main host only: a second thread's windows would outlive it
+            CycleLibrary();
+        break;
+    case FOP_REENTRY:
+        m_aReentry[a.a[0] % FRT_COUNT].nReaction = (uint8_t)(a.a[1] % FPR_COUNT);
+        m_aReentry[a.a[0] % FRT_COUNT].iSlot = (uint8_t)a.a[2];
+        break;
+    case FOP_THREAD:
+        if (m_bKeepParent)
+            SecondThread(in, a.a[0] % FUZZ_MAX_THREAD_ACTIONS);
+        break;
+    default:
+        break;
+    }
+}
+
+const char *ActionPlayer::End()
+{
+    Pump();
+    const char *pszFault = NULL;
+    // A child whose parent is gone must be gone too.
+    for (HWND hwnd : m_ahwnd) {
+        if (hwnd && IsWindow(hwnd) && (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) &&
+            !IsWindow(GetAncestor(hwnd, GA_PARENT)))
+            pszFault = "a control outlived its parent";
+    }
+    memset(m_aReentry, 0, sizeof m_aReentry);
+    m_nNotifyReaction = FPR_QUIET;
+    DestroyControls();
+    if (!m_bKeepParent) {
+        if (m_hwndParent)
+            DestroyWindow(m_hwndParent);
+        if (m_hwndOther)
+            DestroyWindow(m_hwndOther);
+        Pump();
+        return pszFault;
+    }
+    // The host's own windows stay for the next input, put back as they were (or made again,
+    // when the input destroyed them).
+    EnsureParent();
+    HWND hwndCapture = GetCapture();
+    if (hwndCapture && (hwndCapture == m_hwndParent || hwndCapture == m_hwndOther))
+        ReleaseCapture();
+    else if (hwndCapture)
+        pszFault = "the mouse capture was left behind";
+    SetFocus(NULL);
+    struct { HWND hwnd; int x, y, cx, cy; } kHost[] = {
+        {m_hwndParent, PARENT_X, PARENT_Y, PARENT_CX, PARENT_CY},
+        {m_hwndOther, OTHER_X, OTHER_Y, OTHER_CX, OTHER_CY},
+    };
+    for (const auto &h : kHost) {
+        if (!h.hwnd)
+            continue;
+        if ((DWORD)GetWindowLongA(h.hwnd, GWL_STYLE) != PARENT_STYLE)
+            SetWindowLongA(h.hwnd, GWL_STYLE, (LONG)PARENT_STYLE);
+        RECT rc;
+        GetWindowRect(h.hwnd, &rc);
+        if (rc.left != h.x || rc.top != h.y || rc.right - rc.left != h.cx || rc.bottom - rc.top != h.cy)
+            SetWindowPos(h.hwnd, NULL, h.x, h.y, h.cx, h.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        ValidateRect(h.hwnd, NULL);
+    }
+    SetCursorPos(0, 0);
+#ifndef _WIN32
+    QvAdvanceClock(1000);  // timers of destroyed windows must not fire
+#endif
+    Pump();
+    if (!g_hLib)
+        pszFault = "the control library did not load again";
+    return pszFault;
+}
+
+#ifndef _WIN32
+namespace {
+UINT g_nGdiBaseline;
+}
+#endif
+
+// Creates both kinds and paints every display code and track bar state once, so that what
+// the platform makes once per process (stock objects, system colour brushes, fonts) exists
+// before the count of GDI objects is taken.
+void PlayerWarmUp(ActionPlayer &player)
+{
+    FuzzWriter w;
+    for (unsigned kind = 0; kind < 4; kind++)
+        w.Op(FOP_CREATE, kind, 10, 10, 120, kind & FCK_TRACKBAR ? 30 : 100);
+    w.Op(FOP_BLOCK_MOD, 64, 1);
+    for (uint32_t code = 0; code < FUZZ_CODE_MODULO; code++) {
+        w.Op(FOP_BLOCK, 1, code * 3);
+        w.Op(FOP_INK, 0, code);
+        w.Op(FOP_INK, 2, code);
+        w.Op(FOP_PAINT, 1);
+    }
+    player.Begin();
+    FuzzReader in(w.bytes.data(), w.bytes.size());
+    player.Play(in);
+    player.End();
+#ifndef _WIN32
+    g_nGdiBaseline = QvGdiObjectCount();
+#endif
+}
+
+static const char *CheckedEnd(ActionPlayer &player)
+{
+    const char *pszFault = player.End();
+#ifndef _WIN32
+    if (!pszFault && QvGdiObjectCount() != g_nGdiBaseline)
+        pszFault = "GDI objects left behind";
+#endif
+    return pszFault;
+}
+
+const char *PlayInput(ActionPlayer &player, const uint8_t *p, size_t n)
+{
+    player.Begin();
+    FuzzReader in(p, n);
+    player.Play(in, FUZZ_MAX_ACTIONS);
+    return CheckedEnd(player);
+}
+
+const char *PlaySession(ActionPlayer &player, const uint8_t *p, size_t n)
+{
+    player.Begin();
+    FuzzReader in(p, n);
+    player.PlayAll(in);
+    return CheckedEnd(player);
+}

@@ -1,0 +1,104 @@
+// The action player: plays the vocabulary's actions (actions.h) as a host does, on both
+// targets: controls of both kinds in a parent window, the ink meter's parameter block in the
+// ways a host may hand it over, a parent that reacts to notifications and re-enters from its
+// own messages, and a second UI thread (under Wine; natively a second host on the same thread).
+//
+// The fuzzer, the replay of the stored corpus, the soak and the scene fuzzer all play through
+// it, so an input found by one plays the same in the others.
+#ifndef QV_FUZZ_PLAYER_H
+#define QV_FUZZ_PLAYER_H
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "actions.h"
+
+// Loads the control library (and the overlay pictures, when present) and registers the host
+// window class. NULL when all went well, else what failed.
+const char *PlayerStartUp();
+HMODULE PlayerLibrary();
+
+// How many words of the ink meter's block a code reads at most (words 0 up to that count);
+// the slot codes read the word of the slot, 63 at most.
+unsigned FuzzBlockWordsRead(uint32_t code);
+
+// Bounds of the host's own work in one input (Play): the reactions of the parent, and the
+// actions after a control larger than FUZZ_SMALL_SIZE appeared.
+#define FUZZ_MAX_REACTIONS 64
+#define FUZZ_MAX_LARGE_ACTIONS 24
+
+class ActionPlayer {
+public:
+    // bKeepParent: the parent window stays from one input to the next (reset in between);
+    // otherwise everything goes at End.
+    explicit ActionPlayer(bool bKeepParent = true);
+    ~ActionPlayer();
+    ActionPlayer(const ActionPlayer &) = delete;
+    ActionPlayer &operator=(const ActionPlayer &) = delete;
+
+    // A fresh host: no controls, a cleared block, a quiet parent.
+    void Begin();
+    // Plays actions from the reader, at most nMax of them, within the bounds of one input.
+    void Play(FuzzReader &in, size_t nMax = (size_t)-1);
+    // Plays every action of the reader, each with the bounds of one input: a long session
+    // (the soak, and its replay).
+    void PlayAll(FuzzReader &in);
+    void Play(const FuzzAction &a, FuzzReader &in);
+    // Destroys every control and checks what they left: NULL, or what is wrong (a window that
+    // outlived its parent, a GDI object left behind where our layer counts them).
+    const char *End();
+
+    HWND Parent() const { return m_hwndParent; }
+    HWND Control(unsigned iSlot) const { return m_ahwnd[iSlot % FUZZ_MAX_CONTROLS]; }
+
+    static LRESULT CALLBACK ParentProc(HWND, UINT, WPARAM, LPARAM);
+
+private:
+    struct Reaction {
+        uint8_t nReaction;
+        uint8_t iSlot;
+    };
+
+    void EnsureParent();
+    HWND Target(uint32_t t) const;
+    void Create(const FuzzAction &a);
+    void DestroyControls();
+    void SendCommand(unsigned iSlot, uint32_t code, LPARAM lParam);
+    LPARAM BlockArgument(uint32_t code);
+    void Raw(const FuzzAction &a);
+    void Ticks(unsigned n);
+    void SecondThread(FuzzReader &in, unsigned n);
+    void CycleLibrary();
+    void React(HWND hwndControl, unsigned nReaction);
+    void ReactTo(unsigned nTrigger, HWND hwndChild);
+    LRESULT OnParentMessage(HWND, UINT, WPARAM, LPARAM);
+
+    bool m_bKeepParent;
+    HWND m_hwndParent = NULL;
+    HWND m_hwndOther = NULL;  // a second top-level window, for SetParent and the capture
+    HWND m_ahwnd[FUZZ_MAX_CONTROLS] = {};
+    unsigned m_nNext = 0;
+    INT m_aBlock[FUZZ_BLOCK_WORDS] = {};
+    unsigned m_nBlockKind = 0;
+    uint8_t *m_pPages = nullptr;  // two pages: the block's, then one that cannot be read
+    DWORD m_dwProtect = 0;        // the block page's protection now
+    unsigned m_nNotifyReaction = FPR_QUIET;
+    Reaction m_aReentry[FRT_COUNT] = {};
+    int m_nDepth = 0;             // nesting of the parent's reactions, so they stay bounded
+    unsigned m_nReactionsLeft = FUZZ_MAX_REACTIONS;
+    bool m_bLarge = false;        // a control larger than FUZZ_SMALL_SIZE was made
+};
+
+// Plays every display code and track bar state once, then takes the count of GDI objects that
+// PlayInput compares with (natively; Wine keeps no count).
+void PlayerWarmUp(ActionPlayer &player);
+
+// Plays one input as the fuzzer does (at most FUZZ_MAX_ACTIONS actions) and checks it
+// afterwards: NULL, or what went wrong (the sanitizers report for themselves).
+const char *PlayInput(ActionPlayer &player, const uint8_t *p, size_t n);
+// The same for a long session: every action, as the soak plays them.
+const char *PlaySession(ActionPlayer &player, const uint8_t *p, size_t n);
+
+#endif
