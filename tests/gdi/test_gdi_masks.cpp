@@ -90,6 +90,24 @@ std::vector<Case> Cases()
 
 bool Inside(const Case &c, int x) { return x >= c.xd && x < c.xd + c.w; }
 
+// A colour destination after a transfer of case c: inside the rectangle the ROP of the source
+// value (source(index in the source's pixels)), the pixel before and the pattern; outside it
+// the pixel before.
+template <class Source>
+void ExpectColours(const std::vector<COLORREF> &before, const std::vector<COLORREF> &after, const Case &c,
+                   DWORD rop, Source source, DWORD pattern = 0)
+{
+    for (int y = 0; y < kCy; y++)
+        for (int x = 0; x < kCx; x++) {
+            size_t i = (size_t)y * kCx + x;
+            COLORREF want = before[i];
+            if (Inside(c, x))
+                want = Apply((BYTE)(rop >> 16), source((size_t)y * kCx + x - c.xd + c.xs), before[i], pattern);
+            ASSERT_EQ(want, after[i]) << "rop " << std::hex << rop << std::dec << " x " << x << " y " << y
+                                      << " xd " << c.xd << " xs " << c.xs << " w " << c.w;
+        }
+}
+
 TEST(GdiMasks, ColourToMonochromeAtEveryAlignment)
 {
     Canvas src(kCx, kCy);
@@ -148,16 +166,9 @@ TEST(GdiMasks, MonochromeToColourAtEveryAlignment)
             SetTextColor(dst.dc(), text);
             std::vector<COLORREF> before = Colours(dst);
             BitBlt(dst.dc(), c.xd, 0, c.w, kCy, src.dc, c.xs, 0, rop);
-            std::vector<COLORREF> after = Colours(dst);
-            for (int y = 0; y < kCy; y++)
-                for (int x = 0; x < kCx; x++) {
-                    size_t i = (size_t)y * kCx + x;
-                    COLORREF want = before[i];
-                    if (Inside(c, x))
-                        want = Apply((BYTE)(rop >> 16), s[(size_t)y * kCx + x - c.xd + c.xs] ? bk : text, before[i]);
-                    ASSERT_EQ(want, after[i]) << "rop " << std::hex << rop << std::dec << " x " << x << " y " << y
-                                              << " xd " << c.xd << " xs " << c.xs << " w " << c.w;
-                }
+            ExpectColours(before, Colours(dst), c, rop, [&](size_t k) { return s[k] ? bk : text; });
+            if (HasFatalFailure())
+                return;
         }
 }
 
@@ -182,16 +193,9 @@ TEST(GdiMasks, ColourToColourAtEveryAlignment)
             std::vector<COLORREF> before = Colours(dst);
             BitBlt(dst.dc(), c.xd, 0, c.w, kCy, src.dc(), c.xs, 0, rop);
             SelectObject(dst.dc(), old);
-            std::vector<COLORREF> after = Colours(dst);
-            for (int y = 0; y < kCy; y++)
-                for (int x = 0; x < kCx; x++) {
-                    size_t i = (size_t)y * kCx + x;
-                    COLORREF want = before[i];
-                    if (Inside(c, x))
-                        want = Apply((BYTE)(rop >> 16), s[(size_t)y * kCx + x - c.xd + c.xs], before[i], brush);
-                    ASSERT_EQ(want, after[i]) << "rop " << std::hex << rop << std::dec << " x " << x << " y " << y
-                                              << " xd " << c.xd << " xs " << c.xs << " w " << c.w;
-                }
+            ExpectColours(before, Colours(dst), c, rop, [&](size_t k) { return s[k]; }, brush);
+            if (HasFatalFailure())
+                break;
         }
     DeleteObject(hbr);
 }
