@@ -20,6 +20,23 @@ enum DisplayFamily {
     FAMILY_TANK = 8
 };
 
+static inline BOOL IsInkSetFamily(DisplayFamily family)
+{
+    return family == FAMILY_MULTI_BAR || family == FAMILY_PAIR_BAR || family == FAMILY_QUAD_BAR;
+}
+
+// A display code's part in its gauge's row of codes (IMC_BLACK_SETUP to IMC_BLACK_OVERLAY, and
+// so on for each gauge): the other half of the classification of a display code.
+enum CodeRole {
+    CODE_NONE,     // no gauge: the blank and configuring codes, and every code above IMC_LAST
+    CODE_SETUP,
+    CODE_LEVEL,
+    CODE_LOW,      // the low overlay picture
+    CODE_EMPTY,    // the empty overlay picture
+    CODE_OVERLAY,  // the overlay the host's flags ask for, over the checkered style
+    CODE_FLAT      // IMC_TANK_FLAT: the overlay the host's flags ask for, over a grey box
+};
+
 // The per-window record, in window extra slot 0.
 struct InkMeterData {
     INT anInk[IM_SLOTS];    // [0] ink selector or ink-set code, [1..14] levels in percent
@@ -88,8 +105,10 @@ void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int 
 
 // Display families (inkmeter_family.cpp)
 DisplayFamily GetDisplayFamily(const InkMeterData &data);
+CodeRole GetCodeRole(const InkMeterData &data);
+// The overlay codes draw their gauge checkered (the tank: a checker veil over it).
+BOOL IsCheckeredStyle(const InkMeterData &data);
 int GetShownLevel(const InkMeterData &data);
-int GetLevelAt(const InkMeterData &data, int nIndex);
 int GetBarLevel(const InkMeterData &data, int i);
 
 // Gauge frame (inkmeter_frame.cpp). The pens and brushes of one column or multi-bar gauge,

@@ -4,7 +4,7 @@
 
 void DrawPercentLabel(HWND hwnd, HDC hdc, InkMeterData &data, int depthUnit, RECT rcPlace)
 {
-    int nForm = data.nPlacement <= 0 ? LABEL_NARROW : LABEL_WIDE;
+    int nForm = data.nPlacement <= PLACED_ABOVE_LEVEL ? LABEL_NARROW : LABEL_WIDE;
     RECT rcStrip;
     int xDest;
     if (nForm == LABEL_NARROW) {

@@ -1,5 +1,5 @@
 // The multi-bar layout: the 3-D box split into one bar per ink of an ink set, every bar filled
-// to the lowest level of the set; code 20 in the checkered style.
+// to the lowest level of the set; IMC_COLOR_OVERLAY in the checkered style.
 #include "inkmeter.h"
 
 struct InkSet {
@@ -68,7 +68,7 @@ LPCSTR GetBarInkName(const InkMeterData &data, int i)
 
 static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
 {
-    if (data.nDispCode != IMC_COLOR_OVERLAY)
+    if (!IsCheckeredStyle(data))
         return CreateSolidBrush(cr);
     if (cr == CR_DARK_YELLOW || cr == CR_BLACK)
         return CreateLightCheckerBrush(hdc, cr);
@@ -78,7 +78,7 @@ static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
 // The empty parts' brush, the same for every bar.
 static HBRUSH CreateBarEmptyBrush(const InkMeterData &data)
 {
-    if (data.nDispCode == IMC_COLOR_OVERLAY)
+    if (IsCheckeredStyle(data))
         return CreateHalftoneBrush();
     return CreateSolidBrush(CR_WHITE);
 }
@@ -138,7 +138,7 @@ RECT GetBarRect(const InkMeterData &data, int i)
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
     GaugeTools tools;
-    MakeGaugeTools(hdc, tools, data, data.nDispCode == IMC_COLOR_OVERLAY);
+    MakeGaugeTools(hdc, tools, data, IsCheckeredStyle(data));
     RECT body;
     int u;
     DrawGaugeFrame(tools, data, body, u);

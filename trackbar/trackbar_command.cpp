@@ -52,10 +52,10 @@ LRESULT TrackBarCommand(HWND hwnd, UINT uCode, LPARAM lParam)
         ptb->nTickFreq = nArg;
         return 0;
     case TBC_STEP:
-        if (nArg == 0)
-            MoveAndNotify(hwnd, ptb, MOVE_LINE, 1);   // toward the minimum
-        else if (nArg == 1)
-            MoveAndNotify(hwnd, ptb, MOVE_LINE, -1);  // toward the maximum
+        if (nArg == TBSTEP_TOWARD_MIN)
+            MoveAndNotify(hwnd, ptb, MOVE_LINE, 1);
+        else if (nArg == TBSTEP_TOWARD_MAX)
+            MoveAndNotify(hwnd, ptb, MOVE_LINE, -1);
         return 0;
     case TBC_GETRANGEMAX:
         return WrapAdd(ptb->nOrigin, ptb->nMax);
