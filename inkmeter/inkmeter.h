@@ -5,6 +5,7 @@
 
 #include <stddef.h>
 
+#include "drawing.h"
 #include "qvlib.h"
 
 // The classification of a display code (value 5 is not used).
@@ -112,29 +113,22 @@ BOOL IsCheckeredStyle(const InkMeterData &data);
 int GetShownLevel(const InkMeterData &data);
 int GetBarLevel(const InkMeterData &data, int i);
 
-// Gauge frame (inkmeter_frame.cpp). The pens and brushes of one column or multi-bar gauge,
-// one per colour, made when the gauge starts (the system colours read then) and deleted when
-// it is finished; a pen or brush is selected only when it is not the DC's already.
-struct GaugeTools {
-    HDC hdc;
-    COLORREF crFace;
-    HPEN hOutline, hFace, hShadow, hHighlight, hWhite, hBack;  // hBack: the background's colour
+// Gauge frame (inkmeter_frame.cpp). The pens and brushes of one column or multi-bar gauge, one
+// per colour: the paint's system colours (PaintTools) and the gauge's own, made by
+// DrawGaugeFrame and deleted by FreeGaugeTools when the gauge is finished.
+struct GaugeTools : PaintTools {
+    HPEN hOutline;  // the text colour's pen, or a light one of the checkered style
+    HPEN hWhite, hBack;  // hBack: the background's colour
     HBRUSH hbrFace, hbrShadow;
-    HPEN hPen;      // the DC's pen and brush now
-    HBRUSH hBrush;
-    HGDIOBJ hOldPen, hOldBrush;
 };
-void MakeGaugeTools(HDC hdc, GaugeTools &tools, const InkMeterData &data, BOOL bCheckered);
 void FreeGaugeTools(GaugeTools &tools);
-void UsePen(GaugeTools &tools, HPEN hPen);
-void UseBrush(GaugeTools &tools, HBRUSH hBrush);
 // Deletes a brush of the caller's, deselecting it first.
 void DropBrush(GaugeTools &tools, HBRUSH hBrush);
-// Lines in one of the gauge's pens: BeginPenLines, AddLine..., EndLines.
-void BeginPenLines(LineBatch &lines, GaugeTools &tools, HPEN hPen);
 // A rectangle in the outline pen and the given brush.
 void FillInBrush(GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b);
-void DrawGaugeFrame(GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit);
+// Makes the gauge's tools, with the outline pen and the face brush selected, then draws the
+// frame.
+void DrawGaugeFrame(HDC hdc, GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit);
 // The body rectangle and depth unit DrawGaugeFrame gives, computed without drawing.
 void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit);
 void FinishGauge(HWND hwnd, GaugeTools &tools, const RECT &body, int depthUnit, InkMeterData &data);
@@ -157,9 +151,5 @@ void DrawTankGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 
 // Overlay pictures and percent label (inkmeter_overlay.cpp)
 void DrawOverlay(HWND hwnd, HDC hdc, RECT rcPlace, int depthUnit, InkMeterData &data);
-
-// Small GDI steps (inkmeter_draw.cpp): each restores the DC's selection before it returns.
-void DrawLine(HDC hdc, int x0, int y0, int x1, int y1);
-void DrawRectInColors(HDC hdc, HPEN hPen, HBRUSH hBrush, int l, int t, int r, int b);
 
 #endif

@@ -72,10 +72,9 @@ static void DrawColumnBody(HWND hwnd, GaugeTools &tools, const InkMeterData &dat
 void DrawColumnGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
     GaugeTools tools;
-    MakeGaugeTools(hdc, tools, data, IsCheckeredStyle(data));
     RECT body;
     int u;
-    DrawGaugeFrame(tools, data, body, u);
+    DrawGaugeFrame(hdc, tools, data, body, u);
     if (body.top + 2 <= body.bottom)  // a body under three rows stays unfilled
         DrawColumnBody(hwnd, tools, data, body, u);
     FinishGauge(hwnd, tools, body, u, data);

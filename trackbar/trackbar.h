@@ -2,6 +2,7 @@
 #ifndef QV_TRACKBAR_TRACKBAR_H
 #define QV_TRACKBAR_TRACKBAR_H
 
+#include "drawing.h"
 #include "qvlib.h"
 
 // Kinds of move for MoveThumb.
@@ -89,20 +90,6 @@ void GetMoveBand(const TrackBarData *ptb, int nFrom, int nTo, RECT *prc);
 // Commands, moves and the notification (trackbar_command.cpp).
 LRESULT TrackBarCommand(HWND hwnd, UINT uCode, LPARAM lParam);
 void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection);
-
-// Painting (trackbar_paint.cpp). The pens of one paint, one per system colour, with the two
-// colours that the pressed thumb's dither takes.
-struct TrackPens {
-    HPEN hShadow, hHighlight, hText, hFace;
-    COLORREF crHighlight, crFace;
-};
-void DrawChannel(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
-void DrawTicks(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
-void DrawThumb(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
-void FillThumbPlain(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
-void FillThumbPressed(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
-void DrawThumbOutline(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
-void DrawTrackFocus(const TrackBarData *ptb, HDC hdc);
 
 // Input: mouse, keyboard, timer and focus (trackbar_input.cpp).
 void TrackBarLButtonDown(HWND hwnd, LPARAM lParam);
