@@ -5,7 +5,6 @@
 
 #include <stddef.h>
 
-#include "qvcontrols.h"
 #include "qvlib.h"
 
 // The classification of a display code (value 5 is not used).
@@ -91,15 +90,17 @@ void InkMeterDestroy(HWND hwnd);
 void InkMeterEnable(HWND hwnd, WPARAM wParam);
 void ClampLevels(InkMeterData *pData);
 
-// Commands and notification (inkmeter_command.cpp)
+// Commands and the repaint request (inkmeter_command.cpp)
 void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock);
-void InkMeterClick(HWND hwnd);
 void InkMeterInvalidate(HWND hwnd);
 
+// Input: the click notification (inkmeter_input.cpp)
+void InkMeterClick(HWND hwnd);
+
 // Painting frame (inkmeter_paint.cpp)
-void PaintBackground(HDC hdc, RECT rc, InkMeterData *pData);
 void CreateGreyPalette(HWND hwnd);
 HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc);
+// Used by the painter alone; visible for its white-box test (tests/inkmeter).
 void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey,
                      KeptPicture &mask, KeptPicture &work);
 
@@ -147,7 +148,7 @@ HBRUSH CreateLightCheckerBrush(HDC hdc, COLORREF cr);
 // Layouts (inkmeter_column.cpp, inkmeter_multibar.cpp, inkmeter_tank.cpp)
 void DrawColumnGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data);
-COLORREF GetBarColor(const InkMeterData &data, int i);
+COLORREF GetBarColor(const InkMeterData &data, int i);  // visible for its white-box test
 int GetInkSetBars(const InkMeterData &data);
 LPCSTR GetBarInkName(const InkMeterData &data, int i);
 // Bar i's rectangle in client coordinates, ink and empty part, as the layout draws it.

@@ -1,6 +1,5 @@
-// The host's WM_USER commands, the click notification and the repaint request.
+// The host's WM_USER commands and the repaint request.
 #include "inkmeter.h"
-#include "qvlib.h"
 
 static BOOL IsSlotIndex(int k)
 {
@@ -195,14 +194,6 @@ void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock)
         return;
     if (ApplyCommand(pData, pData->nDispCode, pBlock, nColors))
         ClampLevels(pData);
-}
-
-void InkMeterClick(HWND hwnd)
-{
-    InkMeterData *pData = GetInkMeterData(hwnd);
-    if (pData->nCtrlId == IM_NO_CTRLID)
-        return;
-    SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(LOWORD(pData->nCtrlId), IMN_CLICKED), (LPARAM)hwnd);
 }
 
 // A transparent control is repainted through its parent, which first paints its own

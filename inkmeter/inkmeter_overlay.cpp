@@ -108,8 +108,8 @@ void SelectOverlayImage(InkMeterData &data, const RECT &rcPlace, const RECT &rcA
     data.nOverlayId = IDB_OVERLAY_CANDIDATE(nBase, IDB_OVERLAY_CANDIDATES - 1);
 }
 
-BOOL TryPlacement(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit,
-                  int nMode)
+static BOOL TryPlacement(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail,
+                         int depthUnit, int nMode)
 {
     SelectOverlayImage(data, rcPlace, rcAvail, nMode);
     if (!OverlayLoadable(data))
@@ -212,7 +212,8 @@ BOOL PlaceAboveGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvai
 
 // PLACED_ALONE_AT_TOP to PLACED_ALONE_UNDER_CAP: the picture alone wherever the window has
 // room for it; no label strip.
-BOOL PlaceFallback(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit)
+static BOOL PlaceFallback(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail,
+                          int depthUnit)
 {
     int y0 = rcPlace.top + 2, d = (3 * depthUnit) / 2, s = data.cxOverlay;
     if (!OverlayLoadable(data))
@@ -270,8 +271,8 @@ BOOL LabelWanted(const InkMeterData &data, int nResult)
 // One pass of the masked copy: the S x S top-left block of bitmap nId, at the right edge of
 // P. Only the shortened column and the tank place the picture freely; the other gauges keep
 // it under the cap, one label strip lower when a label is shown there.
-void DrawOverlayPass(HDC hdc, const InkMeterData &data, const RECT &rcPlace, int depthUnit,
-                     int nId, DWORD dwRop)
+static void DrawOverlayPass(HDC hdc, const InkMeterData &data, const RECT &rcPlace,
+                            int depthUnit, int nId, DWORD dwRop)
 {
     int s = data.cxOverlay, d = (3 * depthUnit) / 2;
     int x = rcPlace.right - s, y;

@@ -43,28 +43,24 @@
 #define FIT_WIDTH 0
 #define FIT_HEIGHT 1
 
-// Overlay placement (inkmeter_overlay.cpp)
+// What the overlay asks for, also read by the accessible object (inkmeter_overlay.cpp).
+BOOL OverlayWanted(const InkMeterData &data);
+int GetOverlayBase(const InkMeterData &data);
+
+// The percent label, drawn by the overlay step (inkmeter_label.cpp).
+void DrawPercentLabel(HWND hwnd, HDC hdc, InkMeterData &data, int depthUnit, RECT rcPlace);
+
+// The steps of the placement (inkmeter_overlay.cpp) and of the label (inkmeter_label.cpp),
+// called one by one by their white-box tests (tests/overlay).
 BOOL IsLowOverlayCode(const InkMeterData &data);
 BOOL IsEmptyOverlayCode(const InkMeterData &data);
 BOOL IsFlaggedOverlayCode(const InkMeterData &data);
-BOOL OverlayWanted(const InkMeterData &data);
-int GetOverlayBase(const InkMeterData &data);
 void SelectOverlayImage(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int nMode);
-BOOL TryPlacement(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit,
-                  int nMode);
 BOOL PlaceAboveLevel(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail);
 BOOL PlaceBelowGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail);
 BOOL PlaceAboveGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit);
-BOOL PlaceFallback(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit);
 int PlaceOverlay(HWND hwnd, InkMeterData &data, const RECT &rcPlace, int depthUnit);
 BOOL LabelWanted(const InkMeterData &data, int nResult);
-void DrawOverlayPass(HDC hdc, const InkMeterData &data, const RECT &rcPlace, int depthUnit,
-                     int nId, DWORD dwRop);
-
-// Percent label (inkmeter_label.cpp)
-void DrawPercentLabel(HWND hwnd, HDC hdc, InkMeterData &data, int depthUnit, RECT rcPlace);
-void FillLabelStrip(HDC hdc, const RECT &rcStrip, int nForm);
-void DrawLabelText(HDC hdc, LPCSTR pszText, InkMeterData &data, RECT &rcStrip, int nForm);
 void FitLabelFont(HDC hdc, const RECT &rcStrip, InkMeterData &data, LPCSTR pszText, int nDim);
 HFONT CreateLabelFont(HDC hdc, LPCSTR pszFace, int nPoints, int nStyle);
 

@@ -4,11 +4,10 @@
 // kept by the window from paint to paint (KeepPicture); every pen, brush and font is made and
 // deleted within its paint. Also the control's grey palette.
 #include "inkmeter.h"
-#include "qvlib.h"
 
 #define GREY_ENTRIES 64
 
-void PaintBackground(HDC hdc, RECT rc, InkMeterData *pData)
+static void PaintBackground(HDC hdc, RECT rc, InkMeterData *pData)
 {
     HBRUSH hBrush = CreateSolidBrush(pData->crBack);
     HPEN hPen = CreatePen(PS_SOLID, 1, pData->crBack);

@@ -16,6 +16,8 @@ static inline BOOL EnableFlag(WPARAM w) { return IsWiderThan32Bits(w) && (BOOL)w
 
 BOOL RegisterControlClasses(HINSTANCE hInst);
 void UnregisterControlClasses(HINSTANCE hInst);
+// TRUE when the window's class has this name (case-sensitive, read into 20 characters).
+BOOL HasClassName(HWND hwnd, LPCSTR pszClass);
 int GetControlKind(HWND hwnd);
 void PaintControl(HWND hwnd, HDC hdc);
 // Invalidates, with erasing, the control's rectangle in its parent, so that the parent paints
@@ -60,8 +62,19 @@ void EndLines(LineBatch &batch);
 // device origin: 1 bits paint in the DC's background colour, 0 bits in its text colour.
 HBRUSH CreateCheckerPatternBrush(BOOL bOnOdd);
 
+// The records of both classes (module/record.cpp): a zero-filled moveable block of the global
+// heap, locked for the window's whole life, its address in window extra slot 0.
+void *CreateRecord(HWND hwnd, SIZE_T cb);  // NULL when the record cannot be had
+void *GetRecord(HWND hwnd);                // NULL before WM_CREATE and after FreeRecord
+void FreeRecord(HWND hwnd, void *pRecord);
+
+// Every message of both classes (module/message.cpp): the default procedure while the window
+// has no record, the class's handler otherwise, with the WinEvents for what it changed.
+LRESULT ControlMessage(HWND hwnd, int nKind, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void InkMeterPaint(HWND hwnd, HDC hdc);
 void TrackBarPaint(HWND hwnd, HDC hdc);
 

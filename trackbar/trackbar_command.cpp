@@ -70,7 +70,7 @@ LRESULT TrackBarCommand(HWND hwnd, UINT uCode, LPARAM lParam)
 // A negative direction moves toward the maximum, zero or a positive one toward the minimum.
 // While the thumb is dragged, -nDirection is the pointer's distance from the thumb and every
 // kind of move goes to the value nearest to the pointer.
-BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind)
+static BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind)
 {
     int nSign;
     if (IsNegativeSpan(ptb))
@@ -117,15 +117,9 @@ BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind)
     return TRUE;
 }
 
-void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection)
-{
-    if (MoveThumb(ptb, nDirection, nKind))
-        NotifyParent(hwnd, ptb);
-}
-
 // Repaints the band the thumb crossed at once, then tells the parent: its WM_HSCROLL handler
 // sees the new position and the new picture.
-void NotifyParent(HWND hwnd, TrackBarData *ptb)
+static void NotifyParent(HWND hwnd, TrackBarData *ptb)
 {
     RECT rc;
     if (ptb->nPos == ptb->nPrevPos)
@@ -138,4 +132,10 @@ void NotifyParent(HWND hwnd, TrackBarData *ptb)
         SendMessageA(hParent, WM_HSCROLL, MAKEWPARAM(wPos, TBN_ALTLAYOUT), (LPARAM)hwnd);
     else
         SendMessageA(hParent, WM_HSCROLL, 0, MAKELPARAM(wPos, (WORD)(UINT_PTR)hwnd));
+}
+
+void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection)
+{
+    if (MoveThumb(ptb, nDirection, nKind))
+        NotifyParent(hwnd, ptb);
 }
