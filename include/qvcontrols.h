@@ -162,6 +162,10 @@ QV_STATIC_ASSERT(block_size, sizeof(InkMeterParams) == IMW_COUNT * 4);
 #define INKSET_IS_PAIR(set) ((set) == INKSET_CYAN_PAIR || (set) == INKSET_MAGENTA_PAIR)
 #define INKSET_BAR_WORD(set, bar) \
     (INKSET_IS_PAIR(set) ? (set) + 3 * (bar) : IMW_FIRST_COLOR + (bar))
+/* The colour levels that the ink-set codes read and set, words IMW_FIRST_COLOR on: six for
+   INKSET_SIX, five for every other set. */
+#define INKSET_MAX_COLORS 6
+#define INKSET_COLORS(set) ((set) == INKSET_SIX ? INKSET_MAX_COLORS : 5)
 
 /* The ink meter's WM_COMMAND to its parent on a left click, once IMC_SLOT_SETUP or
    IMC_TANK_SETUP set a control ID other than -1: wParam = MAKEWPARAM(LOWORD(id), IMN_CLICKED),

@@ -45,7 +45,7 @@ static HINSTANCE HandleFromWord(DWORD dwWord)
 // IMC_SLOT_SETUP and IMC_TANK_SETUP.
 static void SetupSlot(InkMeterData *pData, const InkMeterParams *pBlock)
 {
-    pData->anInk[0] = BlockSlot(pBlock, 0);
+    pData->anInk[IMW_SELECTOR] = BlockSlot(pBlock, IMW_SELECTOR);
     INT nSlot = BLOCK_WORD(pBlock, nSlot);
     SetSlot(pData, nSlot, 0);  // after the selector: a slot of 0 clears it again
     pData->hInstRes = HandleFromWord((DWORD)BLOCK_WORD(pBlock, hInstRes));
@@ -55,82 +55,98 @@ static void SetupSlot(InkMeterData *pData, const InkMeterParams *pBlock)
     pData->nCtrlId = BLOCK_WORD(pBlock, nOption2);
 }
 
-// Applies one command's row. Returns TRUE when the row ends with ClampLevels.
-// The block is read only by the codes that need it; a NULL block reads nothing. A block too
-// short for its code cannot be detected: the host must pass all the words the code reads.
-static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *pBlock, int nColors)
+// The selector and the overlay module of IMC_BLACK_SETUP, IMC_COLOR_SETUP and IMC_INK_SETUP.
+static void SetupSelector(InkMeterData *pData, const InkMeterParams *pBlock)
 {
-    const InkMeterParams *b = pBlock;
+    pData->anInk[IMW_SELECTOR] = BlockSlot(pBlock, IMW_SELECTOR);
+    pData->hInstRes = HandleFromWord((DWORD)BlockSlot(pBlock, IMW_SETUP_MODULE));
+}
+
+// The colour levels of the ink-set codes, nColors of them from IMW_FIRST_COLOR on.
+static void CopyColors(InkMeterData *pData, const InkMeterParams *pBlock, int nColors)
+{
+    for (int i = IMW_FIRST_COLOR; i < IMW_FIRST_COLOR + nColors; i++)
+        pData->anInk[i] = BlockSlot(pBlock, i);
+}
+
+static void SetColors(InkMeterData *pData, int nColors, int nLevel)
+{
+    for (int i = IMW_FIRST_COLOR; i < IMW_FIRST_COLOR + nColors; i++)
+        pData->anInk[i] = nLevel;
+}
+
+// The overlay codes' words: overlay on, and the empty picture instead of the low one.
+static void CopyOverlayFlags(InkMeterData *pData, const InkMeterParams *pBlock)
+{
+    pData->bOverlayOn = BLOCK_WORD(pBlock, nOption1);
+    pData->bOverlayEmpty = BLOCK_WORD(pBlock, nOption2);
+}
+
+// The codes that read the block (the public header's list) do nothing without one;
+// IMC_COLOR_LOW reads it only for the pair sets.
+static BOOL ReadsBlock(const InkMeterData *pData, int nCode)
+{
+    if (nCode == IMC_COLOR_LOW)
+        return INKSET_IS_PAIR(pData->anInk[IMW_SELECTOR]);
+    return QvInkMeterReadsBlock((UINT)nCode);
+}
+
+// Applies one command's row, with the block when the code reads it. Returns TRUE when the row
+// ends with ClampLevels. A block too short for its code cannot be detected: the host must pass
+// all the words the code reads.
+static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *b, int nColors)
+{
     switch (nCode) {
     case IMC_BLACK_SETUP:
-        if (!b) return FALSE;
-        pData->anInk[1] = 0;
-        pData->anInk[0] = BlockSlot(b, 0);
-        pData->hInstRes = HandleFromWord((DWORD)BlockSlot(b, 1));
+        pData->anInk[IMW_BLACK] = 0;
+        SetupSelector(pData, b);
         return TRUE;
     case IMC_BLACK_LEVEL:
-        if (!b) return FALSE;
-        pData->anInk[1] = BlockSlot(b, 1);
+        pData->anInk[IMW_BLACK] = BlockSlot(b, IMW_BLACK);
         return TRUE;
     case IMC_BLACK_LOW:
-        pData->anInk[1] = IM_LEVEL_LOW;
+        pData->anInk[IMW_BLACK] = IM_LEVEL_LOW;
         return FALSE;
     case IMC_BLACK_EMPTY:
-        pData->anInk[1] = 0;
+        pData->anInk[IMW_BLACK] = 0;
         return FALSE;
     case IMC_COLOR_SETUP:
-        if (!b) return FALSE;
-        pData->anInk[0] = BlockSlot(b, 0);
-        pData->hInstRes = HandleFromWord((DWORD)BlockSlot(b, 1));
-        for (int i = 2; i <= 7; i++)  // always six, whatever the set
-            pData->anInk[i] = 0;
+        SetupSelector(pData, b);
+        SetColors(pData, INKSET_MAX_COLORS, 0);  // all of them, whatever the set
         return TRUE;
     case IMC_COLOR_LEVELS:
-        if (!b) return FALSE;
-        for (int i = 2; i <= 1 + nColors; i++)
-            pData->anInk[i] = BlockSlot(b, i);
+        CopyColors(pData, b, nColors);
         return TRUE;
     case IMC_COLOR_LOW:
-        if (INKSET_IS_PAIR(pData->anInk[0])) {
-            if (!b) return FALSE;
-            for (int i = 2; i <= 1 + nColors; i++)
-                pData->anInk[i] = BlockSlot(b, i);
-        } else {
-            for (int i = 2; i <= 1 + nColors; i++)
-                pData->anInk[i] = IM_LEVEL_LOW;
-        }
+        if (INKSET_IS_PAIR(pData->anInk[IMW_SELECTOR]))
+            CopyColors(pData, b, nColors);
+        else
+            SetColors(pData, nColors, IM_LEVEL_LOW);
         return TRUE;
     case IMC_COLOR_EMPTY:
-        for (int i = 2; i <= 1 + nColors; i++)
-            pData->anInk[i] = 0;
+        SetColors(pData, nColors, 0);
         return FALSE;
     case IMC_INK_SETUP:
-        if (!b) return FALSE;
-        pData->anInk[0] = BlockSlot(b, 0);
-        pData->hInstRes = HandleFromWord((DWORD)BlockSlot(b, 1));
-        SetSlot(pData, BlockSlot(b, 0), 0);
+        SetupSelector(pData, b);
+        SetSlot(pData, BlockSlot(b, IMW_SELECTOR), 0);
         return TRUE;
     case IMC_INK_LEVEL:
     case IMC_INK_LOW:
-        if (!b) return FALSE;
-        CopySlot(pData, b, pData->anInk[0]);
+        CopySlot(pData, b, pData->anInk[IMW_SELECTOR]);
         return TRUE;
     case IMC_INK_EMPTY:
-        SetSlot(pData, pData->anInk[0], 0);
+        SetSlot(pData, pData->anInk[IMW_SELECTOR], 0);
         return FALSE;
     case IMC_SLOT_SETUP:
     case IMC_TANK_SETUP:
-        if (!b) return FALSE;
         SetupSlot(pData, b);
         return TRUE;
     case IMC_SLOT_LEVEL:
     case IMC_TANK_LEVEL:
-        if (!b) return FALSE;
         CopySlot(pData, b, pData->nSlot);
         return TRUE;
     case IMC_SLOT_LOW:
     case IMC_TANK_LOW:
-        if (!b) return FALSE;
         CopySlot(pData, b, pData->nSlot);
         pData->bShowLabel = BLOCK_WORD(b, nOption1);
         return TRUE;
@@ -143,38 +159,28 @@ static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *p
         return FALSE;
     case IMC_SLOT_OVERLAY:
     case IMC_TANK_OVERLAY:
-        if (!b) return FALSE;
         CopySlot(pData, b, pData->nSlot);
-        pData->bOverlayOn = BLOCK_WORD(b, nOption1);
-        pData->bOverlayEmpty = BLOCK_WORD(b, nOption2);
+        CopyOverlayFlags(pData, b);
         return TRUE;
     case IMC_BLACK_OVERLAY:
-        if (!b) return FALSE;
-        pData->anInk[1] = BlockSlot(b, 1);
-        pData->bOverlayOn = BLOCK_WORD(b, nOption1);
-        pData->bOverlayEmpty = BLOCK_WORD(b, nOption2);
+        pData->anInk[IMW_BLACK] = BlockSlot(b, IMW_BLACK);
+        CopyOverlayFlags(pData, b);
         return TRUE;
     case IMC_COLOR_OVERLAY:
-        if (!b) return FALSE;
-        for (int i = 2; i <= 1 + nColors; i++)
-            pData->anInk[i] = BlockSlot(b, i);
-        pData->bOverlayOn = BLOCK_WORD(b, nOption1);
-        pData->bOverlayEmpty = BLOCK_WORD(b, nOption2);
+        CopyColors(pData, b, nColors);
+        CopyOverlayFlags(pData, b);
         return TRUE;
     case IMC_SET_BACKCOLOR:
-        if (!b) return FALSE;
         pData->bOpaque = TRUE;
-        pData->crBack = (COLORREF)BlockSlot(b, 0);
+        pData->crBack = (COLORREF)BlockSlot(b, IMW_BACKCOLOR);
         return FALSE;
     case IMC_GREY_BLACK:
         pData->bGreyBlack = TRUE;
         return FALSE;
     case IMC_TANK_FLAT:
-        if (!b) return FALSE;
         CopySlot(pData, b, pData->nSlot);
-        pData->anInk[1] = BlockSlot(b, 1);
-        pData->bOverlayOn = BLOCK_WORD(b, nOption1);
-        pData->bOverlayEmpty = BLOCK_WORD(b, nOption2);
+        pData->anInk[IMW_BLACK] = BlockSlot(b, IMW_BLACK);
+        CopyOverlayFlags(pData, b);
         pData->bShowLabel = FALSE;
         return TRUE;
     default:  // the blank codes set nothing
@@ -189,8 +195,10 @@ void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock)
     // bits is stored as 0xFFFFFFFF, which like every code above IMC_LAST sets and draws nothing.
     pData->nDispCode = IsWiderThan32Bits(code) ? -1 : (INT)code;
     pData->bEnabled = TRUE;
-    int nColors = pData->anInk[0] == INKSET_SIX ? 6 : 5;
+    int nColors = INKSET_COLORS(pData->anInk[IMW_SELECTOR]);
     if ((UINT)pData->nDispCode > IMC_LAST)
+        return;
+    if (pBlock == NULL && ReadsBlock(pData, pData->nDispCode))
         return;
     if (ApplyCommand(pData, pData->nDispCode, pBlock, nColors))
         ClampLevels(pData);
