@@ -191,7 +191,7 @@ static uint32_t RandomField(uint64_t &rng, FuzzField f)
         return r % 8 == 0 ? r2 & 0x1F : r2 & FCK_TRACKBAR;
     case FF_SLOT: return r % 4 ? r2 % (FUZZ_MAX_CONTROLS / 2) : r2 % FUZZ_MAX_CONTROLS;
     case FF_TARGET: return r % (FUZZ_MAX_CONTROLS + 3);
-    case FF_WORD: return r % 4 == 0 ? r2 % FUZZ_BLOCK_WORDS : r % 2 ? r2 % 15 : 64 + r2 % 5;
+    case FF_WORD: return r % 4 == 0 ? r2 % FUZZ_BLOCK_WORDS : r % 2 ? r2 % (IM_LAST_LEVEL + 1) : IMW_MODULE + r2 % 5;
     case FF_VK: return r % 8 == 0 ? r2 & 0xFF : kKeys[r2 % (sizeof kKeys / sizeof kKeys[0])];
     case FF_COORD: return r % 8 == 0 ? r2 & 0xFFFF : (uint32_t)(r2 % 260 - 10) & 0xFFFF;
     case FF_SIZE: return r % 64 == 0 ? 0xF000 | r2 % 3001 : r2 % 201;
@@ -201,7 +201,7 @@ static uint32_t RandomField(uint64_t &rng, FuzzField f)
         case 1: return r2 % 200 - 50;
         default: return r2 % 101;
         }
-    case FF_CODE: return r % 8 == 0 ? r2 : r2 % 36;
+    case FF_CODE: return r % 8 == 0 ? r2 : r2 % (IMC_LAST + 3);
     default: return 0;
     }
 }

@@ -7,6 +7,8 @@
 #ifndef QV_FUZZ_ACTIONS_H
 #define QV_FUZZ_ACTIONS_H
 
+#include <qvcontrols.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -73,7 +75,7 @@ extern const FuzzOpInfo FUZZ_OPS[FOP_COUNT];
 #define FUZZ_CODE_WIDE 255
 #define FUZZ_CODE_MODULO 40
 #define FUZZ_MAX_CONTROLS 16
-#define FUZZ_BLOCK_WORDS 69
+#define FUZZ_BLOCK_WORDS IMW_COUNT
 #define FUZZ_TARGET_PARENT FUZZ_MAX_CONTROLS
 #define FUZZ_TARGET_OTHER (FUZZ_MAX_CONTROLS + 1)  // a second top-level window
 #define FUZZ_MAX_THREAD_ACTIONS 64

@@ -33,9 +33,14 @@ HFONT g_hFont;      // what WM_SETFONT hands over
 // code may read and not one more.
 unsigned FuzzBlockWordsRead(uint32_t code)
 {
+    // Through word 0, through the setup's module, through five or six colour levels, through
+    // any slot of the ink table, through the first option, the whole block.
+    const unsigned char W0 = IMW_SELECTOR + 1, WMOD = IMW_SETUP_MODULE + 1;
+    const unsigned char WCOL5 = IMW_FIRST_COLOR + 5, WCOL6 = IMW_FIRST_COLOR + 6;
+    const unsigned char WSLOT = IM_SLOTS, WOPT1 = IMW_OPTION1 + 1, WALL = IMW_COUNT;
     static const unsigned char kWords[IMC_LAST + 1] = {
-        2, 2, 0, 0, 0, 2, 8, 7, 0, 2, 64, 64, 0, 69, 64, 68, 0,  // 0..16
-        0, 69, 69, 69, 0, 0, 0, 0, 0, 1, 0, 69, 64, 68, 0, 69, 69,  // 17..33
+        WMOD, WMOD, 0, 0, 0, WMOD, WCOL6, WCOL5, 0, WMOD, WSLOT, WSLOT, 0, WALL, WSLOT, WOPT1, 0,  // 0..16
+        0, WALL, WALL, WALL, 0, 0, 0, 0, 0, W0, 0, WALL, WSLOT, WOPT1, 0, WALL, WALL,           // 17..33
     };
     return code <= IMC_LAST ? kWords[code] : 0;
 }

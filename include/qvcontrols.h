@@ -389,6 +389,7 @@ QV_INLINE void QvTrackBarSetPageSize(HWND hwndTrack, LONG nPage)
     SendMessageA(hwndTrack, WM_USER, TBC_SETPAGESIZE, (LPARAM)nPage);
 }
 
+/* TBC_SETTICKFREQ, then TBC_SETTICKS. */
 QV_INLINE void QvTrackBarSetTicks(HWND hwndTrack, BOOL bShow, LONG nFreq)
 {
     SendMessageA(hwndTrack, WM_USER, TBC_SETTICKFREQ, (LPARAM)nFreq);

@@ -5,7 +5,7 @@
 
 #include <stddef.h>
 
-#include "qvcontrols.h"
+#include "drawing.h"
 #include "qvlib.h"
 
 // The classification of a display code (value 5 is not used).
@@ -18,6 +18,23 @@ enum DisplayFamily {
     FAMILY_NONE = 6,
     FAMILY_QUAD_BAR = 7,
     FAMILY_TANK = 8
+};
+
+static inline BOOL IsInkSetFamily(DisplayFamily family)
+{
+    return family == FAMILY_MULTI_BAR || family == FAMILY_PAIR_BAR || family == FAMILY_QUAD_BAR;
+}
+
+// A display code's part in its gauge's row of codes (IMC_BLACK_SETUP to IMC_BLACK_OVERLAY, and
+// so on for each gauge): the other half of the classification of a display code.
+enum CodeRole {
+    CODE_NONE,     // no gauge: the blank and configuring codes, and every code above IMC_LAST
+    CODE_SETUP,
+    CODE_LEVEL,
+    CODE_LOW,      // the low overlay picture
+    CODE_EMPTY,    // the empty overlay picture
+    CODE_OVERLAY,  // the overlay the host's flags ask for, over the checkered style
+    CODE_FLAT      // IMC_TANK_FLAT: the overlay the host's flags ask for, over a grey box
 };
 
 // The per-window record, in window extra slot 0.
@@ -74,47 +91,44 @@ void InkMeterDestroy(HWND hwnd);
 void InkMeterEnable(HWND hwnd, WPARAM wParam);
 void ClampLevels(InkMeterData *pData);
 
-// Commands and notification (inkmeter_command.cpp)
+// Commands and the repaint request (inkmeter_command.cpp)
 void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock);
-void InkMeterClick(HWND hwnd);
 void InkMeterInvalidate(HWND hwnd);
 
+// Input: the click notification (inkmeter_input.cpp)
+void InkMeterClick(HWND hwnd);
+
 // Painting frame (inkmeter_paint.cpp)
-void PaintBackground(HDC hdc, RECT rc, InkMeterData *pData);
 void CreateGreyPalette(HWND hwnd);
 HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc);
+// Used by the painter alone; visible for its white-box test (tests/inkmeter).
 void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey,
                      KeptPicture &mask, KeptPicture &work);
 
 // Display families (inkmeter_family.cpp)
 DisplayFamily GetDisplayFamily(const InkMeterData &data);
+CodeRole GetCodeRole(const InkMeterData &data);
+// The overlay codes draw their gauge checkered (the tank: a checker veil over it).
+BOOL IsCheckeredStyle(const InkMeterData &data);
 int GetShownLevel(const InkMeterData &data);
-int GetLevelAt(const InkMeterData &data, int nIndex);
 int GetBarLevel(const InkMeterData &data, int i);
 
-// Gauge frame (inkmeter_frame.cpp). The pens and brushes of one column or multi-bar gauge,
-// one per colour, made when the gauge starts (the system colours read then) and deleted when
-// it is finished; a pen or brush is selected only when it is not the DC's already.
-struct GaugeTools {
-    HDC hdc;
-    COLORREF crFace;
-    HPEN hOutline, hFace, hShadow, hHighlight, hWhite, hBack;  // hBack: the background's colour
+// Gauge frame (inkmeter_frame.cpp). The pens and brushes of one column or multi-bar gauge, one
+// per colour: the paint's system colours (PaintTools) and the gauge's own, made by
+// DrawGaugeFrame and deleted by FreeGaugeTools when the gauge is finished.
+struct GaugeTools : PaintTools {
+    HPEN hOutline;  // the text colour's pen, or a light one of the checkered style
+    HPEN hWhite, hBack;  // hBack: the background's colour
     HBRUSH hbrFace, hbrShadow;
-    HPEN hPen;      // the DC's pen and brush now
-    HBRUSH hBrush;
-    HGDIOBJ hOldPen, hOldBrush;
 };
-void MakeGaugeTools(HDC hdc, GaugeTools &tools, const InkMeterData &data, BOOL bCheckered);
 void FreeGaugeTools(GaugeTools &tools);
-void UsePen(GaugeTools &tools, HPEN hPen);
-void UseBrush(GaugeTools &tools, HBRUSH hBrush);
 // Deletes a brush of the caller's, deselecting it first.
 void DropBrush(GaugeTools &tools, HBRUSH hBrush);
-// Lines in one of the gauge's pens: BeginPenLines, AddLine..., EndLines.
-void BeginPenLines(LineBatch &lines, GaugeTools &tools, HPEN hPen);
 // A rectangle in the outline pen and the given brush.
 void FillInBrush(GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b);
-void DrawGaugeFrame(GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit);
+// Makes the gauge's tools, with the outline pen and the face brush selected, then draws the
+// frame.
+void DrawGaugeFrame(HDC hdc, GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit);
 // The body rectangle and depth unit DrawGaugeFrame gives, computed without drawing.
 void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit);
 void FinishGauge(HWND hwnd, GaugeTools &tools, const RECT &body, int depthUnit, InkMeterData &data);
@@ -128,7 +142,7 @@ HBRUSH CreateLightCheckerBrush(HDC hdc, COLORREF cr);
 // Layouts (inkmeter_column.cpp, inkmeter_multibar.cpp, inkmeter_tank.cpp)
 void DrawColumnGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data);
-COLORREF GetBarColor(const InkMeterData &data, int i);
+COLORREF GetBarColor(const InkMeterData &data, int i);  // visible for its white-box test
 int GetInkSetBars(const InkMeterData &data);
 LPCSTR GetBarInkName(const InkMeterData &data, int i);
 // Bar i's rectangle in client coordinates, ink and empty part, as the layout draws it.
@@ -137,9 +151,5 @@ void DrawTankGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 
 // Overlay pictures and percent label (inkmeter_overlay.cpp)
 void DrawOverlay(HWND hwnd, HDC hdc, RECT rcPlace, int depthUnit, InkMeterData &data);
-
-// Small GDI steps (inkmeter_draw.cpp): each restores the DC's selection before it returns.
-void DrawLine(HDC hdc, int x0, int y0, int x1, int y1);
-void DrawRectInColors(HDC hdc, HPEN hPen, HBRUSH hBrush, int l, int t, int r, int b);
 
 #endif

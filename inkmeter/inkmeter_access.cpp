@@ -27,7 +27,7 @@ void InkMeterAccState(const InkMeterData *pData, AccState *pState)
     pState->nChildRole = ROLE_SYSTEM_PROGRESSBAR;
     pState->dwChildState = dwState;
     pState->nChildren = 0;
-    if (family == FAMILY_MULTI_BAR || family == FAMILY_PAIR_BAR || family == FAMILY_QUAD_BAR)
+    if (IsInkSetFamily(family))
         pState->nChildren = GetInkSetBars(data);
     if (pState->nChildren > ACC_MAX_CHILDREN)
         pState->nChildren = ACC_MAX_CHILDREN;

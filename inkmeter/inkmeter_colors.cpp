@@ -5,7 +5,8 @@
 #define ROP_DPA 0x00A000C9
 #define ROP_DPO 0x00FA0089
 
-static const COLORREF acrInk[15] = {
+// By ink number.
+static const COLORREF acrInk[INK_GREEN + 1] = {
     RGB(0, 0, 0),        // 0: no ink
     RGB(0, 0, 0),        // 1 black
     RGB(0, 255, 255),    // 2 cyan
@@ -33,7 +34,7 @@ COLORREF GetInkColor(const InkMeterData &data)
     int n = data.anInk[0];
     if (n == INK_BLACK && data.nDispCode == IMC_SLOT_OVERLAY && data.bGreyBlack == 1)
         return RGB(192, 192, 192);
-    if (n < 0 || n > 14)
+    if (n < 0 || n > INK_GREEN)
         return RGB(0, 0, 0);
     return acrInk[n];
 }

@@ -1,14 +1,10 @@
 // The column layout: one ink in the 3-D box, filled from the level line down and white above
-// it; ink number 11 as a grey gradient; codes 18 and 19 in the checkered style.
+// it; INK_LIGHT_GREY as a grey gradient; IMC_SLOT_OVERLAY and IMC_BLACK_OVERLAY in the
+// checkered style.
 #include "inkmeter.h"
 
-static BOOL IsCheckeredColumn(const InkMeterData &data)
-{
-    return data.nDispCode == IMC_SLOT_OVERLAY || data.nDispCode == IMC_BLACK_OVERLAY;
-}
-
-// Ink 11: rows from white at the bottom toward grey 192 at the level line, in palette-relative
-// greys of the control's palette, one pen per row (every row has its own grey).
+// INK_LIGHT_GREY: rows from white at the bottom toward grey 192 at the level line, in
+// palette-relative greys of the control's palette, one pen per row (every row has its own grey).
 static void DrawGradientFill(HWND hwnd, GaugeTools &tools, const RECT &body, int u, int y)
 {
     int h = body.bottom - y;
@@ -31,10 +27,10 @@ static void DrawGradientFill(HWND hwnd, GaugeTools &tools, const RECT &body, int
 static HBRUSH CreateInkBrush(HDC hdc, const InkMeterData &data)
 {
     COLORREF cr = GetInkColor(data);
-    if (!IsCheckeredColumn(data))
+    if (!IsCheckeredStyle(data))
         return CreateSolidBrush(cr);
     int n = data.anInk[0];
-    if (n == 1 || n == 7 || n == 8 || n == 11)
+    if (n == INK_BLACK || n == INK_DARK_YELLOW || n == INK_GREY || n == INK_LIGHT_GREY)
         return CreateLightCheckerBrush(hdc, cr);
     return CreateDarkCheckerBrush(hdc, cr);
 }
@@ -44,7 +40,7 @@ static HBRUSH CreateEmptyBrush(const InkMeterData &data)
 {
     if (data.bEnabled == 0)
         return NULL;
-    if (IsCheckeredColumn(data))
+    if (IsCheckeredStyle(data))
         return CreateHalftoneBrush();
     return CreateSolidBrush(RGB(255, 255, 255));
 }
@@ -53,7 +49,7 @@ static HBRUSH CreateEmptyBrush(const InkMeterData &data)
 static void DrawColumnBody(HWND hwnd, GaugeTools &tools, const InkMeterData &data, const RECT &body, int u)
 {
     int l = body.left, t = body.top, r = body.right, b = body.bottom, y = data.yLevel;
-    if (data.anInk[0] == 11 && data.nDispCode != 18) {
+    if (data.anInk[0] == INK_LIGHT_GREY && data.nDispCode != IMC_SLOT_OVERLAY) {
         DrawGradientFill(hwnd, tools, body, u, y);
     } else {
         HBRUSH hInk = CreateInkBrush(tools.hdc, data);
@@ -76,10 +72,9 @@ static void DrawColumnBody(HWND hwnd, GaugeTools &tools, const InkMeterData &dat
 void DrawColumnGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
     GaugeTools tools;
-    MakeGaugeTools(hdc, tools, data, IsCheckeredColumn(data));
     RECT body;
     int u;
-    DrawGaugeFrame(tools, data, body, u);
+    DrawGaugeFrame(hdc, tools, data, body, u);
     if (body.top + 2 <= body.bottom)  // a body under three rows stays unfilled
         DrawColumnBody(hwnd, tools, data, body, u);
     FinishGauge(hwnd, tools, body, u, data);

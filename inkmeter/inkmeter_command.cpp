@@ -1,6 +1,5 @@
-// The host's WM_USER commands, the click notification and the repaint request.
+// The host's WM_USER commands and the repaint request.
 #include "inkmeter.h"
-#include "qvlib.h"
 
 static BOOL IsSlotIndex(int k)
 {
@@ -43,7 +42,7 @@ static HINSTANCE HandleFromWord(DWORD dwWord)
     return (HINSTANCE)(UINT_PTR)dwWord;
 }
 
-// Codes 13 and 28.
+// IMC_SLOT_SETUP and IMC_TANK_SETUP.
 static void SetupSlot(InkMeterData *pData, const InkMeterParams *pBlock)
 {
     pData->anInk[0] = BlockSlot(pBlock, 0);
@@ -178,7 +177,7 @@ static BOOL ApplyCommand(InkMeterData *pData, int nCode, const InkMeterParams *p
         pData->bOverlayEmpty = BLOCK_WORD(b, nOption2);
         pData->bShowLabel = FALSE;
         return TRUE;
-    default:  // the blank codes 4, 17 and 21 to 25 set nothing
+    default:  // the blank codes set nothing
         return FALSE;
     }
 }
@@ -187,7 +186,7 @@ void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock)
 {
     InkMeterData *pData = GetInkMeterData(hwnd);
     // Every code becomes the display code, even those that set nothing. A code wider than 32
-    // bits is stored as 0xFFFFFFFF, which like every code above 33 sets and draws nothing.
+    // bits is stored as 0xFFFFFFFF, which like every code above IMC_LAST sets and draws nothing.
     pData->nDispCode = IsWiderThan32Bits(code) ? -1 : (INT)code;
     pData->bEnabled = TRUE;
     int nColors = pData->anInk[0] == INKSET_SIX ? 6 : 5;
@@ -195,14 +194,6 @@ void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock)
         return;
     if (ApplyCommand(pData, pData->nDispCode, pBlock, nColors))
         ClampLevels(pData);
-}
-
-void InkMeterClick(HWND hwnd)
-{
-    InkMeterData *pData = GetInkMeterData(hwnd);
-    if (pData->nCtrlId == IM_NO_CTRLID)
-        return;
-    SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(LOWORD(pData->nCtrlId), IMN_CLICKED), (LPARAM)hwnd);
 }
 
 // A transparent control is repainted through its parent, which first paints its own

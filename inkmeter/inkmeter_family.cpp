@@ -2,34 +2,71 @@
 // shows.
 #include "inkmeter.h"
 
-DisplayFamily GetDisplayFamily(const InkMeterData &data)
+// Every display code by its gauge and its part in that gauge's row; the colour codes' gauge
+// is refined by the ink set (GetDisplayFamily).
+struct CodeClass {
+    DisplayFamily family;
+    CodeRole role;
+};
+
+static CodeClass ClassifyCode(int nCode)
 {
-    switch (data.nDispCode) {
-    case IMC_BLACK_SETUP: case IMC_BLACK_LEVEL: case IMC_BLACK_LOW: case IMC_BLACK_EMPTY:
-    case IMC_BLACK_OVERLAY:
-        return FAMILY_BLACK_COLUMN;
-    case IMC_COLOR_SETUP: case IMC_COLOR_LEVELS: case IMC_COLOR_LOW: case IMC_COLOR_EMPTY:
-    case IMC_COLOR_OVERLAY:
-        switch (data.anInk[0]) {
-        case INKSET_CYAN_PAIR: case INKSET_MAGENTA_PAIR: return FAMILY_PAIR_BAR;
-        case INKSET_CYKM: case INKSET_KMCY: return FAMILY_QUAD_BAR;
-        default: return FAMILY_MULTI_BAR;
-        }
-    case IMC_INK_SETUP: case IMC_INK_LEVEL: case IMC_INK_LOW: case IMC_INK_EMPTY:
-        return FAMILY_SLOT_COLUMN;
-    case IMC_SLOT_SETUP: case IMC_SLOT_LEVEL: case IMC_SLOT_LOW: case IMC_SLOT_EMPTY:
-    case IMC_SLOT_OVERLAY:
-        return FAMILY_SCALED_COLUMN;
-    case IMC_TANK_SETUP: case IMC_TANK_LEVEL: case IMC_TANK_LOW: case IMC_TANK_EMPTY:
-    case IMC_TANK_OVERLAY: case IMC_TANK_FLAT:
-        return FAMILY_TANK;
-    default:  // 4, 17, 21 to 27 and every code outside 0..33
-        return FAMILY_NONE;
+    switch (nCode) {
+    case IMC_BLACK_SETUP: return {FAMILY_BLACK_COLUMN, CODE_SETUP};
+    case IMC_BLACK_LEVEL: return {FAMILY_BLACK_COLUMN, CODE_LEVEL};
+    case IMC_BLACK_LOW: return {FAMILY_BLACK_COLUMN, CODE_LOW};
+    case IMC_BLACK_EMPTY: return {FAMILY_BLACK_COLUMN, CODE_EMPTY};
+    case IMC_BLACK_OVERLAY: return {FAMILY_BLACK_COLUMN, CODE_OVERLAY};
+    case IMC_COLOR_SETUP: return {FAMILY_MULTI_BAR, CODE_SETUP};
+    case IMC_COLOR_LEVELS: return {FAMILY_MULTI_BAR, CODE_LEVEL};
+    case IMC_COLOR_LOW: return {FAMILY_MULTI_BAR, CODE_LOW};
+    case IMC_COLOR_EMPTY: return {FAMILY_MULTI_BAR, CODE_EMPTY};
+    case IMC_COLOR_OVERLAY: return {FAMILY_MULTI_BAR, CODE_OVERLAY};
+    case IMC_INK_SETUP: return {FAMILY_SLOT_COLUMN, CODE_SETUP};
+    case IMC_INK_LEVEL: return {FAMILY_SLOT_COLUMN, CODE_LEVEL};
+    case IMC_INK_LOW: return {FAMILY_SLOT_COLUMN, CODE_LOW};
+    case IMC_INK_EMPTY: return {FAMILY_SLOT_COLUMN, CODE_EMPTY};
+    case IMC_SLOT_SETUP: return {FAMILY_SCALED_COLUMN, CODE_SETUP};
+    case IMC_SLOT_LEVEL: return {FAMILY_SCALED_COLUMN, CODE_LEVEL};
+    case IMC_SLOT_LOW: return {FAMILY_SCALED_COLUMN, CODE_LOW};
+    case IMC_SLOT_EMPTY: return {FAMILY_SCALED_COLUMN, CODE_EMPTY};
+    case IMC_SLOT_OVERLAY: return {FAMILY_SCALED_COLUMN, CODE_OVERLAY};
+    case IMC_TANK_SETUP: return {FAMILY_TANK, CODE_SETUP};
+    case IMC_TANK_LEVEL: return {FAMILY_TANK, CODE_LEVEL};
+    case IMC_TANK_LOW: return {FAMILY_TANK, CODE_LOW};
+    case IMC_TANK_EMPTY: return {FAMILY_TANK, CODE_EMPTY};
+    case IMC_TANK_OVERLAY: return {FAMILY_TANK, CODE_OVERLAY};
+    case IMC_TANK_FLAT: return {FAMILY_TANK, CODE_FLAT};
+    default:  // IMC_BLANK4, IMC_HIDE_LABEL, IMC_BLANK21 to IMC_GREY_BLACK, every code outside
+              // 0..IMC_LAST
+        return {FAMILY_NONE, CODE_NONE};
     }
 }
 
+DisplayFamily GetDisplayFamily(const InkMeterData &data)
+{
+    DisplayFamily family = ClassifyCode(data.nDispCode).family;
+    if (family != FAMILY_MULTI_BAR)
+        return family;
+    switch (data.anInk[0]) {
+    case INKSET_CYAN_PAIR: case INKSET_MAGENTA_PAIR: return FAMILY_PAIR_BAR;
+    case INKSET_CYKM: case INKSET_KMCY: return FAMILY_QUAD_BAR;
+    default: return FAMILY_MULTI_BAR;
+    }
+}
+
+CodeRole GetCodeRole(const InkMeterData &data)
+{
+    return ClassifyCode(data.nDispCode).role;
+}
+
+BOOL IsCheckeredStyle(const InkMeterData &data)
+{
+    return GetCodeRole(data) == CODE_OVERLAY;
+}
+
 // The level of slot nIndex; an index that names no level (outside 1..14) reads as level 0.
-int GetLevelAt(const InkMeterData &data, int nIndex)
+static int GetLevelAt(const InkMeterData &data, int nIndex)
 {
     if (nIndex < IM_FIRST_LEVEL || nIndex > IM_LAST_LEVEL)
         return 0;
@@ -57,9 +94,10 @@ int GetShownLevel(const InkMeterData &data)
     case FAMILY_BLACK_COLUMN:
         return data.anInk[1];
     case FAMILY_MULTI_BAR:
-        return MinLevel(data, 2, n);  // n <= 2 gives anInk[2]
+        return MinLevel(data, IMW_FIRST_COLOR, n);  // n <= 2 gives the first colour's level
     case FAMILY_PAIR_BAR: {
-        int a = GetLevelAt(data, n), b = GetLevelAt(data, n + 3);
+        int a = GetLevelAt(data, INKSET_BAR_WORD(n, 0));
+        int b = GetLevelAt(data, INKSET_BAR_WORD(n, 1));
         return a < b ? a : b;
     }
     case FAMILY_SLOT_COLUMN:
@@ -68,7 +106,7 @@ int GetShownLevel(const InkMeterData &data)
     case FAMILY_TANK:
         return GetLevelAt(data, data.nSlot);
     case FAMILY_QUAD_BAR:
-        return MinLevel(data, 2, 5);
+        return MinLevel(data, IMW_FIRST_COLOR, IMW_FIRST_COLOR + 3);
     default:
         return 0;
     }
@@ -77,8 +115,5 @@ int GetShownLevel(const InkMeterData &data)
 // The level of bar i of an ink set: the levels that GetShownLevel compares, left to right.
 int GetBarLevel(const InkMeterData &data, int i)
 {
-    int n = data.anInk[0];
-    if (GetDisplayFamily(data) == FAMILY_PAIR_BAR)
-        return GetLevelAt(data, i == 0 ? n : n + 3);
-    return GetLevelAt(data, 2 + i);
+    return GetLevelAt(data, INKSET_BAR_WORD(data.anInk[0], i));
 }

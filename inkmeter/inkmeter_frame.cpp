@@ -4,62 +4,36 @@
 
 #include "inkmeter.h"
 
-// Solid 1-pixel outline of the gauge; the checkered style uses a light outline, grey on a
-// host-set white or black background.
-static COLORREF GetOutlineColor(const InkMeterData &data, BOOL bCheckered)
+// The checkered style's light outline: white, or grey on a host-set white or black background.
+static COLORREF GetCheckeredOutline(const InkMeterData &data)
 {
-    if (!bCheckered)
-        return GetSysColor(COLOR_WINDOWTEXT);
     if (data.bOpaque == 1 && (data.crBack == RGB(255, 255, 255) || data.crBack == RGB(0, 0, 0)))
         return RGB(192, 192, 192);
     return RGB(255, 255, 255);
 }
 
-void MakeGaugeTools(HDC hdc, GaugeTools &tools, const InkMeterData &data, BOOL bCheckered)
+static void MakeGaugeTools(HDC hdc, GaugeTools &tools, const InkMeterData &data)
 {
-    tools.hdc = hdc;
-    tools.crFace = GetSysColor(COLOR_BTNFACE);
-    COLORREF crShadow = GetSysColor(COLOR_BTNSHADOW);
-    tools.hOutline = CreatePen(PS_SOLID, 1, GetOutlineColor(data, bCheckered));
-    tools.hFace = CreatePen(PS_SOLID, 1, tools.crFace);
-    tools.hShadow = CreatePen(PS_SOLID, 1, crShadow);
-    tools.hHighlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    BeginTools(tools, hdc);
+    // The solid 1-pixel outline of the gauge is in the text colour but in the checkered style.
+    tools.hOutline = IsCheckeredStyle(data) ? CreatePen(PS_SOLID, 1, GetCheckeredOutline(data)) : tools.hText;
     tools.hWhite = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
     tools.hBack = CreatePen(PS_SOLID, 1, data.bOpaque ? data.crBack : IM_CLR_KEY);
     tools.hbrFace = CreateSolidBrush(tools.crFace);
-    tools.hbrShadow = CreateSolidBrush(crShadow);
-    tools.hOldPen = SelectObject(hdc, tools.hOutline);
-    tools.hOldBrush = SelectObject(hdc, tools.hbrFace);
-    tools.hPen = tools.hOutline;
-    tools.hBrush = tools.hbrFace;
+    tools.hbrShadow = CreateSolidBrush(tools.crShadow);
+    UsePen(tools, tools.hOutline);
+    UseBrush(tools, tools.hbrFace);
 }
 
 void FreeGaugeTools(GaugeTools &tools)
 {
-    SelectObject(tools.hdc, tools.hOldPen);
-    SelectObject(tools.hdc, tools.hOldBrush);
-    DeleteObject(tools.hOutline);
-    DeleteObject(tools.hFace);
-    DeleteObject(tools.hShadow);
-    DeleteObject(tools.hHighlight);
+    EndTools(tools);
+    if (tools.hOutline != tools.hText)
+        DeleteObject(tools.hOutline);
     DeleteObject(tools.hWhite);
     DeleteObject(tools.hBack);
     DeleteObject(tools.hbrFace);
     DeleteObject(tools.hbrShadow);
-}
-
-void UsePen(GaugeTools &tools, HPEN hPen)
-{
-    if (tools.hPen != hPen)
-        SelectObject(tools.hdc, hPen);
-    tools.hPen = hPen;
-}
-
-void UseBrush(GaugeTools &tools, HBRUSH hBrush)
-{
-    if (tools.hBrush != hBrush)
-        SelectObject(tools.hdc, hBrush);
-    tools.hBrush = hBrush;
 }
 
 void DropBrush(GaugeTools &tools, HBRUSH hBrush)
@@ -67,12 +41,6 @@ void DropBrush(GaugeTools &tools, HBRUSH hBrush)
     if (tools.hBrush == hBrush)
         UseBrush(tools, tools.hbrFace);
     DeleteObject(hBrush);
-}
-
-void BeginPenLines(LineBatch &lines, GaugeTools &tools, HPEN hPen)
-{
-    UsePen(tools, hPen);
-    BeginLines(lines, tools.hdc);
 }
 
 void FillInBrush(GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b)
@@ -189,8 +157,9 @@ void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit)
     body = BodyOf(g, depthUnit, h);
 }
 
-void DrawGaugeFrame(GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit)
+void DrawGaugeFrame(HDC hdc, GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit)
 {
+    MakeGaugeTools(hdc, tools, data);
     RECT g;
     int u, h, cyFree;
     GetGaugeGeometry(data, g, u, h, cyFree);

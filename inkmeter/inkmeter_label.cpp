@@ -2,48 +2,16 @@
 // Arial font that shrinks until the text fits, then copied opaque into the gauge picture.
 #include "inkmeter_overlay.h"
 
-void DrawPercentLabel(HWND hwnd, HDC hdc, InkMeterData &data, int depthUnit, RECT rcPlace)
-{
-    int nForm = data.nPlacement <= 0 ? LABEL_NARROW : LABEL_WIDE;
-    RECT rcStrip;
-    int xDest;
-    if (nForm == LABEL_NARROW) {
-        SetRect(&rcStrip, 0, 0, rcPlace.right - depthUnit - 6, LABEL_CY);
-        xDest = 7;
-    } else {
-        RECT rcClient;
-        GetClientRect(hwnd, &rcClient);
-        SetRect(&rcStrip, rcClient.left, 0, rcClient.right, LABEL_CY);
-        xDest = 0;
-    }
-    int cx = rcStrip.right;
-    // A gauge too narrow for any strip gets no label (and no bitmap of no width).
-    if (cx <= 0)
-        return;
-
-    HDC hdcStrip = CreateCompatibleDC(hdc);
-    HBITMAP hbmStrip = CreateCompatibleBitmap(hdc, cx, LABEL_CY);
-    HGDIOBJ hOld = SelectObject(hdcStrip, hbmStrip);
-    FillLabelStrip(hdcStrip, rcStrip, nForm);
-    char szText[256];
-    wsprintfA(szText, "%d%%", GetShownLevel(data));
-    DrawLabelText(hdcStrip, szText, data, rcStrip, nForm);
-    BitBlt(hdc, xDest, data.yLabel, cx, LABEL_CY, hdcStrip, 0, 0, SRCCOPY);
-    SelectObject(hdcStrip, hOld);
-    DeleteObject(hbmStrip);
-    DeleteDC(hdcStrip);
-}
-
 // Covers the whole strip, right and bottom edge included: white for the narrow strip, the
 // button face for the wide one.
-void FillLabelStrip(HDC hdc, const RECT &rcStrip, int nForm)
+static void FillLabelStrip(HDC hdc, const RECT &rcStrip, int nForm)
 {
     COLORREF cr = nForm == LABEL_WIDE ? GetSysColor(COLOR_BTNFACE) : RGB(255, 255, 255);
     DrawRectInColors(hdc, CreatePen(PS_SOLID, 1, cr), CreateSolidBrush(cr), rcStrip.left,
                      rcStrip.top, rcStrip.right + 1, rcStrip.bottom + 1);
 }
 
-void DrawLabelText(HDC hdc, LPCSTR pszText, InkMeterData &data, RECT &rcStrip, int nForm)
+static void DrawLabelText(HDC hdc, LPCSTR pszText, InkMeterData &data, RECT &rcStrip, int nForm)
 {
     lstrcpyA(data.szLabelFace, "Arial");
     data.nLabelPt = 9;
@@ -131,4 +99,36 @@ HFONT CreateLabelFont(HDC hdc, LPCSTR pszFace, int nPoints, int nStyle)
 
     RestoreDC(hdc, nSaved);
     return hFont;
+}
+
+void DrawPercentLabel(HWND hwnd, HDC hdc, InkMeterData &data, int depthUnit, RECT rcPlace)
+{
+    int nForm = data.nPlacement <= PLACED_ABOVE_LEVEL ? LABEL_NARROW : LABEL_WIDE;
+    RECT rcStrip;
+    int xDest;
+    if (nForm == LABEL_NARROW) {
+        SetRect(&rcStrip, 0, 0, rcPlace.right - depthUnit - 6, LABEL_CY);
+        xDest = 7;
+    } else {
+        RECT rcClient;
+        GetClientRect(hwnd, &rcClient);
+        SetRect(&rcStrip, rcClient.left, 0, rcClient.right, LABEL_CY);
+        xDest = 0;
+    }
+    int cx = rcStrip.right;
+    // A gauge too narrow for any strip gets no label (and no bitmap of no width).
+    if (cx <= 0)
+        return;
+
+    HDC hdcStrip = CreateCompatibleDC(hdc);
+    HBITMAP hbmStrip = CreateCompatibleBitmap(hdc, cx, LABEL_CY);
+    HGDIOBJ hOld = SelectObject(hdcStrip, hbmStrip);
+    FillLabelStrip(hdcStrip, rcStrip, nForm);
+    char szText[256];
+    wsprintfA(szText, "%d%%", GetShownLevel(data));
+    DrawLabelText(hdcStrip, szText, data, rcStrip, nForm);
+    BitBlt(hdc, xDest, data.yLabel, cx, LABEL_CY, hdcStrip, 0, 0, SRCCOPY);
+    SelectObject(hdcStrip, hOld);
+    DeleteObject(hbmStrip);
+    DeleteDC(hdcStrip);
 }

@@ -1,11 +1,10 @@
 // The multi-bar layout: the 3-D box split into one bar per ink of an ink set, every bar filled
-// to the lowest level of the set; code 20 in the checkered style.
+// to the lowest level of the set; IMC_COLOR_OVERLAY in the checkered style.
 #include "inkmeter.h"
 
 struct InkSet {
     int nBars;
     int nShare;  // percent of the front face per bar
-    int nSeparators;
     COLORREF acr[6];
 };
 
@@ -20,13 +19,13 @@ struct InkSet {
 
 // By ink-set code, INKSET_CYAN_PAIR to INKSET_KMCY.
 static const InkSet aInkSets[INKSET_KMCY - INKSET_CYAN_PAIR + 1] = {
-    {2, 50, 1, {CR_CYAN, CR_LIGHT_CYAN}},
-    {2, 50, 1, {CR_MAGENTA, CR_LIGHT_MAGENTA}},
-    {3, 34, 2, {CR_CYAN, CR_MAGENTA, CR_YELLOW}},
-    {4, 25, 3, {CR_CYAN, CR_YELLOW, CR_BLACK, CR_MAGENTA}},
-    {5, 20, 4, {CR_CYAN, CR_LIGHT_CYAN, CR_MAGENTA, CR_LIGHT_MAGENTA, CR_YELLOW}},
-    {6, 17, 5, {CR_CYAN, CR_LIGHT_CYAN, CR_MAGENTA, CR_LIGHT_MAGENTA, CR_DARK_YELLOW, CR_YELLOW}},
-    {4, 25, 3, {CR_BLACK, CR_MAGENTA, CR_CYAN, CR_YELLOW}},
+    {2, 50, {CR_CYAN, CR_LIGHT_CYAN}},
+    {2, 50, {CR_MAGENTA, CR_LIGHT_MAGENTA}},
+    {3, 34, {CR_CYAN, CR_MAGENTA, CR_YELLOW}},
+    {4, 25, {CR_CYAN, CR_YELLOW, CR_BLACK, CR_MAGENTA}},
+    {5, 20, {CR_CYAN, CR_LIGHT_CYAN, CR_MAGENTA, CR_LIGHT_MAGENTA, CR_YELLOW}},
+    {6, 17, {CR_CYAN, CR_LIGHT_CYAN, CR_MAGENTA, CR_LIGHT_MAGENTA, CR_DARK_YELLOW, CR_YELLOW}},
+    {4, 25, {CR_BLACK, CR_MAGENTA, CR_CYAN, CR_YELLOW}},
 };
 
 static const InkSet *FindInkSet(int nSet)
@@ -68,7 +67,7 @@ LPCSTR GetBarInkName(const InkMeterData &data, int i)
 
 static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
 {
-    if (data.nDispCode != IMC_COLOR_OVERLAY)
+    if (!IsCheckeredStyle(data))
         return CreateSolidBrush(cr);
     if (cr == CR_DARK_YELLOW || cr == CR_BLACK)
         return CreateLightCheckerBrush(hdc, cr);
@@ -78,7 +77,7 @@ static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
 // The empty parts' brush, the same for every bar.
 static HBRUSH CreateBarEmptyBrush(const InkMeterData &data)
 {
-    if (data.nDispCode == IMC_COLOR_OVERLAY)
+    if (IsCheckeredStyle(data))
         return CreateHalftoneBrush();
     return CreateSolidBrush(CR_WHITE);
 }
@@ -121,7 +120,7 @@ static void GetBarColumns(const InkMeterData &data, const RECT &body, int u, int
     int s = pSet ? pSet->nShare : 0;
     x0 = l + s * w * i / 100;
     xr = l + (i + 1) * s * w / 100;
-    if ((nSet == INKSET_CMY || nSet == INKSET_SIX) && i == nSet - 2)  // shares of 34 and 17 overshoot
+    if (pSet != NULL && i == pSet->nBars - 1)  // to the edge: shares of 34 and 17 overshoot it
         xr = l + w;
 }
 
@@ -138,22 +137,14 @@ RECT GetBarRect(const InkMeterData &data, int i)
 void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 {
     GaugeTools tools;
-    MakeGaugeTools(hdc, tools, data, data.nDispCode == IMC_COLOR_OVERLAY);
     RECT body;
     int u;
-    DrawGaugeFrame(tools, data, body, u);
-    int l = body.left;
-    int w = body.right - l - u + 1;  // the front face, columns L .. R - u
-
+    DrawGaugeFrame(hdc, tools, data, body, u);
     int nSet = data.anInk[0];
     const InkSet *pSet = FindInkSet(nSet);
-    int s = pSet ? pSet->nShare : 0;
-    DisplayFamily family = GetDisplayFamily(data);
-    int n = family == FAMILY_PAIR_BAR ? 2 : family == FAMILY_QUAD_BAR ? 4 : nSet < 2 ? 0 : nSet - 1;
-    // Outside the table every bar has share 0 and colour white, so all of them are the same
-    // one-column bar at L: drawing it once paints what drawing all of them would.
-    if (pSet == NULL && n > 1)
-        n = 1;
+    // Outside the table no bars below it; above it a bar for every value above 1, each of
+    // share 0 and colour white: all the same one-column bar at L, which drawing once paints.
+    int n = pSet != NULL ? pSet->nBars : nSet < INKSET_CYAN_PAIR ? 0 : 1;
     HBRUSH hEmpty = data.bEnabled == 0 || n == 0 ? NULL : CreateBarEmptyBrush(data);
     for (int i = 0; i < n; i++) {
         int x0, xr;
@@ -165,11 +156,11 @@ void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
     FinishGauge(hwnd, tools, body, u, data);
 
     // The bottom edge painted over the boundaries between the bars: one pixel each again.
-    int nSeparators = pSet ? pSet->nSeparators : 0;
     LineBatch lines;
     BeginPenLines(lines, tools, tools.hOutline);
-    for (int k = 1; k <= nSeparators; k++) {
-        int x = l + k * s * w / 100;
+    for (int k = 1; k < n; k++) {
+        int x, xr;
+        GetBarColumns(data, body, u, k, x, xr);  // where bar k starts
         AddLine(lines, x, body.bottom, x, body.bottom + 1);
     }
     EndLines(lines);

@@ -7,10 +7,10 @@
 
 BOOL IsLowOverlayCode(const InkMeterData &data)
 {
-    switch (data.nDispCode) {
-    case IMC_BLACK_LOW: case IMC_COLOR_LOW: case IMC_INK_LOW: case IMC_SLOT_LOW: case IMC_TANK_LOW:
+    switch (GetCodeRole(data)) {
+    case CODE_LOW:
         return TRUE;
-    case IMC_TANK_FLAT:
+    case CODE_FLAT:
         return data.bOverlayOn == 1 && data.bOverlayEmpty == 0;
     default:
         return FALSE;
@@ -19,11 +19,10 @@ BOOL IsLowOverlayCode(const InkMeterData &data)
 
 BOOL IsEmptyOverlayCode(const InkMeterData &data)
 {
-    switch (data.nDispCode) {
-    case IMC_BLACK_EMPTY: case IMC_COLOR_EMPTY: case IMC_INK_EMPTY: case IMC_SLOT_EMPTY:
-    case IMC_TANK_EMPTY:
+    switch (GetCodeRole(data)) {
+    case CODE_EMPTY:
         return TRUE;
-    case IMC_TANK_FLAT:
+    case CODE_FLAT:
         return data.bOverlayOn == 1 && data.bOverlayEmpty != 0;
     default:
         return FALSE;
@@ -33,10 +32,18 @@ BOOL IsEmptyOverlayCode(const InkMeterData &data)
 // The codes whose overlay the host switches on with bOverlayOn.
 BOOL IsFlaggedOverlayCode(const InkMeterData &data)
 {
-    switch (data.nDispCode) {
-    case IMC_SLOT_OVERLAY: case IMC_BLACK_OVERLAY: case IMC_COLOR_OVERLAY: case IMC_TANK_OVERLAY:
-    case IMC_TANK_FLAT:
-        return data.bOverlayOn != 0;
+    CodeRole role = GetCodeRole(data);
+    return (role == CODE_OVERLAY || role == CODE_FLAT) && data.bOverlayOn != 0;
+}
+
+// The label codes: the low codes of the gauges of one ink and of the pairs of bars.
+static BOOL IsLabelCode(const InkMeterData &data)
+{
+    if (GetCodeRole(data) != CODE_LOW)
+        return FALSE;
+    switch (GetDisplayFamily(data)) {
+    case FAMILY_SLOT_COLUMN: case FAMILY_SCALED_COLUMN: case FAMILY_TANK: case FAMILY_PAIR_BAR:
+        return TRUE;
     default:
         return FALSE;
     }
@@ -101,8 +108,8 @@ void SelectOverlayImage(InkMeterData &data, const RECT &rcPlace, const RECT &rcA
     data.nOverlayId = IDB_OVERLAY_CANDIDATE(nBase, IDB_OVERLAY_CANDIDATES - 1);
 }
 
-BOOL TryPlacement(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit,
-                  int nMode)
+static BOOL TryPlacement(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail,
+                         int depthUnit, int nMode)
 {
     SelectOverlayImage(data, rcPlace, rcAvail, nMode);
     if (!OverlayLoadable(data))
@@ -111,8 +118,8 @@ BOOL TryPlacement(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, 
            PlaceAboveGauge(data, rcPlace, rcAvail, depthUnit);
 }
 
-// Case 0: label and picture in the empty part of the gauge, above the level line; the low
-// picture stands below the label.
+// PLACED_ABOVE_LEVEL: label and picture in the empty part of the gauge, above the level line;
+// the low picture stands below the label.
 BOOL PlaceAboveLevel(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail)
 {
     int y0 = rcPlace.top + 2, s = data.cxOverlay;
@@ -122,13 +129,14 @@ BOOL PlaceAboveLevel(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvai
     int y = IsLowOverlayCode(data) ? y0 + LABEL_CY : y0;
     if (rcAvail.bottom - y < s)
         return FALSE;
-    data.nPlacement = 0;
+    data.nPlacement = PLACED_ABOVE_LEVEL;
     data.yOverlay = data.bAlignBottom == 1 ? rcAvail.bottom - s : y;
     return TRUE;
 }
 
-// Cases 11 to 16: the label goes under the gauge (or under the picture), the picture at the
-// top of the gauge, or both at the bottom of the window when the gauge is too short.
+// PLACED_WINDOW_BOTTOM to PLACED_LOW_PAST_GAUGE: the label goes under the gauge (or under the
+// picture), the picture at the top of the gauge, or both at the bottom of the window when the
+// gauge is too short.
 BOOL PlaceBelowGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail)
 {
     int y0 = rcPlace.top + 2, s = data.cxOverlay;
@@ -142,7 +150,7 @@ BOOL PlaceBelowGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvai
             return FALSE;
         // Written whether or not the gauge leaves room under it.
         data.yOverlay = rcAvail.bottom - LABEL_CY - s;
-        data.nPlacement = 11;
+        data.nPlacement = PLACED_WINDOW_BOTTOM;
         return rcPlace.bottom <= rcAvail.bottom - 17;
     }
     data.yOverlay = y0;
@@ -150,30 +158,31 @@ BOOL PlaceBelowGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvai
     BOOL bRoomForLow = rcAvail.bottom >= yEnd + 2 * LABEL_CY && IsLowOverlayCode(data);
     if (rcPlace.bottom < yEnd) {
         data.yLabel = yEnd;
-        data.nPlacement = 12;
+        data.nPlacement = PLACED_LABEL_UNDER_PICTURE;
         if (bRoomForLow) {
             data.yLabel = yEnd + LABEL_CY;
             data.yOverlay = y0 + LABEL_CY;
-            data.nPlacement = 14;
+            data.nPlacement = PLACED_LOW_LABEL_UNDER_PICTURE;
         }
     } else {
         data.yLabel = rcPlace.bottom + 3;
-        data.nPlacement = 13;
+        data.nPlacement = PLACED_LABEL_UNDER_GAUGE;
         if (bRoomForLow) {
             data.yOverlay = y0 + LABEL_CY;
             if (rcPlace.bottom + 3 < yEnd + LABEL_CY) {
                 data.yLabel = yEnd + LABEL_CY;
-                data.nPlacement = 16;
+                data.nPlacement = PLACED_LOW_PAST_GAUGE;
             } else {
-                data.nPlacement = 15;
+                data.nPlacement = PLACED_LOW_LABEL_UNDER_GAUGE;
             }
         }
     }
     return TRUE;
 }
 
-// Cases 21 to 25: a gauge moved to the bottom leaves its free height above it; the picture
-// goes to the bottom of the window and the label into the free height.
+// PLACED_LABEL_AT_TOP to PLACED_LABEL_OVER_PICTURE: a gauge moved to the bottom leaves its
+// free height above it; the picture goes to the bottom of the window and the label into the
+// free height.
 BOOL PlaceAboveGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit)
 {
     int d = (3 * depthUnit) / 2, s = data.cxOverlay;
@@ -184,25 +193,27 @@ BOOL PlaceAboveGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvai
     data.yLabel = 0;
     if (rcAvail.bottom - rcAvail.top - LABEL_CY < s)
         return FALSE;
-    data.nPlacement = 21;
+    data.nPlacement = PLACED_LABEL_AT_TOP;
     if (rcAvail.bottom > d + s + 17) {
         if (d + 17 < data.cyFree) {
             data.yLabel = d + 2;
-            data.nPlacement = 23;
+            data.nPlacement = PLACED_LABEL_IN_FREE;
         } else if (rcAvail.bottom - s > rcPlace.top - d) {
             data.yLabel = rcPlace.top - d - LABEL_CY;
-            data.nPlacement = 24;
+            data.nPlacement = PLACED_LABEL_OVER_GAUGE;
         } else {
             data.yLabel = rcAvail.bottom - s - LABEL_CY;
-            data.nPlacement = 25;
+            data.nPlacement = PLACED_LABEL_OVER_PICTURE;
         }
     }
     data.yOverlay = rcAvail.bottom - s;
     return TRUE;
 }
 
-// Cases 31 to 34: the picture alone wherever the window has room for it; no label strip.
-BOOL PlaceFallback(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit)
+// PLACED_ALONE_AT_TOP to PLACED_ALONE_UNDER_CAP: the picture alone wherever the window has
+// room for it; no label strip.
+static BOOL PlaceFallback(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail,
+                          int depthUnit)
 {
     int y0 = rcPlace.top + 2, d = (3 * depthUnit) / 2, s = data.cxOverlay;
     if (!OverlayLoadable(data))
@@ -210,18 +221,18 @@ BOOL PlaceFallback(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail,
     if (rcAvail.bottom - rcAvail.top < s)
         return FALSE;
     data.yOverlay = 0;
-    data.nPlacement = 31;
+    data.nPlacement = PLACED_ALONE_AT_TOP;
     if (rcAvail.bottom - y0 >= s) {
         data.yOverlay = y0;
-        data.nPlacement = 32;
+        data.nPlacement = PLACED_ALONE_AT_GAUGE;
         if (data.bAlignBottom == 0 && (rcAvail.bottom - rcAvail.top) - y0 - LABEL_CY >= s) {
             data.yOverlay = y0 + LABEL_CY;
-            data.nPlacement = 33;
+            data.nPlacement = PLACED_ALONE_BELOW_STRIP;
             if (IsFlaggedOverlayCode(data) || data.bShowLabel == 0)
                 data.yOverlay = y0;
         } else if (rcAvail.bottom - depthUnit - LABEL_CY > s) {
             data.yOverlay = d + rcAvail.top + LABEL_CY;
-            data.nPlacement = 34;
+            data.nPlacement = PLACED_ALONE_UNDER_CAP;
         }
     }
     if (data.bAlignBottom == 1)
@@ -250,35 +261,25 @@ int PlaceOverlay(HWND hwnd, InkMeterData &data, const RECT &rcPlace, int depthUn
     return PlaceFallback(data, rcPlace, rcAvail, depthUnit) ? PLACE_FALLBACK : PLACE_NONE;
 }
 
-// The label codes: a low single ink, a low slot or tank, and the low pair of bars.
 BOOL LabelWanted(const InkMeterData &data, int nResult)
 {
     if (data.bEnabled == 0 || nResult != PLACE_DONE || data.bShowLabel == 0)
         return FALSE;
-    switch (data.nDispCode) {
-    case IMC_INK_LOW: case IMC_SLOT_LOW: case IMC_TANK_LOW:
-        return TRUE;
-    case IMC_COLOR_LOW:
-        return GetDisplayFamily(data) == FAMILY_PAIR_BAR;
-    default:
-        return FALSE;
-    }
+    return IsLabelCode(data);
 }
 
 // One pass of the masked copy: the S x S top-left block of bitmap nId, at the right edge of
 // P. Only the shortened column and the tank place the picture freely; the other gauges keep
 // it under the cap, one label strip lower when a label is shown there.
-void DrawOverlayPass(HDC hdc, const InkMeterData &data, const RECT &rcPlace, int depthUnit,
-                     int nId, DWORD dwRop)
+static void DrawOverlayPass(HDC hdc, const InkMeterData &data, const RECT &rcPlace,
+                            int depthUnit, int nId, DWORD dwRop)
 {
     int s = data.cxOverlay, d = (3 * depthUnit) / 2;
     int x = rcPlace.right - s, y;
     DisplayFamily family = GetDisplayFamily(data);
     if (family == FAMILY_SCALED_COLUMN || family == FAMILY_TANK)
         y = data.yOverlay;
-    else if (data.bShowLabel != 0 &&
-             (data.nDispCode == IMC_INK_LOW ||
-              (data.nDispCode == IMC_COLOR_LOW && family == FAMILY_PAIR_BAR)))
+    else if (data.bShowLabel != 0 && IsLabelCode(data))
         y = d + 2 + LABEL_CY;
     else
         y = d + 2;

@@ -4,23 +4,8 @@
 // kept by the window from paint to paint (KeepPicture); every pen, brush and font is made and
 // deleted within its paint. Also the control's grey palette.
 #include "inkmeter.h"
-#include "qvlib.h"
 
 #define GREY_ENTRIES 64
-
-void PaintBackground(HDC hdc, RECT rc, InkMeterData *pData)
-{
-    HBRUSH hBrush = CreateSolidBrush(pData->crBack);
-    HPEN hPen = CreatePen(PS_SOLID, 1, pData->crBack);
-    HGDIOBJ hOldBrush = SelectObject(hdc, hBrush);
-    HGDIOBJ hOldPen = SelectObject(hdc, hPen);
-    // One past right and bottom: outline and fill together cover the edge pixels too.
-    Rectangle(hdc, rc.left, rc.top, rc.right + 1, rc.bottom + 1);
-    SelectObject(hdc, hOldPen);
-    SelectObject(hdc, hOldBrush);
-    DeleteObject(hPen);
-    DeleteObject(hBrush);
-}
 
 void CreateGreyPalette(HWND hwnd)
 {
@@ -108,14 +93,10 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
     RECT rc;
     GetClientRect(hwnd, &rc);  // the current size; the gauge itself keeps rcClient
     InkMeterData *pData = GetInkMeterData(hwnd);
-    HDC hdcMem = KeepPicture(pData->picture, hdc, rc.right - rc.left, rc.bottom - rc.top, FALSE);
-    // No picture of this size can be made (an empty window): the layout still runs, and
+    // Where no picture of this size can be made (an empty window) the layout still runs, and
     // records its geometry, on a memory DC of its own.
-    HDC hdcScratch = hdcMem == NULL ? CreateCompatibleDC(hdc) : NULL;
-    if (hdcScratch != NULL)
-        hdcMem = hdcScratch;
-
-    PaintBackground(hdcMem, rc, pData);
+    HDC hdcMem = BeginPicture(pData->picture, hdc, rc.right - rc.left, rc.bottom - rc.top);
+    FillBackground(hdcMem, rc, pData->crBack);
     DrawLayout(hwnd, hdcMem, pData);
 
     HPALETTE hOldPal = NULL;
@@ -127,6 +108,5 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
         BitBlt(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcMem, 0, 0, SRCCOPY);
     if (hOldPal != NULL)
         SelectPalette(hdc, hOldPal, TRUE);
-    if (hdcScratch != NULL)
-        DeleteDC(hdcScratch);
+    EndPicture(pData->picture, hdcMem);
 }

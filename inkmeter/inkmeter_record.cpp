@@ -1,27 +1,18 @@
-// The ink meter's record: creation with its defaults, destruction, WM_ENABLE and the clamping
-// of the levels.
+// The ink meter's record: creation with its defaults and its grey palette, destruction,
+// WM_ENABLE and the clamping of the levels.
 #include "inkmeter.h"
-#include "qvlib.h"
 
 InkMeterData *GetInkMeterData(HWND hwnd)
 {
-    return (InkMeterData *)GetWindowLongPtrA(hwnd, 0);
+    return (InkMeterData *)GetRecord(hwnd);
 }
 
 // Returns what WM_CREATE returns: -1 fails the creation when the record cannot be had.
 LRESULT InkMeterCreate(HWND hwnd)
 {
-    HGLOBAL hMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(InkMeterData));
-    if (hMem == NULL)
+    InkMeterData *pData = (InkMeterData *)CreateRecord(hwnd, sizeof(InkMeterData));
+    if (pData == NULL)
         return -1;
-    // Locked once for the window's whole life: the address stays valid until the free.
-    InkMeterData *pData = (InkMeterData *)GlobalLock(hMem);
-    if (pData == NULL) {
-        GlobalFree(hMem);
-        return -1;
-    }
-    SetWindowLongPtrA(hwnd, 0, (LONG_PTR)pData);
-
     for (int i = 0; i < IM_SLOTS; i++)
         pData->anInk[i] = 0;
     pData->nCtrlId = IM_NO_CTRLID;
@@ -37,6 +28,7 @@ LRESULT InkMeterCreate(HWND hwnd)
     pData->crBack = IM_CLR_KEY;  // transparent until the host sets a colour
     GetClientRect(hwnd, &pData->rcClient);
     ClampLevels(pData);
+    CreateGreyPalette(hwnd);
     return 0;
 }
 
@@ -50,10 +42,7 @@ void InkMeterDestroy(HWND hwnd)
     FreePicture(pData->picture);
     FreePicture(pData->mask);
     FreePicture(pData->work);
-    HGLOBAL hMem = GlobalHandle(pData);
-    GlobalUnlock(hMem);
-    GlobalFree(hMem);
-    SetWindowLongPtrA(hwnd, 0, 0);  // later messages find no record (see InkMeterWndProc)
+    FreeRecord(hwnd, pData);
 }
 
 void InkMeterEnable(HWND hwnd, WPARAM wParam)
@@ -70,8 +59,8 @@ void InkMeterEnable(HWND hwnd, WPARAM wParam)
 void ClampLevels(InkMeterData *pData)
 {
     for (int i = IM_FIRST_LEVEL; i <= IM_LAST_LEVEL; i++) {
-        if (pData->anInk[i] > 100)
-            pData->anInk[i] = 100;
+        if (pData->anInk[i] > IM_LEVEL_FULL)
+            pData->anInk[i] = IM_LEVEL_FULL;
         else if (pData->anInk[i] < 0)
             pData->anInk[i] = 0;
     }

@@ -1,6 +1,7 @@
 // The single-tank layout: a flat tank whose shell shades from the shadow colour at its left and
-// top edges toward the face colour, with a bevelled block of ink rising to the level; code 32
-// lays a checker veil over it, code 33 is a plain grey box with a face-coloured fill.
+// top edges toward the face colour, with a bevelled block of ink rising to the level;
+// IMC_TANK_OVERLAY lays a checker veil over it, IMC_TANK_FLAT is a plain grey box with a
+// face-coloured fill.
 #include "inkmeter.h"
 
 #define RAMP_STEPS 32
@@ -148,7 +149,8 @@ static void DrawInkBlock(HDC hdc, const InkMeterData &data, const RECT &k, int v
     DeleteObject(hBrush);
 }
 
-// Code 32: white where x + y is even, black where it is odd, over the inside of the shell.
+// IMC_TANK_OVERLAY: white where x + y is even, black where it is odd, over the inside of the
+// shell.
 static void DrawCheckerVeil(HDC hdc, const InkMeterData &data, const RECT &k)
 {
     if (data.bEnabled == 0)
@@ -163,7 +165,7 @@ static void DrawGreyBox(HDC hdc, const RECT &k)
                      k.left + 3, k.top, k.right + 1, k.bottom);
 }
 
-// Code 33: the face colour from the box's bottom inner row up to the level.
+// IMC_TANK_FLAT: the face colour from the box's bottom inner row up to the level.
 static void DrawLevelFill(HDC hdc, const InkMeterData &data, const RECT &k, int v)
 {
     if (data.bEnabled == 0)
@@ -184,7 +186,7 @@ void DrawTankGauge(HWND hwnd, HDC hdc, InkMeterData &data)
         DrawLevelFill(hdc, data, k, v);
     } else {
         DrawShell(hdc, k);
-        if (data.nDispCode != IMC_TANK_OVERLAY)
+        if (!IsCheckeredStyle(data))
             DrawInkBlock(hdc, data, k, v);
         else
             DrawCheckerVeil(hdc, data, k);

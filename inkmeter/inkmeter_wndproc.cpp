@@ -1,17 +1,12 @@
 // The ink meter's window procedure: one handler per message.
 #include "accessible.h"
 #include "inkmeter.h"
-#include "qvlib.h"
 
-static LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_CREATE: {
-        LRESULT lResult = InkMeterCreate(hwnd);
-        if (lResult == 0)
-            CreateGreyPalette(hwnd);
-        return lResult;
-    }
+    case WM_CREATE:
+        return InkMeterCreate(hwnd);
     case WM_DESTROY:
         InkMeterDestroy(hwnd);
         return 0;
@@ -43,20 +38,5 @@ static LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    // Before WM_CREATE has stored the record and after WM_DESTROY has freed it, every message
-    // goes to the default procedure.
-    InkMeterData *pData = GetInkMeterData(hwnd);
-    if (msg != WM_CREATE && pData == NULL)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    // What a screen reader reads, before and after the message: WinEvents for what changed
-    // (unless the message destroyed the control).
-    AccState before, after;
-    if (pData != NULL)
-        InkMeterAccState(pData, &before);
-    LRESULT lResult = InkMeterHandle(hwnd, msg, wParam, lParam);
-    if (pData != NULL && GetInkMeterData(hwnd) == pData) {
-        InkMeterAccState(pData, &after);
-        AccNotifyChanges(hwnd, &before, &after);
-    }
-    return lResult;
+    return ControlMessage(hwnd, KIND_INKMETER, msg, wParam, lParam);
 }

@@ -26,23 +26,25 @@ static AccObject *AccFromIface(IAccessible *This)
 // another class is not taken for the control.
 static BOOL IsLiveControl(HWND hwnd, int nKind)
 {
-    char szClass[20];
-    if (!IsWindow(hwnd) || GetClassNameA(hwnd, szClass, sizeof szClass) == 0)
-        return FALSE;
-    return lstrcmpA(szClass, nKind == KIND_TRACKBAR ? QV_TRACKBAR_CLASS : QV_INKMETER_CLASS) == 0;
+    return IsWindow(hwnd) &&
+           HasClassName(hwnd, nKind == KIND_TRACKBAR ? QV_TRACKBAR_CLASS : QV_INKMETER_CLASS);
 }
 
-// Both classes keep their record in window extra slot 0; none before WM_CREATE and after
-// WM_DESTROY.
-static BOOL GetKindState(HWND hwnd, int nKind, AccState *pState)
+void AccDescribe(int nKind, const void *pRecord, AccState *pState)
 {
-    const void *pRecord = (const void *)GetWindowLongPtrA(hwnd, 0);
-    if (pRecord == NULL)
-        return FALSE;
     if (nKind == KIND_TRACKBAR)
         TrackBarAccState((const struct tagTrackBarData *)pRecord, pState);
     else
         InkMeterAccState((const struct InkMeterData *)pRecord, pState);
+}
+
+// The record of a live control; none before WM_CREATE and after WM_DESTROY.
+static BOOL GetKindState(HWND hwnd, int nKind, AccState *pState)
+{
+    const void *pRecord = GetRecord(hwnd);
+    if (pRecord == NULL)
+        return FALSE;
+    AccDescribe(nKind, pRecord, pState);
     return TRUE;
 }
 

@@ -49,6 +49,8 @@ struct InkMeterData;
 struct tagTrackBarData;
 void InkMeterAccState(const struct InkMeterData *pData, AccState *pState);
 void TrackBarAccState(const struct tagTrackBarData *ptb, AccState *pState);
+// The description of a control of the given kind from its record.
+void AccDescribe(int nKind, const void *pRecord, AccState *pState);
 
 // WM_GETOBJECT of a control of the given kind: OBJID_CLIENT gets a new object of ours (through
 // LresultFromObject), every other object id the default procedure's answer.

@@ -1,7 +1,7 @@
 // Drawing helpers of both painters: the off-screen pictures that a window keeps from paint to
-// paint, separate lines drawn in batches, and the checker pattern of the checkered and pressed
-// looks.
-#include "qvlib.h"
+// paint, the pens and selections of one paint, lines (separate ones drawn in batches), filled
+// rectangles, and the checker pattern of the checkered and pressed looks.
+#include "drawing.h"
 
 static BOOL IsPaletteDevice(HDC hdc)
 {
@@ -60,6 +60,103 @@ void FreePicture(KeptPicture &pic)
     pic.hdc = NULL;
     pic.hbm = NULL;
     pic.hbmOld = NULL;
+}
+
+HDC BeginPicture(KeptPicture &pic, HDC hdcPaint, int cx, int cy)
+{
+    HDC hdc = KeepPicture(pic, hdcPaint, cx, cy, FALSE);
+    return hdc != NULL ? hdc : CreateCompatibleDC(hdcPaint);
+}
+
+void EndPicture(const KeptPicture &pic, HDC hdcPicture)
+{
+    if (hdcPicture != pic.hdc)
+        DeleteDC(hdcPicture);
+}
+
+void BeginTools(PaintTools &tools, HDC hdc)
+{
+    tools.hdc = hdc;
+    tools.crFace = GetSysColor(COLOR_BTNFACE);
+    tools.crShadow = GetSysColor(COLOR_BTNSHADOW);
+    tools.crHighlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    tools.crText = GetSysColor(COLOR_WINDOWTEXT);
+    tools.hFace = CreatePen(PS_SOLID, 1, tools.crFace);
+    tools.hShadow = CreatePen(PS_SOLID, 1, tools.crShadow);
+    tools.hHighlight = CreatePen(PS_SOLID, 1, tools.crHighlight);
+    tools.hText = CreatePen(PS_SOLID, 1, tools.crText);
+    tools.hPen = NULL;
+    tools.hBrush = NULL;
+    tools.hOldPen = NULL;
+    tools.hOldBrush = NULL;
+}
+
+void EndTools(PaintTools &tools)
+{
+    if (tools.hOldPen != NULL)
+        SelectObject(tools.hdc, tools.hOldPen);
+    if (tools.hOldBrush != NULL)
+        SelectObject(tools.hdc, tools.hOldBrush);
+    DeleteObject(tools.hFace);
+    DeleteObject(tools.hShadow);
+    DeleteObject(tools.hHighlight);
+    DeleteObject(tools.hText);
+}
+
+// Selects hObject unless it is the DC's already; the first object it replaces is the DC's own.
+static void UseObject(HDC hdc, HGDIOBJ hObject, HGDIOBJ &hCurrent, HGDIOBJ &hOwn)
+{
+    if (hCurrent == hObject)
+        return;
+    HGDIOBJ hOld = SelectObject(hdc, hObject);
+    if (hOwn == NULL)
+        hOwn = hOld;
+    hCurrent = hObject;
+}
+
+void UsePen(PaintTools &tools, HPEN hPen)
+{
+    UseObject(tools.hdc, hPen, tools.hPen, tools.hOldPen);
+}
+
+void UseBrush(PaintTools &tools, HBRUSH hBrush)
+{
+    UseObject(tools.hdc, hBrush, tools.hBrush, tools.hOldBrush);
+}
+
+void BeginPenLines(LineBatch &lines, PaintTools &tools, HPEN hPen)
+{
+    UsePen(tools, hPen);
+    BeginLines(lines, tools.hdc);
+}
+
+void DrawLine(HDC hdc, int x0, int y0, int x1, int y1)
+{
+    MoveToEx(hdc, x0, y0, NULL);
+    LineTo(hdc, x1, y1);
+}
+
+void DrawRectInColors(HDC hdc, HPEN hPen, HBRUSH hBrush, int l, int t, int r, int b)
+{
+    HGDIOBJ hOldPen = hPen ? SelectObject(hdc, hPen) : NULL;
+    HGDIOBJ hOldBrush = hBrush ? SelectObject(hdc, hBrush) : NULL;
+    Rectangle(hdc, l, t, r, b);
+    if (hOldBrush)
+        SelectObject(hdc, hOldBrush);
+    if (hOldPen)
+        SelectObject(hdc, hOldPen);
+    if (hBrush)
+        DeleteObject(hBrush);
+    if (hPen)
+        DeleteObject(hPen);
+}
+
+void FillBackground(HDC hdc, const RECT &rc, COLORREF cr)
+{
+    HPEN hPen = CreatePen(PS_SOLID, 1, cr);
+    HBRUSH hBrush = CreateSolidBrush(cr);
+    // One past right and bottom: outline and fill together cover the edge pixels too.
+    DrawRectInColors(hdc, hPen, hBrush, rc.left, rc.top, rc.right + 1, rc.bottom + 1);
 }
 
 void BeginLines(LineBatch &batch, HDC hdc)

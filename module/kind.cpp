@@ -2,12 +2,17 @@
 // their repaint through the parent.
 #include "qvlib.h"
 
-int GetControlKind(HWND hwnd)
+BOOL HasClassName(HWND hwnd, LPCSTR pszClass)
 {
     char szClass[20];
     szClass[0] = 0;
     GetClassNameA(hwnd, szClass, sizeof szClass);
-    return lstrcmpA(szClass, QV_TRACKBAR_CLASS) == 0 ? KIND_TRACKBAR : KIND_INKMETER;
+    return lstrcmpA(szClass, pszClass) == 0;
+}
+
+int GetControlKind(HWND hwnd)
+{
+    return HasClassName(hwnd, QV_TRACKBAR_CLASS) ? KIND_TRACKBAR : KIND_INKMETER;
 }
 
 void PaintControl(HWND hwnd, HDC hdc)

@@ -74,9 +74,10 @@ def main():
     names = list(dict.fromkeys(n for t in TARGETS for n in list(med[t]) + list(err[t])))
     print()
     print("Medians in ns per iteration (real time), every target in this run")
-    print(f"{'benchmark':32} " + " ".join(f"{WHERE[t][0]:>12}" for t in TARGETS))
+    wn = max([len("benchmark")] + [len(n) for n in names])
+    print(f"{'benchmark':{wn}} " + " ".join(f"{WHERE[t][0]:>12}" for t in TARGETS))
     for n in names:
-        print(f"{n:32} " + " ".join(f"{fmt(med[t].get(n)):>12}" for t in TARGETS))
+        print(f"{n:{wn}} " + " ".join(f"{fmt(med[t].get(n)):>12}" for t in TARGETS))
 
     failed = [(t, n, m) for t in TARGETS for n, m in err[t].items()]
     if failed:
@@ -85,7 +86,8 @@ def main():
             print(f"FAILED {n} ({WHERE[t][0]}): {m}, in {WHERE[t][1]}")
 
     print()
-    print(f"{'goal':72} {'figure':>10} {'against':>10} {'ratio':>7} {'goal':>7}  met")
+    wg = max(len(g[0]) for g in GOALS)
+    print(f"{'goal':{wg}} {'figure':>10} {'against':>10} {'ratio':>7} {'goal':>7}  met")
     met = 0
     for label, (ta, a), (tb, b), limit in GOALS:
         va, vb = med[ta].get(a), med[tb].get(b)
@@ -93,7 +95,7 @@ def main():
         ok = r is not None and r <= limit
         met += ok
         rs = "-" if r is None else f"{r:.2f}"
-        print(f"{label:72} {fmt(va):>10} {fmt(vb):>10} {rs:>7} {'<= ' + format(limit, 'g'):>7}  {'yes' if ok else 'NO'}")
+        print(f"{label:{wg}} {fmt(va):>10} {fmt(vb):>10} {rs:>7} {'<= ' + format(limit, 'g'):>7}  {'yes' if ok else 'NO'}")
     print(f"\n{met} of {len(GOALS)} goals met")
     return 1 if failed else 0
 

@@ -2,6 +2,7 @@
 #ifndef QV_TRACKBAR_TRACKBAR_H
 #define QV_TRACKBAR_TRACKBAR_H
 
+#include "drawing.h"
 #include "qvlib.h"
 
 // Kinds of move for MoveThumb.
@@ -70,57 +71,38 @@ static inline BOOL IsNegativeSpan(const TrackBarData *ptb)
     return WrapAdd(ptb->nOrigin, ptb->nMax) < WrapAdd(ptb->nOrigin, ptb->nMin);
 }
 
+// Record (trackbar_record.cpp).
 TrackBarData *GetTrackBarData(HWND hwnd);
+LRESULT TrackBarCreate(HWND hwnd, const CREATESTRUCTA *pcs);
+void TrackBarDestroy(HWND hwnd);
+void TrackBarEnable(HWND hwnd, WPARAM wParam);
 
 // Geometry (trackbar_geometry.cpp).
 void TrackBarInitData(HWND hwnd, TrackBarData *ptb);
 void TrackBarSetRange(TrackBarData *ptb, int nKind, UINT uValue);  // kind TBC_SETRANGE or TBC_SETRANGEMAX
 void TrackBarRescale(HWND hwnd, TrackBarData *ptb);
-void DistributeSpare(TrackBarData *ptb, int nSpare);
-int CountExtraPixels(const TrackBarData *ptb, int nValue);
 int ValueToPixel(const TrackBarData *ptb, int nValue, int nOffset);
 long long NextColumnValue(const TrackBarData *ptb, int nValue);
 int NearestValue(const TrackBarData *ptb, int nOffset);
 void GetThumbRect(const TrackBarData *ptb, RECT *prc);
 void GetMoveBand(const TrackBarData *ptb, int nFrom, int nTo, RECT *prc);
 
-// Commands and moves (trackbar_command.cpp).
+// Commands, moves and the notification (trackbar_command.cpp).
 LRESULT TrackBarCommand(HWND hwnd, UINT uCode, LPARAM lParam);
-BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind);
 void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection);
-void NotifyParent(HWND hwnd, TrackBarData *ptb);
 
-// Painting (trackbar_paint.cpp). The pens of one paint, one per system colour, with the two
-// colours that the pressed thumb's dither takes.
-struct TrackPens {
-    HPEN hShadow, hHighlight, hText, hFace;
-    COLORREF crHighlight, crFace;
-};
-void DrawChannel(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
-void DrawTicks(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
-void DrawThumb(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
-void FillThumbPlain(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
-void FillThumbPressed(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
-void DrawThumbOutline(const TrackBarData *ptb, HDC hdc, const TrackPens &pens);
-void DrawTrackFocus(const TrackBarData *ptb, HDC hdc);
-
-// Mouse, keyboard, timer and focus (trackbar_input.cpp).
+// Input: mouse, keyboard, timer and focus (trackbar_input.cpp).
 void TrackBarLButtonDown(HWND hwnd, LPARAM lParam);
 void TrackBarMouseMove(HWND hwnd, WPARAM wParam);
 void TrackBarLButtonUp(HWND hwnd);
 void TrackBarCaptureChanged(HWND hwnd);
 void TrackBarKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam);
-void TrackBarArrowKey(HWND hwnd, TrackBarData *ptb, UINT vk, LPARAM lParam);
 void TrackBarKeyUp(HWND hwnd, WPARAM wParam);
 void TrackBarTimer(HWND hwnd);
-void StopRepeat(HWND hwnd, TrackBarData *ptb);
 void TrackBarFocus(HWND hwnd, UINT msg);
 void TrackBarCancel(HWND hwnd, TrackBarData *ptb);
 
 // The message-filter hook (trackbar_hook.cpp).
 void InstallKeyHook(HWND hwnd, HINSTANCE hInst);
-LRESULT CALLBACK TrackBarMsgFilterProc(int nCode, WPARAM wParam, LPARAM lParam);
-BOOL ForwardArrowKey(const MSG *pmsg);
-BOOL IsTrackBarWindow(HWND hwnd);
 
 #endif

@@ -52,10 +52,10 @@ LRESULT TrackBarCommand(HWND hwnd, UINT uCode, LPARAM lParam)
         ptb->nTickFreq = nArg;
         return 0;
     case TBC_STEP:
-        if (nArg == 0)
-            MoveAndNotify(hwnd, ptb, MOVE_LINE, 1);   // toward the minimum
-        else if (nArg == 1)
-            MoveAndNotify(hwnd, ptb, MOVE_LINE, -1);  // toward the maximum
+        if (nArg == TBSTEP_TOWARD_MIN)
+            MoveAndNotify(hwnd, ptb, MOVE_LINE, 1);
+        else if (nArg == TBSTEP_TOWARD_MAX)
+            MoveAndNotify(hwnd, ptb, MOVE_LINE, -1);
         return 0;
     case TBC_GETRANGEMAX:
         return WrapAdd(ptb->nOrigin, ptb->nMax);
@@ -70,7 +70,7 @@ LRESULT TrackBarCommand(HWND hwnd, UINT uCode, LPARAM lParam)
 // A negative direction moves toward the maximum, zero or a positive one toward the minimum.
 // While the thumb is dragged, -nDirection is the pointer's distance from the thumb and every
 // kind of move goes to the value nearest to the pointer.
-BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind)
+static BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind)
 {
     int nSign;
     if (IsNegativeSpan(ptb))
@@ -117,15 +117,9 @@ BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind)
     return TRUE;
 }
 
-void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection)
-{
-    if (MoveThumb(ptb, nDirection, nKind))
-        NotifyParent(hwnd, ptb);
-}
-
 // Repaints the band the thumb crossed at once, then tells the parent: its WM_HSCROLL handler
 // sees the new position and the new picture.
-void NotifyParent(HWND hwnd, TrackBarData *ptb)
+static void NotifyParent(HWND hwnd, TrackBarData *ptb)
 {
     RECT rc;
     if (ptb->nPos == ptb->nPrevPos)
@@ -138,4 +132,10 @@ void NotifyParent(HWND hwnd, TrackBarData *ptb)
         SendMessageA(hParent, WM_HSCROLL, MAKEWPARAM(wPos, TBN_ALTLAYOUT), (LPARAM)hwnd);
     else
         SendMessageA(hParent, WM_HSCROLL, 0, MAKELPARAM(wPos, (WORD)(UINT_PTR)hwnd));
+}
+
+void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection)
+{
+    if (MoveThumb(ptb, nDirection, nKind))
+        NotifyParent(hwnd, ptb);
 }

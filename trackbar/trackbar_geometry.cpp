@@ -58,6 +58,36 @@ void TrackBarSetRange(TrackBarData *ptb, int nKind, UINT uValue)
     ptb->nMin = 0;
 }
 
+// Spreads the spare pixels over the range: in up to three passes, every multiple of the
+// pass's interval gets one more pixel before it. The spare pixels are always fewer than the
+// span, so each interval is at least 1.
+static void DistributeSpare(TrackBarData *ptb, int nSpare)
+{
+    int *apStep[3] = {&ptb->nExtraStep1, &ptb->nExtraStep2, &ptb->nExtraStep3};
+    int nSpan = ptb->nMax;
+    int r = nSpare;
+    if (nSpan <= 0)
+        return;
+    for (int i = 0; i < 3 && r > 0; i++) {
+        if (r == 1) {
+            // The last single pixel is not placed; the channel is drawn a pixel shorter.
+            *apStep[i] = 0;
+            ptb->bSparePixel = TRUE;
+            return;
+        }
+        int k = nSpan / r;
+        if (k < 1)
+            k = 1;
+        while (nSpan / k > r)
+            k++;
+        *apStep[i] = k;
+        int nPlaced = nSpan / k;
+        if (r <= nPlaced)
+            return;
+        r -= nPlaced;
+    }
+}
+
 void TrackBarRescale(HWND hwnd, TrackBarData *ptb)
 {
     RECT rc;
@@ -94,37 +124,7 @@ void TrackBarRescale(HWND hwnd, TrackBarData *ptb)
         DistributeSpare(ptb, nSpare);
 }
 
-// Spreads the spare pixels over the range: in up to three passes, every multiple of the
-// pass's interval gets one more pixel before it. The spare pixels are always fewer than the
-// span, so each interval is at least 1.
-void DistributeSpare(TrackBarData *ptb, int nSpare)
-{
-    int *apStep[3] = {&ptb->nExtraStep1, &ptb->nExtraStep2, &ptb->nExtraStep3};
-    int nSpan = ptb->nMax;
-    int r = nSpare;
-    if (nSpan <= 0)
-        return;
-    for (int i = 0; i < 3 && r > 0; i++) {
-        if (r == 1) {
-            // The last single pixel is not placed; the channel is drawn a pixel shorter.
-            *apStep[i] = 0;
-            ptb->bSparePixel = TRUE;
-            return;
-        }
-        int k = nSpan / r;
-        if (k < 1)
-            k = 1;
-        while (nSpan / k > r)
-            k++;
-        *apStep[i] = k;
-        int nPlaced = nSpan / k;
-        if (r <= nPlaced)
-            return;
-        r -= nPlaced;
-    }
-}
-
-int CountExtraPixels(const TrackBarData *ptb, int nValue)
+static int CountExtraPixels(const TrackBarData *ptb, int nValue)
 {
     const int anStep[3] = {ptb->nExtraStep1, ptb->nExtraStep2, ptb->nExtraStep3};
     UINT uCount = 0;

@@ -3,28 +3,12 @@
 // they are meant for before the dialog manager sees them.
 #include "trackbar.h"
 
-// One hook per track bar window, for the creating thread only.
-void InstallKeyHook(HWND hwnd, HINSTANCE hInst)
-{
-    GetTrackBarData(hwnd)->hHook =
-        SetWindowsHookExA(WH_MSGFILTER, TrackBarMsgFilterProc, hInst, GetCurrentThreadId());
-}
-
-// The message always goes on to the dialog manager. Once a left or up arrow has been
-// forwarded, the code becomes -1, so the later track bar hooks in the chain pass it on
-// without forwarding it again.
-LRESULT CALLBACK TrackBarMsgFilterProc(int nCode, WPARAM wParam, LPARAM lParam)
-{
-    if (nCode >= 0 && ForwardArrowKey((const MSG *)lParam))
-        nCode = -1;
-    return CallNextHookEx(NULL, nCode, wParam, lParam);
-}
-
 // The right and down arrows are forwarded by every hook in the chain; the repeat machine's
-// state makes the repeated key-downs harmless.
-BOOL ForwardArrowKey(const MSG *pmsg)
+// state makes the repeated key-downs harmless. Any track bar of the thread is served, not only
+// the hook's own.
+static BOOL ForwardArrowKey(const MSG *pmsg)
 {
-    if (!IsTrackBarWindow(pmsg->hwnd) || pmsg->message != WM_KEYDOWN)
+    if (GetControlKind(pmsg->hwnd) != KIND_TRACKBAR || pmsg->message != WM_KEYDOWN)
         return FALSE;
     switch (pmsg->wParam) {
     case VK_LEFT:
@@ -40,11 +24,19 @@ BOOL ForwardArrowKey(const MSG *pmsg)
     }
 }
 
-// By class name, so any track bar of the thread matches, not only the hook's own.
-BOOL IsTrackBarWindow(HWND hwnd)
+// The message always goes on to the dialog manager. Once a left or up arrow has been
+// forwarded, the code becomes -1, so the later track bar hooks in the chain pass it on
+// without forwarding it again.
+static LRESULT CALLBACK TrackBarMsgFilterProc(int nCode, WPARAM wParam, LPARAM lParam)
 {
-    char szClass[20];
-    szClass[0] = 0;
-    GetClassNameA(hwnd, szClass, sizeof szClass);
-    return lstrcmpA(szClass, QV_TRACKBAR_CLASS) == 0;
+    if (nCode >= 0 && ForwardArrowKey((const MSG *)lParam))
+        nCode = -1;
+    return CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+// One hook per track bar window, for the creating thread only.
+void InstallKeyHook(HWND hwnd, HINSTANCE hInst)
+{
+    GetTrackBarData(hwnd)->hHook =
+        SetWindowsHookExA(WH_MSGFILTER, TrackBarMsgFilterProc, hInst, GetCurrentThreadId());
 }

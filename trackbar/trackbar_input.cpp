@@ -4,6 +4,9 @@
 // Bit 30 of the key data: the key was already down (the keyboard's own repeat).
 #define KEY_WAS_DOWN 0x40000000u
 
+static void TrackBarArrowKey(HWND hwnd, TrackBarData *ptb, UINT vk, LPARAM lParam);
+static void StopRepeat(HWND hwnd, TrackBarData *ptb);
+
 // A press on the thumb starts a drag; anywhere else it makes one page step toward the click.
 void TrackBarLButtonDown(HWND hwnd, LPARAM lParam)
 {
@@ -120,7 +123,7 @@ static int ArrowDirection(UINT vk)
 // The repeat machine: the first step comes with the key-down; the keyboard's first repeat
 // starts the 100 ms timer, which makes every later step whatever the keyboard's repeat rate.
 // The three tests run in order, each on the state the previous one left.
-void TrackBarArrowKey(HWND hwnd, TrackBarData *ptb, UINT vk, LPARAM lParam)
+static void TrackBarArrowKey(HWND hwnd, TrackBarData *ptb, UINT vk, LPARAM lParam)
 {
     BOOL bWasDown = ((DWORD)lParam & KEY_WAS_DOWN) != 0;
     if (ptb->nRepeatState == RS_IDLE) {
@@ -191,7 +194,7 @@ void TrackBarTimer(HWND hwnd)
         MoveAndNotify(hwnd, ptb, MOVE_LINE, nDirection);
 }
 
-void StopRepeat(HWND hwnd, TrackBarData *ptb)
+static void StopRepeat(HWND hwnd, TrackBarData *ptb)
 {
     ptb->nRepeatState = RS_IDLE;
     ptb->vkRepeat = 0;

@@ -7,79 +7,28 @@
 
 #define CLR_TRACKBACK RGB(0, 128, 128)
 
-static void Line(HDC hdc, int x1, int y1, int x2, int y2)
-{
-    MoveToEx(hdc, x1, y1, NULL);
-    LineTo(hdc, x2, y2);
-}
-
-void TrackBarPaint(HWND hwnd, HDC hdc)
-{
-    TrackBarData *ptb = GetTrackBarData(hwnd);
-    RECT rc;
-    GetClientRect(hwnd, &rc);
-    HDC hdcMem = KeepPicture(ptb->picture, hdc, rc.right - rc.left, rc.bottom - rc.top, FALSE);
-    // No picture of this size can be made (an empty window): a memory DC of its own instead.
-    HDC hdcScratch = hdcMem == NULL ? CreateCompatibleDC(hdc) : NULL;
-    if (hdcScratch != NULL)
-        hdcMem = hdcScratch;
-
-    // One pen per colour for the whole paint, the colours read now.
-    TrackPens pens;
-    pens.crFace = GetSysColor(COLOR_BTNFACE);
-    pens.crHighlight = GetSysColor(COLOR_BTNHIGHLIGHT);
-    pens.hFace = CreatePen(PS_SOLID, 1, pens.crFace);
-    pens.hHighlight = CreatePen(PS_SOLID, 1, pens.crHighlight);
-    pens.hShadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    pens.hText = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWTEXT));
-
-    // An opaque background, also inside the thumb and the channel.
-    HPEN hBackPen = CreatePen(PS_SOLID, 1, CLR_TRACKBACK);
-    HBRUSH hBackBrush = CreateSolidBrush(CLR_TRACKBACK);
-    HGDIOBJ hpenOld = SelectObject(hdcMem, hBackPen);
-    HGDIOBJ hbrOld = SelectObject(hdcMem, hBackBrush);
-    Rectangle(hdcMem, rc.left, rc.top, rc.right + 1, rc.bottom + 1);
-    SelectObject(hdcMem, hbrOld);
-
-    DrawChannel(ptb, hdcMem, pens);
-    DrawTicks(ptb, hdcMem, pens);
-    DrawThumb(ptb, hdcMem, pens);
-    SelectObject(hdcMem, hpenOld);
-    DrawTrackFocus(ptb, hdcMem);
-
-    BitBlt(hdc, rc.left, rc.top, rc.right, rc.bottom, hdcMem, 0, 0, SRCCOPY);
-    DeleteObject(hBackBrush);
-    DeleteObject(hBackPen);
-    DeleteObject(pens.hFace);
-    DeleteObject(pens.hHighlight);
-    DeleteObject(pens.hShadow);
-    DeleteObject(pens.hText);
-    if (hdcScratch != NULL)
-        DeleteDC(hdcScratch);
-}
-
 // Four rows around yChannel between the thumb zone's halves of the creation-time client;
 // the row below the centre line keeps the background.
-void DrawChannel(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
+static void DrawChannel(const TrackBarData *ptb, PaintTools &tools)
 {
+    HDC hdc = tools.hdc;
     int h = ptb->cxThumbZone / 2;
     int xl = ptb->rcClient.left + h;
     int xr = ptb->rcClient.right - h - ptb->bSparePixel;
     int y = ptb->yChannel;
 
-    SelectObject(hdc, pens.hShadow);
+    UsePen(tools, tools.hShadow);
     const POINT aptShadow[3] = {{xr, y - 1}, {xl, y - 1}, {xl, y + 2}};
     Polyline(hdc, aptShadow, 3);
 
-    SelectObject(hdc, pens.hHighlight);
     LineBatch lines;
-    BeginLines(lines, hdc);
+    BeginPenLines(lines, tools, tools.hHighlight);
     AddLine(lines, xl, y + 2, xr + 1, y + 2);
     AddLine(lines, xr, y - 1, xr, y + 2);
     EndLines(lines);
 
-    SelectObject(hdc, pens.hText);
-    Line(hdc, xl + 1, y, xr - 1, y);
+    UsePen(tools, tools.hText);
+    DrawLine(hdc, xl + 1, y, xr - 1, y);
 }
 
 // Short ticks of three pixels on the columns xFirst to xLast: one vertical line, or three
@@ -96,12 +45,11 @@ static void DrawTickRun(LineBatch &lines, int xFirst, int xLast, int yt)
 
 // Short ticks (three pixels) at every multiple of nTickFreq below the maximum when bTicks is
 // exactly 1; long ticks (four pixels) at both ends and at a mark above the minimum.
-void DrawTicks(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
+static void DrawTicks(const TrackBarData *ptb, PaintTools &tools)
 {
     int yt = ptb->yChannel - ptb->cyThumbBottom + 14;
-    SelectObject(hdc, pens.hText);
     LineBatch lines;
-    BeginLines(lines, hdc);
+    BeginPenLines(lines, tools, tools.hText);
     if (ptb->bTicks == 1 && ptb->nTickFreq != 0 && !IsNegativeSpan(ptb)) {
         // The multiples of the interval from the minimum; an interval of 0 has none. Values
         // sharing a column (the compressed scale) draw one tick: after each tick the loop goes
@@ -138,26 +86,15 @@ void DrawTicks(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
     EndLines(lines);
 }
 
-// Pressed and disabled thumbs share the dithered body.
-void DrawThumb(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
-{
-    if (ptb->bDragging != 1 && ptb->bEnabled != 0)
-        FillThumbPlain(ptb, hdc, pens);
-    else
-        FillThumbPressed(ptb, hdc, pens);
-    DrawThumbOutline(ptb, hdc, pens);
-}
-
 // Covers the channel where it passes under the thumb; the rest of the inside shows the
 // background.
-void FillThumbPlain(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
+static void FillThumbPlain(const TrackBarData *ptb, PaintTools &tools)
 {
     int x = ptb->xThumb;
     int y = ptb->yChannel;
     int a = ptb->cxThumbInset;
-    SelectObject(hdc, pens.hFace);
     LineBatch lines;
-    BeginLines(lines, hdc);
+    BeginPenLines(lines, tools, tools.hFace);
     for (int i = -1; i <= 2; i++)
         AddLine(lines, x + a - 4, y + i, x - a + 4, y + i);
     EndLines(lines);
@@ -170,8 +107,9 @@ void FillThumbPlain(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
 // pixels at x + b - 4 + 2j, and the colours swap on every row, so light lies where the sum of
 // the coordinates has the parity of x + y: one fill with a checker pattern brush, light where
 // its 1 bits paint the DC's background colour and grey where its 0 bits paint the text colour.
-void FillThumbPressed(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
+static void FillThumbPressed(const TrackBarData *ptb, PaintTools &tools)
 {
+    HDC hdc = tools.hdc;
     int x = ptb->xThumb;
     int y = ptb->yChannel;
     int a = ptb->cxThumbInset;
@@ -180,8 +118,8 @@ void FillThumbPressed(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
     int l = x + b - 5, t = y + b - 6, r = x - b + 5, bottom = y - a + 8;
     if (l < r && t < bottom) {
         HBRUSH hDither = CreateCheckerPatternBrush(((x + y) & 1) != 0);
-        COLORREF crOldBk = SetBkColor(hdc, pens.crHighlight);
-        COLORREF crOldText = SetTextColor(hdc, pens.crFace);
+        COLORREF crOldBk = SetBkColor(hdc, tools.crHighlight);
+        COLORREF crOldText = SetTextColor(hdc, tools.crFace);
         HGDIOBJ hOld = SelectObject(hdc, hDither);
         PatBlt(hdc, l, t, r - l, bottom - t, PATCOPY);
         SelectObject(hdc, hOld);
@@ -189,9 +127,8 @@ void FillThumbPressed(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
         SetBkColor(hdc, crOldBk);
         DeleteObject(hDither);
     }
-    SelectObject(hdc, pens.hHighlight);
     LineBatch lines;
-    BeginLines(lines, hdc);
+    BeginPenLines(lines, tools, tools.hHighlight);
     int nCount = 3;
     for (int s = 8 - a; s < 11 - c; s++, nCount--) {
         for (int j = 0; j < nCount; j++)
@@ -202,8 +139,9 @@ void FillThumbPressed(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
 
 // A light top and left edge, a dark right edge and two diagonals meeting in the point. The
 // lower ends of both sides use the horizontal inset.
-void DrawThumbOutline(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
+static void DrawThumbOutline(const TrackBarData *ptb, PaintTools &tools)
 {
+    HDC hdc = tools.hdc;
     int x = ptb->xThumb;
     int y = ptb->yChannel;
     int a = ptb->cxThumbInset;
@@ -216,19 +154,48 @@ void DrawThumbOutline(const TrackBarData *ptb, HDC hdc, const TrackPens &pens)
     const POINT aptShadow[3] = {{x - a + 4, y + b - 7}, {x - a + 4, y - a + 7}, {x - 1, y - c + 12}};
     const POINT aptText[3] = {{x - a + 5, y + b - 8}, {x - a + 5, y - a + 7}, {x - 1, y - c + 13}};
 
-    SelectObject(hdc, pens.hHighlight);
+    UsePen(tools, tools.hHighlight);
     Polyline(hdc, aptHighlight, 4);
-    SelectObject(hdc, pens.hFace);
+    UsePen(tools, tools.hFace);
     Polyline(hdc, aptFace, 4);
-    SelectObject(hdc, pens.hShadow);
+    UsePen(tools, tools.hShadow);
     Polyline(hdc, aptShadow, 3);
-    SelectObject(hdc, pens.hText);
+    UsePen(tools, tools.hText);
     Polyline(hdc, aptText, 3);
 }
 
+// Pressed and disabled thumbs share the dithered body.
+static void DrawThumb(const TrackBarData *ptb, PaintTools &tools)
+{
+    if (ptb->bDragging != 1 && ptb->bEnabled != 0)
+        FillThumbPlain(ptb, tools);
+    else
+        FillThumbPressed(ptb, tools);
+    DrawThumbOutline(ptb, tools);
+}
+
 // The dotted rectangle along the edge of the whole control as it was at creation.
-void DrawTrackFocus(const TrackBarData *ptb, HDC hdc)
+static void DrawTrackFocus(const TrackBarData *ptb, HDC hdc)
 {
     if (ptb->bFocus == 1)
         DrawFocusRect(hdc, &ptb->rcClient);
+}
+
+void TrackBarPaint(HWND hwnd, HDC hdc)
+{
+    TrackBarData *ptb = GetTrackBarData(hwnd);
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    HDC hdcMem = BeginPicture(ptb->picture, hdc, rc.right - rc.left, rc.bottom - rc.top);
+    // An opaque background, also inside the thumb and the channel.
+    FillBackground(hdcMem, rc, CLR_TRACKBACK);
+    PaintTools tools;  // one pen per colour for the whole paint, the colours read now
+    BeginTools(tools, hdcMem);
+    DrawChannel(ptb, tools);
+    DrawTicks(ptb, tools);
+    DrawThumb(ptb, tools);
+    EndTools(tools);
+    DrawTrackFocus(ptb, hdcMem);
+    BitBlt(hdc, rc.left, rc.top, rc.right, rc.bottom, hdcMem, 0, 0, SRCCOPY);
+    EndPicture(ptb->picture, hdcMem);
 }

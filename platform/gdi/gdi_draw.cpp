@@ -60,18 +60,30 @@ POINT ToSurface(Dc *dc, int x, int y)
     return POINT{p.x + dc->origin.x, p.y + dc->origin.y};
 }
 
+// Up to kLocal items on the stack, more on the heap: no allocation for the polygons and
+// crossings of ordinary shapes.
+template <class T, int kLocal> struct SmallBuffer {
+    T local[kLocal];
+    std::vector<T> heap;
+    T *Get(size_t n)
+    {
+        if (n <= (size_t)kLocal) return local;
+        heap.resize(n);
+        return heap.data();
+    }
+};
+
 // Alternate or winding fill of a polygon by scan lines: a pixel is filled when its centre
 // (integer coordinates) lies inside; points on a left or top edge are inside, on a right or
 // bottom edge outside. Calls span(y, x0, x1) for each run [x0, x1) of rows [yLo, yHi).
 template <class F>
-void PolygonSpans(const std::vector<POINT> &pts, int mode, int yLo, int yHi, F span)
+void PolygonSpans(const POINT *pts, int n, int mode, int yLo, int yHi, F span)
 {
-    int n = (int)pts.size();
     if (n < 3) return;
     int ymin = pts[0].y, ymax = pts[0].y;
-    for (const POINT &p : pts) {
-        ymin = std::min<int>(ymin, p.y);
-        ymax = std::max<int>(ymax, p.y);
+    for (int i = 1; i < n; i++) {
+        ymin = std::min<int>(ymin, pts[i].y);
+        ymax = std::max<int>(ymax, pts[i].y);
     }
     ymin = std::max(ymin, yLo);
     ymax = std::min(ymax, yHi);
@@ -81,7 +93,9 @@ void PolygonSpans(const std::vector<POINT> &pts, int mode, int yLo, int yHi, F s
         int yTop, yEnd, dir;
         long long x, fl, rem, den, stepQ, stepR;
     };
-    std::vector<Edge> edges;
+    SmallBuffer<Edge, 16> edgeStore;
+    Edge *edges = edgeStore.Get((size_t)n);
+    int nEdges = 0;
     for (int i = 0; i < n; i++) {
         POINT p = pts[i], q = pts[(i + 1) % n];
         if (p.y == q.y) continue;
@@ -89,7 +103,7 @@ void PolygonSpans(const std::vector<POINT> &pts, int mode, int yLo, int yHi, F s
         if (p.y > q.y) std::swap(p, q);
         int y0 = std::max<int>(p.y, ymin);
         if (y0 >= q.y || y0 >= ymax) continue;
-        Edge e;
+        Edge &e = edges[nEdges++];
         e.yTop = y0;
         e.yEnd = q.y;
         e.dir = dir;
@@ -100,14 +114,24 @@ void PolygonSpans(const std::vector<POINT> &pts, int mode, int yLo, int yHi, F s
         e.rem = num - e.fl * e.den;
         e.stepQ = dx >= 0 ? dx / e.den : -((-dx + e.den - 1) / e.den);
         e.stepR = dx - e.stepQ * e.den;
-        edges.push_back(e);
     }
-    std::vector<std::pair<long long, int>> xs;  // crossing (rounded up), edge direction
+    struct Crossing {
+        long long x;  // rounded up
+        int dir;
+    };
+    SmallBuffer<Crossing, 16> crossStore;
+    Crossing *xs = crossStore.Get((size_t)nEdges);
     for (int y = ymin; y < ymax; y++) {
-        xs.clear();
-        for (Edge &e : edges) {
+        int nx = 0;
+        for (int k = 0; k < nEdges; k++) {
+            Edge &e = edges[k];
             if (y < e.yTop || y >= e.yEnd) continue;
-            xs.push_back({e.x + (e.rem == 0 ? e.fl : e.fl + 1), e.dir});
+            // Sorted by x, then direction, as they come (a few per row).
+            Crossing c = {e.x + (e.rem == 0 ? e.fl : e.fl + 1), e.dir};
+            int j = nx++;
+            for (; j > 0 && (xs[j - 1].x > c.x || (xs[j - 1].x == c.x && xs[j - 1].dir > c.dir)); j--)
+                xs[j] = xs[j - 1];
+            xs[j] = c;
             e.fl += e.stepQ;
             e.rem += e.stepR;
             if (e.rem >= e.den) {
@@ -115,12 +139,11 @@ void PolygonSpans(const std::vector<POINT> &pts, int mode, int yLo, int yHi, F s
                 e.fl++;
             }
         }
-        std::sort(xs.begin(), xs.end());
         int wind = 0;
-        for (size_t i = 0; i + 1 < xs.size(); i++) {
-            wind += xs[i].second;
+        for (int i = 0; i + 1 < nx; i++) {
+            wind += xs[i].dir;
             bool in = mode == WINDING ? wind != 0 : (i % 2 == 0);
-            if (in && xs[i].first < xs[i + 1].first) span(y, (int)xs[i].first, (int)xs[i + 1].first);
+            if (in && xs[i].x < xs[i + 1].x) span(y, (int)xs[i].x, (int)xs[i + 1].x);
         }
     }
 }
@@ -225,12 +248,13 @@ BOOL WINAPI Polygon(HDC hdc, const POINT *apt, int cpt)
 {
     Dc *dc = GetDc(hdc);
     if (!dc || !apt || cpt < 2) return FALSE;
-    std::vector<POINT> pts;
-    for (int i = 0; i < cpt; i++) pts.push_back(ToSurface(dc, apt[i].x, apt[i].y));
+    SmallBuffer<POINT, 16> ptStore;
+    POINT *pts = ptStore.Get((size_t)cpt);
+    for (int i = 0; i < cpt; i++) pts[i] = ToSurface(dc, apt[i].x, apt[i].y);
     SpanPainter fill;
     if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill)) {
         RECT box = RegionBox(fill.clip());
-        PolygonSpans(pts, dc->st.fillMode, box.top, box.bottom,
+        PolygonSpans(pts, cpt, dc->st.fillMode, box.top, box.bottom,
                      [&](int y, int x0, int x1) { fill.Span(y, x0, x1); });
     }
     SpanPainter sp;
@@ -245,9 +269,8 @@ HRGN WINAPI CreatePolygonRgn(const POINT *apt, int cpt, int mode)
     if (!apt || cpt < 0) return nullptr;
     HRGN h = CreateRectRgn(0, 0, 0, 0);
     RegionObj *rg = Get<RegionObj>((HGDIOBJ)h, Kind::Region);
-    std::vector<POINT> pts(apt, apt + cpt);
     RectList rows;
-    PolygonSpans(pts, mode, -0x8000000, 0x8000000,
+    PolygonSpans(apt, cpt, mode, -0x8000000, 0x8000000,
                  [&](int y, int x0, int x1) { rows.push_back(RECT{x0, y, x1, y + 1}); });
     rg->rects.swap(rows);
     return h;

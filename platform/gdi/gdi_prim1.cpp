@@ -68,25 +68,41 @@ void SolidRect1(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color)
 }
 
 // Eight pixels to one mask byte, the first pixel in bit 7: 1 where the pixel is the key.
-#if defined(__SSE2__)
-inline uint8_t KeyBits8(const uint32_t *s, uint32_t key)
-{
-    // Four pixels per comparison; the sign bits of the results give four bits, pixel 0 in
-    // bit 0, turned around by the nibble table.
-    static const uint8_t kReverse[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
-    const __m128i rgb = _mm_set1_epi32(0xFFFFFF), k = _mm_set1_epi32((int)key);
-    __m128i a = _mm_and_si128(_mm_loadu_si128((const __m128i *)s), rgb);
-    __m128i b = _mm_and_si128(_mm_loadu_si128((const __m128i *)(s + 4)), rgb);
-    int ma = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, k)));
-    int mb = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(b, k)));
-    return (uint8_t)(kReverse[ma] << 4 | kReverse[mb]);
-}
-#else
-inline uint8_t KeyBits8(const uint32_t *s, uint32_t key)
+inline uint8_t KeyBits8Scalar(const uint32_t *s, uint32_t key)
 {
     uint8_t v = 0;
     for (int b = 0; b < 8; b++) v = (uint8_t)(v << 1 | ((s[b] & 0xFFFFFF) == key));
     return v;
+}
+
+#if defined(__SSE2__)
+// The bits of a byte in the other order.
+struct ReversedBytes {
+    uint8_t v[256];
+    ReversedBytes()
+    {
+        for (int b = 0; b < 256; b++) {
+            int r = 0;
+            for (int j = 0; j < 8; j++) r |= (b >> j & 1) << (7 - j);
+            v[b] = (uint8_t)r;
+        }
+    }
+};
+const ReversedBytes kReversed;
+
+// Sixteen pixels to two mask bytes: four comparisons packed to sixteen bytes, whose sign bits
+// give pixel k in bit k, turned around byte by byte.
+inline void KeyBits16(const uint32_t *s, __m128i key, uint8_t *out)
+{
+    const __m128i rgb = _mm_set1_epi32(0xFFFFFF);
+    __m128i m0 = _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128((const __m128i *)s), rgb), key);
+    __m128i m1 = _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128((const __m128i *)(s + 4)), rgb), key);
+    __m128i m2 = _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128((const __m128i *)(s + 8)), rgb), key);
+    __m128i m3 = _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128((const __m128i *)(s + 12)), rgb), key);
+    __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(m0, m1), _mm_packs_epi32(m2, m3));
+    int bits = _mm_movemask_epi8(bytes);
+    out[0] = kReversed.v[bits & 0xFF];
+    out[1] = kReversed.v[bits >> 8 & 0xFF];
 }
 #endif
 
@@ -94,14 +110,36 @@ inline uint8_t KeyBits8(const uint32_t *s, uint32_t key)
 void KeyMask(Bitmap *dst, const RECT &i, const Source &src, uint32_t key)
 {
     int n = i.right - i.left;
+#if defined(__SSE2__)
+    const __m128i vkey = _mm_set1_epi32((int)key);
+#endif
     for (int y = i.top; y < i.bottom; y++) {
         const uint32_t *s = (const uint32_t *)src.bmp->Row(y + src.dy) + i.left + src.dx;
         uint8_t *d = dst->Row(y);
         int x = i.left, k = 0;
         // Leading pixels up to a byte boundary, whole bytes, trailing pixels.
         for (; k < n && (x & 7); k++, x++) SetBit(d, x, (s[k] & 0xFFFFFF) == key);
-        for (; k + 8 <= n; k += 8, x += 8) d[x >> 3] = KeyBits8(s + k, key);
+#if defined(__SSE2__)
+        for (; k + 16 <= n; k += 16, x += 16) KeyBits16(s + k, vkey, d + (x >> 3));
+        if (k < n) {
+            // The last pixels (fewer than 16, from a byte boundary) through a padded copy.
+            int m = n - k;
+            uint32_t px[16];
+            std::fill(px, px + 16, ~key);  // the padding is not the key
+            std::copy(s + k, s + n, px);
+            uint8_t bits[2];
+            KeyBits16(px, vkey, bits);
+            uint8_t *out = d + (x >> 3);
+            out[0] = m >= 8 ? bits[0] : (uint8_t)((out[0] & (0xFF >> m)) | (bits[0] & ~(0xFF >> m)));
+            if (m > 8) {
+                int m2 = m - 8;
+                out[1] = (uint8_t)((out[1] & (0xFF >> m2)) | (bits[1] & ~(0xFF >> m2)));
+            }
+        }
+#else
+        for (; k + 8 <= n; k += 8, x += 8) d[x >> 3] = KeyBits8Scalar(s + k, key);
         for (; k < n; k++, x++) SetBit(d, x, (s[k] & 0xFFFFFF) == key);
+#endif
     }
 }
 

@@ -29,17 +29,33 @@ void WriteRow32(Bitmap *b, int x, int y, int n, const uint32_t *in)
     for (int i = 0; i < n; i++) p[i] = in[i] & 0xFFFFFF;
 }
 
-// Fills n pixels, eight per step through 64-bit stores.
+// Fills n pixels, eight per step (two 16-byte stores with SSE2, else four 8-byte ones).
 void Fill32(uint32_t *p, int n, uint32_t v)
 {
-    uint64_t vv = (uint64_t)v << 32 | v;
     int i = 0;
+#if defined(__SSE2__)
+    const __m128i vv = _mm_set1_epi32((int)v);
+    for (; i + 8 <= n; i += 8) {
+        _mm_storeu_si128((__m128i *)(p + i), vv);
+        _mm_storeu_si128((__m128i *)(p + i + 4), vv);
+    }
+    if (i + 4 <= n) {
+        _mm_storeu_si128((__m128i *)(p + i), vv);
+        i += 4;
+    }
+    if (i < n && n >= 4) {  // the last pixels: one store that ends at the last one
+        _mm_storeu_si128((__m128i *)(p + n - 4), vv);
+        return;
+    }
+#else
+    uint64_t vv = (uint64_t)v << 32 | v;
     for (; i + 8 <= n; i += 8) {
         memcpy(p + i, &vv, 8);
         memcpy(p + i + 2, &vv, 8);
         memcpy(p + i + 4, &vv, 8);
         memcpy(p + i + 6, &vv, 8);
     }
+#endif
     for (; i < n; i++) p[i] = v;
 }
 
@@ -77,22 +93,26 @@ void PatternRect32(Bitmap *b, const RECT &r, uint8_t rop, const PatternRows &pat
 inline bool Bit(const uint8_t *row, int x) { return row[x >> 3] >> (7 - (x & 7)) & 1; }
 
 #if defined(__SSE2__)
-// Four lanes at a time: each lane's bit of b selects c1 or c0.
-template <class Op> inline void Expand8(const Op &op, uint32_t *p, uint8_t b, uint32_t c0, uint32_t c1)
+// For each mask byte the eight lanes it selects (all ones where its bit is set, bit 7 first).
+struct LaneMasks {
+    alignas(16) uint32_t v[256][8];
+    LaneMasks()
+    {
+        for (int b = 0; b < 256; b++)
+            for (int j = 0; j < 8; j++) v[b][j] = (b >> (7 - j) & 1) ? 0xFFFFFFFFu : 0u;
+    }
+};
+const LaneMasks kLaneMasks;
+
+// Eight pixels from one mask byte: each lane's bit selects c1 or c0 (vectors of them).
+template <class Op> inline void Expand8(const Op &op, uint32_t *p, uint8_t b, __m128i v0, __m128i v1)
 {
-    const __m128i hi = _mm_set_epi32(0x10, 0x20, 0x40, 0x80), lo = _mm_set_epi32(0x1, 0x2, 0x4, 0x8);
-    const __m128i v0 = _mm_set1_epi32((int)c0), v1 = _mm_set1_epi32((int)c1), bb = _mm_set1_epi32(b);
-    __m128i m = _mm_cmpeq_epi32(_mm_and_si128(bb, hi), hi);
+    __m128i m = _mm_load_si128((const __m128i *)kLaneMasks.v[b]);
     __m128i a = _mm_or_si128(_mm_and_si128(m, v1), _mm_andnot_si128(m, v0));
-    m = _mm_cmpeq_epi32(_mm_and_si128(bb, lo), lo);
+    m = _mm_load_si128((const __m128i *)(kLaneMasks.v[b] + 4));
     __m128i c = _mm_or_si128(_mm_and_si128(m, v1), _mm_andnot_si128(m, v0));
     _mm_storeu_si128((__m128i *)p, op(_mm_loadu_si128((const __m128i *)p), a));
     _mm_storeu_si128((__m128i *)(p + 4), op(_mm_loadu_si128((const __m128i *)(p + 4)), c));
-}
-#else
-template <class Op> inline void Expand8(const Op &op, uint32_t *p, uint8_t b, uint32_t c0, uint32_t c1)
-{
-    for (int j = 0; j < 8; j++) op(p[j], (b >> (7 - j) & 1) ? c1 : c0);
 }
 #endif
 
@@ -101,13 +121,31 @@ template <class Op> void MonoRows(Bitmap *dst, const RECT &i, const Source &src,
 {
     Op op;
     int n = i.right - i.left;
+#if defined(__SSE2__)
+    const __m128i v0 = _mm_set1_epi32((int)c0), v1 = _mm_set1_epi32((int)c1);
+#endif
     for (int y = i.top; y < i.bottom; y++) {
         const uint8_t *s = src.bmp->Row(y + src.dy);
         uint32_t *d = Pixels(dst, i.left, y);
         int sx = i.left + src.dx;
         int k = 0;
         for (; k < n && ((sx + k) & 7); k++) op(d[k], Bit(s, sx + k) ? c1 : c0);
-        for (; k + 8 <= n; k += 8) Expand8(op, d + k, s[(sx + k) >> 3], c0, c1);
+#if defined(__SSE2__)
+        for (; k + 8 <= n; k += 8) Expand8(op, d + k, s[(sx + k) >> 3], v0, v1);
+        if (k < n) {
+            // The last pixels, from the first bits of one source byte, through eight lanes.
+            uint32_t lanes[8] = {};
+            memcpy(lanes, d + k, (size_t)(n - k) * 4);
+            Expand8(op, lanes, s[(sx + k) >> 3], v0, v1);
+            memcpy(d + k, lanes, (size_t)(n - k) * 4);
+            k = n;
+        }
+#else
+        for (; k + 8 <= n; k += 8) {
+            uint8_t b = s[(sx + k) >> 3];
+            for (int j = 0; j < 8; j++) op(d[k + j], (b >> (7 - j) & 1) ? c1 : c0);
+        }
+#endif
         for (; k < n; k++) op(d[k], Bit(s, sx + k) ? c1 : c0);
     }
 }

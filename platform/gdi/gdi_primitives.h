@@ -50,18 +50,19 @@ struct SourceConv {
 SourceConv MakeConv(Dc *dc, const Bitmap *dst, const Source &s);
 
 // The rows of a pattern across one rectangle, made once: a solid brush gives one row, a
-// pattern brush one row per pattern row.
+// pattern brush one row per pattern row, or per row of a rectangle lower than the pattern.
+// Rows are asked for only inside the rectangle.
 struct PatternRows {
     const Pattern *pat = nullptr;
-    int n = 0;
+    int n = 0, first = 0, count = 1;  // rows made for y = first .. first + count - 1
     std::vector<uint32_t> *rows = nullptr;
-    void Make(const Pattern &p, int left, int width);
+    void Make(const Pattern &p, const RECT &r);
     const uint32_t *Row(int y) const
     {
-        if (pat->solid) return rows->data();
-        int py = (y - pat->org.y) % pat->cy;
-        if (py < 0) py += pat->cy;
-        return rows->data() + (size_t)py * n;
+        if (count == 1) return rows->data();
+        int k = (y - first) % count;
+        if (k < 0) k += count;
+        return rows->data() + (size_t)k * n;
     }
 };
 

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gdi {
 
@@ -72,6 +75,28 @@ static inline uint32_t Eval(uint8_t op, uint32_t p, uint32_t s, uint32_t d)
     return r & 0xFFFFFF;
 }
 
+#if defined(__SSE2__)
+// Four pixels per step where the operation has a vector form: f(d, a, b) on 128-bit lanes, a
+// and b read only when the operation has them (kA, kB); the last pixels one lane at a time.
+// The same function of its operands on every bit, so both give the same.
+template <bool kA, bool kB, class F>
+static inline void Lanes(int n, uint32_t *d, const uint32_t *a, const uint32_t *b, F f)
+{
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i va = kA ? _mm_loadu_si128((const __m128i *)(a + i)) : zero;
+        __m128i vb = kB ? _mm_loadu_si128((const __m128i *)(b + i)) : zero;
+        _mm_storeu_si128((__m128i *)(d + i), f(_mm_loadu_si128((const __m128i *)(d + i)), va, vb));
+    }
+    for (; i < n; i++) {
+        __m128i r = f(_mm_cvtsi32_si128((int)d[i]), kA ? _mm_cvtsi32_si128((int)a[i]) : zero,
+                      kB ? _mm_cvtsi32_si128((int)b[i]) : zero);
+        d[i] = (uint32_t)_mm_cvtsi128_si32(r);
+    }
+}
+#endif
+
 void Combine(uint8_t op, const uint32_t *p, const uint32_t *s, uint32_t *d, int n)
 {
     switch (op) {
@@ -79,6 +104,37 @@ void Combine(uint8_t op, const uint32_t *p, const uint32_t *s, uint32_t *d, int 
     case rop::Whiteness: std::fill(d, d + n, 0xFFFFFFu); return;
     case rop::SrcCopy: std::copy(s, s + n, d); return;
     case rop::PatCopy: std::copy(p, p + n, d); return;
+    case rop::Dst: return;
+    default: break;
+    }
+#if defined(__SSE2__)
+    // The operations of the controls' transfers and brushes, four pixels at a time.
+    const __m128i rgb = _mm_set1_epi32(0xFFFFFF);
+    switch (op) {
+    case rop::SrcAnd: Lanes<true, false>(n, d, s, nullptr, [](__m128i D, __m128i S, __m128i) { return _mm_and_si128(D, S); }); return;
+    case rop::SrcPaint: Lanes<true, false>(n, d, s, nullptr, [](__m128i D, __m128i S, __m128i) { return _mm_or_si128(D, S); }); return;
+    case rop::SrcInvert: Lanes<true, false>(n, d, s, nullptr, [](__m128i D, __m128i S, __m128i) { return _mm_xor_si128(D, S); }); return;
+    case rop::PatInvert: Lanes<true, false>(n, d, p, nullptr, [](__m128i D, __m128i P, __m128i) { return _mm_xor_si128(D, P); }); return;
+    case rop::NotSrcCopy:
+        Lanes<true, false>(n, d, s, nullptr, [rgb](__m128i, __m128i S, __m128i) { return _mm_andnot_si128(S, rgb); });
+        return;
+    case rop::MergePaint:  // (~S | D) within the 24 colour bits
+        Lanes<true, false>(n, d, s, nullptr, [rgb](__m128i D, __m128i S, __m128i) {
+            return _mm_and_si128(_mm_or_si128(_mm_andnot_si128(S, rgb), D), rgb);
+        });
+        return;
+    case rop::DstInvert:
+        Lanes<false, false>(n, d, nullptr, nullptr, [rgb](__m128i D, __m128i, __m128i) { return _mm_andnot_si128(D, rgb); });
+        return;
+    case rop::DSPDxax:  // ((D ^ P) & S) ^ D
+        Lanes<true, true>(n, d, p, s, [](__m128i D, __m128i P, __m128i S) {
+            return _mm_xor_si128(_mm_and_si128(_mm_xor_si128(D, P), S), D);
+        });
+        return;
+    default: break;
+    }
+#else
+    switch (op) {
     case rop::SrcAnd: for (int i = 0; i < n; i++) d[i] &= s[i]; return;
     case rop::SrcPaint: for (int i = 0; i < n; i++) d[i] |= s[i]; return;
     case rop::SrcInvert: for (int i = 0; i < n; i++) d[i] ^= s[i]; return;
@@ -86,11 +142,11 @@ void Combine(uint8_t op, const uint32_t *p, const uint32_t *s, uint32_t *d, int 
     case rop::MergePaint: for (int i = 0; i < n; i++) d[i] = (~s[i] | d[i]) & 0xFFFFFF; return;
     case rop::PatInvert: for (int i = 0; i < n; i++) d[i] ^= p[i]; return;
     case rop::DstInvert: for (int i = 0; i < n; i++) d[i] = ~d[i] & 0xFFFFFF; return;
-    case rop::Dst: return;
     case rop::DSPDxax: for (int i = 0; i < n; i++) d[i] = ((d[i] ^ p[i]) & s[i]) ^ d[i]; return;
-    default:
-        for (int i = 0; i < n; i++) d[i] = Eval(op, p ? p[i] : 0, s ? s[i] : 0, d[i]);
+    default: break;
     }
+#endif
+    for (int i = 0; i < n; i++) d[i] = Eval(op, p ? p[i] : 0, s ? s[i] : 0, d[i]);
 }
 
 static void PatternRow(const Pattern &pat, int x, int y, int n, uint32_t *out)
@@ -118,14 +174,17 @@ Scratch &ScratchRows()
     return b;
 }
 
-void PatternRows::Make(const Pattern &p, int left, int width)
+void PatternRows::Make(const Pattern &p, const RECT &r)
 {
     pat = &p;
-    n = width;
+    n = r.right - r.left;
     rows = &ScratchRows().pc;
-    int count = p.solid ? 1 : p.cy;
+    // A rectangle lower than the pattern needs only its own rows (a focus rectangle's edges).
+    first = r.top;
+    count = p.solid ? 1 : std::min<int>(p.cy, r.bottom - r.top);
+    if (count < 1) count = 1;
     if (rows->size() < (size_t)count * n) rows->resize((size_t)count * n);
-    for (int k = 0; k < count; k++) PatternRow(p, left, p.org.y + k, n, rows->data() + (size_t)k * n);
+    for (int k = 0; k < count; k++) PatternRow(p, r.left, first + k, n, rows->data() + (size_t)k * n);
 }
 
 void SourceConv::Apply(uint32_t *v, int n) const
@@ -196,7 +255,7 @@ void SolidRectRows(Bitmap *b, const RECT &r, uint8_t op, uint32_t color)
 {
     Pattern solid = SolidPattern(color);
     PatternRows rows;
-    rows.Make(solid, r.left, r.right - r.left);
+    rows.Make(solid, r);
     CombineRows(b, r, op, rop::UsesP(op) ? &rows : nullptr, nullptr, SourceConv());
 }
 
@@ -235,7 +294,7 @@ void RasterRect(Dc *dc, Bitmap *dst, const RECT &r0, const RectList &clip, uint8
                 continue;
             }
             PatternRows rows;
-            rows.Make(pat, i.left, i.right - i.left);
+            rows.Make(pat, i);
             f.patternRect(dst, i, op, rows);
         }
         return;
@@ -269,7 +328,7 @@ void RasterRect(Dc *dc, Bitmap *dst, const RECT &r0, const RectList &clip, uint8
         RECT i = RectAnd(r, c);
         if (RectEmpty(i)) continue;
         PatternRows rows;
-        if (useP) rows.Make(pat, i.left, i.right - i.left);
+        if (useP) rows.Make(pat, i);
         const PatternRows *P = useP ? &rows : nullptr;
         bool inside = i.left + s.dx >= 0 && i.right + s.dx <= s.bmp->cx && i.top + s.dy >= 0 &&
                       i.bottom + s.dy <= s.bmp->cy;

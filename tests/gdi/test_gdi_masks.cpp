@@ -1,7 +1,8 @@
 // The transfers that masked and transparent copies are made of, at every bit alignment of
 // source and destination and at widths around a byte: colour to monochrome, monochrome to
-// monochrome and monochrome to colour, each pixel checked against the conversion rules and
-// the ROP's truth table. The pixels left and right of the rectangle must stay as they were.
+// monochrome, monochrome to colour and colour to colour, each pixel checked against the
+// conversion rules and the ROP's truth table. The pixels left and right of the rectangle must
+// stay as they were.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -62,13 +63,13 @@ std::vector<COLORREF> Colours(const Canvas &c)
     return v;
 }
 
-// Bitwise result of a source-and-destination ROP (no pattern) on one value.
-DWORD Apply(BYTE rop, DWORD s, DWORD d)
+// Bitwise result of a ROP on one value: bit 4·P + 2·S + D of the truth-table byte.
+DWORD Apply(BYTE rop, DWORD s, DWORD d, DWORD p = 0)
 {
     DWORD r = 0;
     for (int bit = 0; bit < 24; bit++) {
-        int i = 2 * (s >> bit & 1) + (d >> bit & 1);
-        if (rop >> i & 1) r |= 1u << bit;  // P = 0: bits 0..3 of the byte
+        int i = 4 * (p >> bit & 1) + 2 * (s >> bit & 1) + (d >> bit & 1);
+        if (rop >> i & 1) r |= 1u << bit;
     }
     return r;
 }
@@ -88,6 +89,24 @@ std::vector<Case> Cases()
 }
 
 bool Inside(const Case &c, int x) { return x >= c.xd && x < c.xd + c.w; }
+
+// A colour destination after a transfer of case c: inside the rectangle the ROP of the source
+// value (source(index in the source's pixels)), the pixel before and the pattern; outside it
+// the pixel before.
+template <class Source>
+void ExpectColours(const std::vector<COLORREF> &before, const std::vector<COLORREF> &after, const Case &c,
+                   DWORD rop, Source source, DWORD pattern = 0)
+{
+    for (int y = 0; y < kCy; y++)
+        for (int x = 0; x < kCx; x++) {
+            size_t i = (size_t)y * kCx + x;
+            COLORREF want = before[i];
+            if (Inside(c, x))
+                want = Apply((BYTE)(rop >> 16), source((size_t)y * kCx + x - c.xd + c.xs), before[i], pattern);
+            ASSERT_EQ(want, after[i]) << "rop " << std::hex << rop << std::dec << " x " << x << " y " << y
+                                      << " xd " << c.xd << " xs " << c.xs << " w " << c.w;
+        }
+}
 
 TEST(GdiMasks, ColourToMonochromeAtEveryAlignment)
 {
@@ -147,17 +166,38 @@ TEST(GdiMasks, MonochromeToColourAtEveryAlignment)
             SetTextColor(dst.dc(), text);
             std::vector<COLORREF> before = Colours(dst);
             BitBlt(dst.dc(), c.xd, 0, c.w, kCy, src.dc, c.xs, 0, rop);
-            std::vector<COLORREF> after = Colours(dst);
-            for (int y = 0; y < kCy; y++)
-                for (int x = 0; x < kCx; x++) {
-                    size_t i = (size_t)y * kCx + x;
-                    COLORREF want = before[i];
-                    if (Inside(c, x))
-                        want = Apply((BYTE)(rop >> 16), s[(size_t)y * kCx + x - c.xd + c.xs] ? bk : text, before[i]);
-                    ASSERT_EQ(want, after[i]) << "rop " << std::hex << rop << std::dec << " x " << x << " y " << y
-                                              << " xd " << c.xd << " xs " << c.xs << " w " << c.w;
-                }
+            ExpectColours(before, Colours(dst), c, rop, [&](size_t k) { return s[k] ? bk : text; });
+            if (HasFatalFailure())
+                return;
         }
+}
+
+// Colour to colour, with and without a solid brush: the operations of transparent copies,
+// overlays and checker brushes, at widths from one pixel to several runs of four (the raster
+// core combines four pixels at a time and the rest one by one).
+TEST(GdiMasks, ColourToColourAtEveryAlignment)
+{
+    const DWORD rops[] = {SRCCOPY, SRCAND, SRCPAINT, SRCINVERT, NOTSRCCOPY, MERGEPAINT, PATINVERT, DSTINVERT,
+                          0x00E20746};
+    const COLORREF brush = RGB(0x5A, 0xC3, 0x0F);
+    Canvas src(kCx, kCy);
+    PaintColours(src);
+    std::vector<COLORREF> s = Colours(src);
+    HBRUSH hbr = CreateSolidBrush(brush);
+    for (DWORD rop : rops)
+        for (const Case &c : Cases()) {
+            Canvas dst(kCx, kCy);
+            for (int y = 0; y < kCy; y++)
+                for (int x = 0; x < kCx; x++) SetPixel(dst.dc(), x, y, RGB(x * 3, 255 - x * 5, 90 + y * 40));
+            HGDIOBJ old = SelectObject(dst.dc(), hbr);
+            std::vector<COLORREF> before = Colours(dst);
+            BitBlt(dst.dc(), c.xd, 0, c.w, kCy, src.dc(), c.xs, 0, rop);
+            SelectObject(dst.dc(), old);
+            ExpectColours(before, Colours(dst), c, rop, [&](size_t k) { return s[k]; }, brush);
+            if (HasFatalFailure())
+                break;
+        }
+    DeleteObject(hbr);
 }
 
 }  // namespace

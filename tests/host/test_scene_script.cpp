@@ -87,6 +87,28 @@ TEST(SceneScript, BitmapsGoToAPointOrIntoTheFlow)
     EXPECT_EQ(s.cmds[2].Arg(3), 20);
 }
 
+// The public header's names stand for their numbers (the codes of the reference pages), and
+// the checks of the ink table's indexes see through them.
+TEST(SceneScript, HeaderNamesAreNumbers)
+{
+    Scene s = Parse("parent 100 100\ninkmeter m 0 0 50 50\ntrackbar t 0 50 50 30\n"
+                    "block IMW_SELECTOR INK_MAGENTA\nink m IMC_INK_SETUP\ntb t TBC_SETPOS 4\n"
+                    "block 0 INKSET_SIX\nink m IMC_COLOR_SETUP\n");
+    ASSERT_TRUE(s.errors.empty()) << s.errors[0];
+    EXPECT_EQ(s.cmds[3].Arg(0), 0);   // block word 0 ...
+    EXPECT_EQ(s.cmds[3].Arg(1), 3);   // ... ink 3
+    EXPECT_EQ(s.cmds[4].Arg(0), 9);   // IMC_INK_SETUP
+    EXPECT_EQ(s.cmds[5].Arg(0), 2);   // TBC_SETPOS
+    EXPECT_EQ(s.cmds[6].Arg(1), 7);   // INKSET_SIX
+    EXPECT_EQ(s.cmds[7].Arg(0), 5);   // IMC_COLOR_SETUP
+    s = Parse("parent 100 100\ninkmeter m 0 0 50 50\nink m IMC_NOSUCH\n");
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_NE(s.errors[0].find("'IMC_NOSUCH' is not a number"), std::string::npos) << s.errors[0];
+    s = Parse("parent 100 100\ninkmeter m 0 0 50 50\nink m IMC_COLOR_LEVELS null\n");
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_NE(s.errors[0].find("reads the parameter block"), std::string::npos) << s.errors[0];
+}
+
 TEST(SceneScript, DragStepsAndTimerTicksDefaultToOne)
 {
     Scene s = Parse("parent 10 10\ntrackbar t 0 0 10 10\ndrag t 0 0 5 0\ntimer t\n");

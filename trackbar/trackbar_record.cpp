@@ -1,0 +1,37 @@
+// The track bar's record: creation with its defaults and its key hook, destruction, and
+// WM_ENABLE.
+#include "trackbar.h"
+
+TrackBarData *GetTrackBarData(HWND hwnd)
+{
+    return (TrackBarData *)GetRecord(hwnd);
+}
+
+// Returns what WM_CREATE returns: -1 fails the creation when the record cannot be had.
+LRESULT TrackBarCreate(HWND hwnd, const CREATESTRUCTA *pcs)
+{
+    TrackBarData *ptb = (TrackBarData *)CreateRecord(hwnd, sizeof(TrackBarData));
+    if (ptb == NULL)
+        return -1;
+    TrackBarInitData(hwnd, ptb);
+    InstallKeyHook(hwnd, pcs->hInstance);
+    return 0;
+}
+
+void TrackBarDestroy(HWND hwnd)
+{
+    TrackBarData *ptb = GetTrackBarData(hwnd);
+    if (ptb == NULL)
+        return;  // the creation failed before a record existed
+    TrackBarCancel(hwnd, ptb);
+    UnhookWindowsHookEx(ptb->hHook);
+    FreePicture(ptb->picture);
+    FreeRecord(hwnd, ptb);
+}
+
+// Only the thumb's look follows the enabled state; commands keep working.
+void TrackBarEnable(HWND hwnd, WPARAM wParam)
+{
+    GetTrackBarData(hwnd)->bEnabled = EnableFlag(wParam);
+    InvalidateInParent(hwnd);
+}
