@@ -120,6 +120,7 @@ ActionPlayer::ActionPlayer(bool bKeepParent) : m_bKeepParent(bKeepParent)
 
 ActionPlayer::~ActionPlayer()
 {
+    delete m_pSecond;
     DestroyControls();
     if (m_hwndParent)
         DestroyWindow(m_hwndParent);
@@ -385,11 +386,13 @@ void ActionPlayer::SecondThread(FuzzReader &in, unsigned n)
         Pump();
     CloseHandle(hThread);
 #else
-    ActionPlayer player(false);
-    player.Begin();
+    // The second host's windows stay from one use to the next, as the first one's do.
+    if (!m_pSecond)
+        m_pSecond = new ActionPlayer(true);
+    m_pSecond->Begin();
     FuzzReader sub(w.bytes.data(), w.bytes.size());
-    player.Play(sub);
-    player.End();
+    m_pSecond->Play(sub);
+    m_pSecond->End();
 #endif
 }
 
@@ -684,6 +687,11 @@ const char *ActionPlayer::End()
     }
     memset(m_aReentry, 0, sizeof m_aReentry);
     m_nNotifyReaction = FPR_QUIET;
+    // The host's windows taken off the screen first (WM_SETREDRAW, as a host that tears down
+    // a page does), so that each control's destruction does not repaint what it uncovers.
+    for (HWND hwnd : {m_hwndParent, m_hwndOther})
+        if (hwnd)
+            SendMessageA(hwnd, WM_SETREDRAW, FALSE, 0);
     DestroyControls();
     if (!m_bKeepParent) {
         if (m_hwndParent)
@@ -709,6 +717,7 @@ const char *ActionPlayer::End()
     for (const auto &h : kHost) {
         if (!h.hwnd)
             continue;
+        SendMessageA(h.hwnd, WM_SETREDRAW, TRUE, 0);
         if ((DWORD)GetWindowLongA(h.hwnd, GWL_STYLE) != PARENT_STYLE)
             SetWindowLongA(h.hwnd, GWL_STYLE, (LONG)PARENT_STYLE);
         RECT rc;
@@ -741,7 +750,10 @@ void PlayerWarmUp(ActionPlayer &player)
     FuzzWriter w;
     for (unsigned kind = 0; kind < 4; kind++)
         w.Op(FOP_CREATE, kind, 10, 10, 120, kind & FCK_TRACKBAR ? 30 : 100);
-    w.Op(FOP_BLOCK_MOD, 64, 1);
+    w.Op(FOP_BLOCK_MOD, IMW_MODULE, 1);
+    w.Op(FOP_THREAD, 2);  // the second host, its windows made once
+    w.Op(FOP_CREATE, FCK_TRACKBAR, 10, 10, 120, 30);
+    w.Op(FOP_PAINT, 1);
     for (uint32_t code = 0; code < FUZZ_CODE_MODULO; code++) {
         w.Op(FOP_BLOCK, 1, code * 3);
         w.Op(FOP_INK, 0, code);

@@ -89,6 +89,7 @@ private:
     int m_nDepth = 0;             // nesting of the parent's reactions, so they stay bounded
     unsigned m_nReactionsLeft = FUZZ_MAX_REACTIONS;
     bool m_bLarge = false;        // a control larger than FUZZ_SMALL_SIZE was made
+    ActionPlayer *m_pSecond = nullptr;  // natively, the second host (SecondThread)
 };
 
 // Plays every display code and track bar state once, then takes the count of GDI objects that
