@@ -64,11 +64,6 @@ struct InkMeterData {
     COLORREF crBack;
     BOOL bOpaque;
     BOOL bGreyBlack;
-    // Kept from paint to paint, freed on WM_DESTROY: the off-screen picture and the mask and
-    // work bitmaps of its transparent copy.
-    KeptPicture picture;
-    KeptPicture mask;
-    KeptPicture work;
 };
 
 // The 32-bit layout the record has where handles are 32 bits wide.
@@ -82,7 +77,7 @@ static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, nSlot) == 548, "reco
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, yLevel) == 580, "record layout");
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, hPalette) == 604, "record layout");
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, bGreyBlack) == 616, "record layout");
-static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, picture) == 620, "record layout");
+static_assert(sizeof(HANDLE) != 4 || sizeof(InkMeterData) == 620, "record layout");
 
 // Record (inkmeter_record.cpp)
 InkMeterData *GetInkMeterData(HWND hwnd);
@@ -102,8 +97,7 @@ void InkMeterClick(HWND hwnd);
 void CreateGreyPalette(HWND hwnd);
 HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc);
 // Used by the painter alone; visible for its white-box test (tests/inkmeter).
-void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey,
-                     KeptPicture &mask, KeptPicture &work);
+void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey);
 
 // Display families (inkmeter_family.cpp)
 DisplayFamily GetDisplayFamily(const InkMeterData &data);

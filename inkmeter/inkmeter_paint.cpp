@@ -1,8 +1,7 @@
 // The ink meter's painting frame: the whole picture is composed off screen and copied to the
 // window in one transfer, transparently keyed on IM_CLR_KEY or opaque once the host has set a
-// background colour. The picture and the mask and work bitmaps of the transparent copy are
-// kept by the window from paint to paint (KeepPicture); every pen, brush and font is made and
-// deleted within its paint. Also the control's grey palette.
+// background colour. The picture, the mask and work bitmaps of the transparent copy, and every
+// pen, brush and font are made and deleted within the paint: only the palette outlives it. Also the control's grey palette.
 #include "inkmeter.h"
 
 #define GREY_ENTRIES 64
@@ -50,15 +49,20 @@ HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc)
 // GDI's conversions do the masking: colour to monochrome makes the source's background
 // colour 1, monochrome to colour makes 1 the destination's background colour (white in a
 // fresh DC) and 0 its text colour (black).
-void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey,
-                     KeptPicture &mask, KeptPicture &work)
+void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey)
 {
     POINT ptSize = {cx, cy};
     DPtoLP(hdcSrc, &ptSize, 1);
     int w = ptSize.x, h = ptSize.y;
 
-    HDC hdcMask = KeepPicture(mask, hdcDest, w, h, TRUE);
-    HDC hdcWork = KeepPicture(work, hdcDest, w, h, FALSE);  // in the picture's format
+    OffscreenPicture mask, work;
+    HDC hdcMask = MakePicture(mask, hdcDest, w, h, TRUE);
+    HDC hdcWork = MakePicture(work, hdcDest, w, h, FALSE);  // in the picture's format
+    if (hdcMask == NULL || hdcWork == NULL) {
+        FreePicture(mask);
+        FreePicture(work);
+        return;
+    }
     SetMapMode(hdcSrc, GetMapMode(hdcDest));
 
     COLORREF crOldBk = SetBkColor(hdcSrc, crKey);
@@ -69,6 +73,8 @@ void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int 
     BitBlt(hdcWork, 0, 0, w, h, hdcMask, 0, 0, SRCAND);
     BitBlt(hdcWork, 0, 0, w, h, hdcSrc, 0, 0, SRCINVERT);
     BitBlt(hdcDest, xDest, yDest, w, h, hdcWork, 0, 0, SRCCOPY);  // the only screen transfer
+    FreePicture(mask);
+    FreePicture(work);
 }
 
 static void DrawLayout(HWND hwnd, HDC hdcMem, InkMeterData *pData)
@@ -95,7 +101,8 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
     InkMeterData *pData = GetInkMeterData(hwnd);
     // Where no picture of this size can be made (an empty window) the layout still runs, and
     // records its geometry, on a memory DC of its own.
-    HDC hdcMem = BeginPicture(pData->picture, hdc, rc.right - rc.left, rc.bottom - rc.top);
+    OffscreenPicture picture;
+    HDC hdcMem = BeginPicture(picture, hdc, rc.right - rc.left, rc.bottom - rc.top);
     FillBackground(hdcMem, rc, pData->crBack);
     DrawLayout(hwnd, hdcMem, pData);
 
@@ -103,10 +110,10 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
     if (GetControlKind(hwnd) == KIND_INKMETER)
         hOldPal = SelectGreyPalette(hwnd, hdc);
     if (!pData->bOpaque)
-        TransparentCopy(hdc, 0, 0, hdcMem, rc.right, rc.bottom, IM_CLR_KEY, pData->mask, pData->work);
+        TransparentCopy(hdc, 0, 0, hdcMem, rc.right, rc.bottom, IM_CLR_KEY);
     else
         BitBlt(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcMem, 0, 0, SRCCOPY);
     if (hOldPal != NULL)
         SelectPalette(hdc, hOldPal, TRUE);
-    EndPicture(pData->picture, hdcMem);
+    EndPicture(picture, hdcMem);
 }

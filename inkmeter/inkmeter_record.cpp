@@ -39,9 +39,6 @@ void InkMeterDestroy(HWND hwnd)
         return;
     if (pData->hPalette != NULL)
         DeleteObject(pData->hPalette);
-    FreePicture(pData->picture);
-    FreePicture(pData->mask);
-    FreePicture(pData->work);
     FreeRecord(hwnd, pData);
 }
 

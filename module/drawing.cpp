@@ -1,6 +1,5 @@
-// Drawing helpers of both painters: the off-screen pictures that a window keeps from paint to
-// paint, the pens and selections of one paint, lines (separate ones drawn in batches), filled
-// rectangles, and the checker pattern of the checkered and pressed looks.
+// Drawing helpers of both painters: the off-screen pictures, the pens and selections of one
+// paint, lines (separate ones drawn in batches), filled rectangles, and the checker pattern of the checkered and pressed looks.
 #include "drawing.h"
 
 static BOOL IsPaletteDevice(HDC hdc)
@@ -28,12 +27,11 @@ HBITMAP CreatePictureBitmap(HDC hdc, int cx, int cy)
     return CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
 }
 
-HDC KeepPicture(KeptPicture &pic, HDC hdcPaint, int cx, int cy, BOOL bMono)
+HDC MakePicture(OffscreenPicture &pic, HDC hdcPaint, int cx, int cy, BOOL bMono)
 {
-    BOOL bPalette = !bMono && IsPaletteDevice(hdcPaint);
-    if (pic.hdc != NULL && pic.cx == cx && pic.cy == cy && pic.bPalette == bPalette)
-        return pic.hdc;
-    FreePicture(pic);
+    pic.hdc = NULL;
+    pic.hbm = NULL;
+    pic.hbmOld = NULL;
     HBITMAP hbm = bMono ? CreateBitmap(cx, cy, 1, 1, NULL) : CreatePictureBitmap(hdcPaint, cx, cy);
     if (hbm == NULL)
         return NULL;
@@ -44,13 +42,10 @@ HDC KeepPicture(KeptPicture &pic, HDC hdcPaint, int cx, int cy, BOOL bMono)
     }
     pic.hbm = hbm;
     pic.hbmOld = SelectObject(pic.hdc, hbm);
-    pic.cx = cx;
-    pic.cy = cy;
-    pic.bPalette = bPalette;
     return pic.hdc;
 }
 
-void FreePicture(KeptPicture &pic)
+void FreePicture(OffscreenPicture &pic)
 {
     if (pic.hdc != NULL) {
         SelectObject(pic.hdc, pic.hbmOld);
@@ -62,16 +57,17 @@ void FreePicture(KeptPicture &pic)
     pic.hbmOld = NULL;
 }
 
-HDC BeginPicture(KeptPicture &pic, HDC hdcPaint, int cx, int cy)
+HDC BeginPicture(OffscreenPicture &pic, HDC hdcPaint, int cx, int cy)
 {
-    HDC hdc = KeepPicture(pic, hdcPaint, cx, cy, FALSE);
+    HDC hdc = MakePicture(pic, hdcPaint, cx, cy, FALSE);
     return hdc != NULL ? hdc : CreateCompatibleDC(hdcPaint);
 }
 
-void EndPicture(const KeptPicture &pic, HDC hdcPicture)
+void EndPicture(OffscreenPicture &pic, HDC hdcPicture)
 {
     if (hdcPicture != pic.hdc)
         DeleteDC(hdcPicture);
+    FreePicture(pic);
 }
 
 void BeginTools(PaintTools &tools, HDC hdc)

@@ -8,27 +8,23 @@
 
 // The bitmap a painter composes its picture in, for copying to hdc.
 HBITMAP CreatePictureBitmap(HDC hdc, int cx, int cy);
-// An off-screen picture that a window keeps from paint to paint and frees when it is
-// destroyed: a memory DC with a bitmap selected. Under Wine making one and deleting it costs
-// more than drawing a whole track bar into it (a DIB section's creation, first use and
-// deletion about 100 us, measured), so the painters keep theirs. Zeroed: no picture yet.
-struct KeptPicture {
+// An off-screen picture of one paint: a memory DC with a bitmap selected, made when the paint
+// needs it and freed before the paint returns (nothing is kept from paint to paint). Zeroed:
+// no picture.
+struct OffscreenPicture {
     HDC hdc;
     HBITMAP hbm;
     HGDIOBJ hbmOld;
-    int cx, cy;
-    BOOL bPalette;  // the bitmap was made compatible with a palette device
 };
 // The picture's DC, with a colour bitmap (CreatePictureBitmap) or a monochrome one (bMono) of
-// cx by cy pixels: the one kept, or a new one when there is none yet, the size has changed or
-// the paint DC has a palette where it had none (or the other way round). NULL when it cannot
-// be made. A painter leaves the DC's state as it found it: the next paint starts from it.
-HDC KeepPicture(KeptPicture &pic, HDC hdcPaint, int cx, int cy, BOOL bMono);
-void FreePicture(KeptPicture &pic);
-// The DC a paint composes its picture in: the kept picture's, or where none can be made (an
-// empty window) a memory DC of the paint's own, which EndPicture deletes.
-HDC BeginPicture(KeptPicture &pic, HDC hdcPaint, int cx, int cy);
-void EndPicture(const KeptPicture &pic, HDC hdcPicture);
+// cx by cy pixels; NULL when it cannot be made.
+HDC MakePicture(OffscreenPicture &pic, HDC hdcPaint, int cx, int cy, BOOL bMono);
+// Selects the DC's own bitmap back and deletes the DC and the picture's bitmap.
+void FreePicture(OffscreenPicture &pic);
+// The DC a paint composes its picture in: the picture's, or where none can be made (an empty
+// window) a bare memory DC, so that the layout still runs. EndPicture deletes either.
+HDC BeginPicture(OffscreenPicture &pic, HDC hdcPaint, int cx, int cy);
+void EndPicture(OffscreenPicture &pic, HDC hdcPicture);
 // Separate lines in the DC's current pen, drawn together by PolyPolyline (LINE_BATCH at a
 // time): BeginLines, AddLine or AddDot for each (a dot is the line to the next column), then
 // EndLines before the pen changes. GDI leaves each line's end point unpainted.

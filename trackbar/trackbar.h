@@ -55,7 +55,6 @@ typedef struct tagTrackBarData {
     int nExtraStep2;
     int nExtraStep3;
     BOOL bAltNotify;
-    KeptPicture picture;  // the off-screen picture, kept from paint to paint
 } TrackBarData;
 
 // 32-bit two's-complement sums and differences: absolute values, spans and positions wrap

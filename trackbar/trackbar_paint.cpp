@@ -1,8 +1,8 @@
 // The track bar's painting: background, sunken channel, ticks, the pentagon thumb and the
 // focus rectangle, composed off screen and copied opaquely in one transfer. Apart from the
-// background every colour is a system colour read at paint time. The picture is kept by the
-// window from paint to paint (KeepPicture); a paint makes one pen per colour and deletes them
-// when it ends, and separate lines of one pen go to the DC together.
+// background every colour is a system colour read at paint time. The picture is made and
+// deleted within the paint, as is one pen per colour; separate lines of one pen go to the DC
+// together.
 #include "trackbar.h"
 
 #define CLR_TRACKBACK RGB(0, 128, 128)
@@ -186,7 +186,8 @@ void TrackBarPaint(HWND hwnd, HDC hdc)
     TrackBarData *ptb = GetTrackBarData(hwnd);
     RECT rc;
     GetClientRect(hwnd, &rc);
-    HDC hdcMem = BeginPicture(ptb->picture, hdc, rc.right - rc.left, rc.bottom - rc.top);
+    OffscreenPicture picture;
+    HDC hdcMem = BeginPicture(picture, hdc, rc.right - rc.left, rc.bottom - rc.top);
     // An opaque background, also inside the thumb and the channel.
     FillBackground(hdcMem, rc, CLR_TRACKBACK);
     PaintTools tools;  // one pen per colour for the whole paint, the colours read now
@@ -197,5 +198,5 @@ void TrackBarPaint(HWND hwnd, HDC hdc)
     EndTools(tools);
     DrawTrackFocus(ptb, hdcMem);
     BitBlt(hdc, rc.left, rc.top, rc.right, rc.bottom, hdcMem, 0, 0, SRCCOPY);
-    EndPicture(ptb->picture, hdcMem);
+    EndPicture(picture, hdcMem);
 }

@@ -25,7 +25,6 @@ void TrackBarDestroy(HWND hwnd)
         return;  // the creation failed before a record existed
     TrackBarCancel(hwnd, ptb);
     UnhookWindowsHookEx(ptb->hHook);
-    FreePicture(ptb->picture);
     FreeRecord(hwnd, ptb);
 }
 

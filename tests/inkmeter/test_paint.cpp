@@ -296,9 +296,7 @@ TEST_F(InkMeterPaint, TransparentCopyShowsTheParent)
 
 // TransparentCopy on its own, between two memory DCs: inside the copied rectangle every
 // pixel of the key colour shows what the destination had, every other one the source's; the
-// destination is untouched outside it, and the source holds the same picture afterwards. The
-// copy is made twice, the second time with the mask and work bitmaps the first one kept (the
-// same source over the first result gives the same picture).
+// destination is untouched outside it, and the source holds the same picture afterwards.
 TEST(InkMeterTransparentCopy, KeyedPixelsShowTheDestinationAndTheSourceStays)
 {
     const int cxDest = 20, cyDest = 12, cxSrc = 8, cySrc = 6, xDest = 5, yDest = 3;
@@ -320,11 +318,7 @@ TEST(InkMeterTransparentCopy, KeyedPixelsShowTheDestinationAndTheSourceStays)
     Fill(pDest, cxDest, cyDest, +Dest);
     Fill(pSrc, cxSrc, cySrc, +Src);
     GdiFlush();
-    KeptPicture mask = {}, work = {};
-    TransparentCopy(hdcDest, xDest, yDest, hdcSrc, cxSrc, cySrc, IM_CLR_KEY, mask, work);
-    TransparentCopy(hdcDest, xDest, yDest, hdcSrc, cxSrc, cySrc, IM_CLR_KEY, mask, work);
-    FreePicture(mask);
-    FreePicture(work);
+    TransparentCopy(hdcDest, xDest, yDest, hdcSrc, cxSrc, cySrc, IM_CLR_KEY);
     Picture dest, src;
     ASSERT_TRUE(CapturePicture(hdcDest, 0, 0, cxDest, cyDest, dest));
     ASSERT_TRUE(CapturePicture(hdcSrc, 0, 0, cxSrc, cySrc, src));

@@ -187,22 +187,23 @@ TEST_F(PaintLeakTest, ManyPaintsOfEveryStateLeaveNothingBehind)
     }
 }
 
-// The controls keep their off-screen pictures from paint to paint: a window that painted, at
-// two sizes, and was destroyed leaves none of them behind (nor does one that never painted).
-// A first round before counting: Wine keeps DCs for painting in a cache of its own.
-TEST_F(PaintLeakTest, KeptPicturesGoWithTheirWindows)
+// Every GDI object a paint makes is gone when the paint returns, not only when the window is
+// destroyed: a transparent ink meter, an opaque one and a track bar, each painted at two sizes,
+// hold no more objects while they live than before they painted. A first round before
+// counting: Wine keeps DCs for painting in a cache of its own.
+TEST_F(PaintLeakTest, APaintKeepsNothingAfterItReturns)
 {
-    auto PaintAtTwoSizesAndDestroy = [this](int nVariant) {
-        InkMeterParams block;
-        ZeroMemory(&block, sizeof block);
-        block.anInk[0] = 3;
-        block.nSlot = 3;
-        block.nHeightPct = 100;
-        block.nOption2 = -1;
-        BOOL bMeter = nVariant < 3;
+    auto Make = [this](int nVariant) {
+        BOOL bMeter = nVariant < 2;
         HWND hwnd = CreateControl(bMeter ? QV_INKMETER_CLASS : QV_TRACKBAR_CLASS, 10, 10, bMeter ? 40 : 120,
                                   bMeter ? 64 : 30);
         if (bMeter) {
+            InkMeterParams block;
+            ZeroMemory(&block, sizeof block);
+            block.anInk[0] = 3;
+            block.nSlot = 3;
+            block.nHeightPct = 100;
+            block.nOption2 = -1;
             SendMessageA(hwnd, WM_USER, IMC_SLOT_SETUP, (LPARAM)&block);
             block.anInk[3] = 50;
             SendMessageA(hwnd, WM_USER, IMC_SLOT_LEVEL, (LPARAM)&block);
@@ -211,22 +212,30 @@ TEST_F(PaintLeakTest, KeptPicturesGoWithTheirWindows)
                 SendMessageA(hwnd, WM_USER, IMC_SET_BACKCOLOR, (LPARAM)&block);
             }
         }
-        if (nVariant != 2) {  // variant 2 is destroyed before its first paint
-            UpdateWindow(m_hwndHost);
-            SetWindowPos(hwnd, NULL, 0, 0, 50, 70, SWP_NOMOVE | SWP_NOZORDER);
-            UpdateWindow(m_hwndHost);
-            InvalidateRect(hwnd, NULL, FALSE);
-            UpdateWindow(hwnd);
-        }
-        DestroyWindow(hwnd);
+        return hwnd;
+    };
+    auto PaintAtTwoSizes = [this](HWND hwnd) {
+        UpdateWindow(m_hwndHost);
+        SetWindowPos(hwnd, NULL, 0, 0, 50, 70, SWP_NOMOVE | SWP_NOZORDER);
+        UpdateWindow(m_hwndHost);
+        InvalidateRect(hwnd, NULL, FALSE);
+        UpdateWindow(hwnd);
         PumpMessages();
     };
-    for (int nVariant = 0; nVariant < 4; nVariant++)
-        PaintAtTwoSizesAndDestroy(nVariant);
-    GdiObjectCounter objects;
-    for (int nVariant = 0; nVariant < 4; nVariant++)
-        PaintAtTwoSizesAndDestroy(nVariant);
-    EXPECT_EQ(objects.Leaked(), 0);
+    for (int nVariant = 0; nVariant < 3; nVariant++) {
+        HWND hwnd = Make(nVariant);
+        PaintAtTwoSizes(hwnd);
+        DestroyWindow(hwnd);
+        PumpMessages();
+    }
+    for (int nVariant = 0; nVariant < 3; nVariant++) {
+        HWND hwnd = Make(nVariant);
+        GdiObjectCounter objects;  // after the creation: the ink meter's palette lives with it
+        PaintAtTwoSizes(hwnd);
+        EXPECT_EQ(objects.Leaked(), 0) << "variant " << nVariant;
+        DestroyWindow(hwnd);
+        PumpMessages();
+    }
 }
 
 }  // namespace
