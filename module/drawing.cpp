@@ -12,7 +12,7 @@ static BOOL IsPaletteDevice(HDC hdc)
 // with the device and costs less under Wine, where selecting a bitmap compatible with a
 // window's DC asks the display for its format (about 50 us). A palette device keeps the
 // compatible bitmap, whose pixels are the device's own palette entries.
-HBITMAP CreatePictureBitmap(HDC hdc, int cx, int cy)
+static HBITMAP CreatePictureBitmap(HDC hdc, int cx, int cy)
 {
     if (IsPaletteDevice(hdc))
         return CreateCompatibleBitmap(hdc, cx, cy);

@@ -6,8 +6,6 @@
 
 #include <windows.h>
 
-// The bitmap a painter composes its picture in, for copying to hdc.
-HBITMAP CreatePictureBitmap(HDC hdc, int cx, int cy);
 // An off-screen picture of one paint: a memory DC with a bitmap selected, made when the paint
 // needs it and freed before the paint returns (nothing is kept from paint to paint). Zeroed:
 // no picture.
@@ -16,7 +14,7 @@ struct OffscreenPicture {
     HBITMAP hbm;
     HGDIOBJ hbmOld;
 };
-// The picture's DC, with a colour bitmap (CreatePictureBitmap) or a monochrome one (bMono) of
+// The picture's DC, with a colour bitmap in the paint DC's format or a monochrome one (bMono) of
 // cx by cy pixels; NULL when it cannot be made.
 HDC MakePicture(OffscreenPicture &pic, HDC hdcPaint, int cx, int cy, BOOL bMono);
 // Selects the DC's own bitmap back and deletes the DC and the picture's bitmap.

@@ -404,6 +404,15 @@ TEST_F(InkMeterCommands, LevelsAreClampedToPercent)
         Send(IMC_BLACK_LEVEL, &b);
         EXPECT_EQ(Record().anInk[1], c.out) << c.in;
     }
+    // The first colour level and the last level, stored through their slots.
+    for (int slot : {2, 14})
+        for (auto c : cases) {
+            b.nSlot = slot;
+            b.anInk[slot] = c.in;
+            Send(IMC_SLOT_SETUP, &b);
+            Send(IMC_SLOT_LEVEL, &b);
+            EXPECT_EQ(Record().anInk[slot], c.out) << "slot " << slot << ": " << c.in;
+        }
     // Selector and slots beyond the levels are stored as given.
     b.anInk[0] = 250;
     b.nSlot = 15;
