@@ -5,14 +5,25 @@
 
 // INK_LIGHT_GREY: rows from white at the bottom toward grey 192 at the level line, in
 // palette-relative greys of the control's palette, one pen per row (every row has its own grey).
+// Only the rows inside the picture are drawn: a scaled column can reach millions of rows
+// beyond the window, and a pen and a line for each of them made one paint take seconds.
 static void DrawGradientFill(HWND hwnd, GaugeTools &tools, const RECT &body, int u, int y)
 {
     int h = body.bottom - y;
     if (h <= 0)
         return;
     HDC hdc = tools.hdc;
+    RECT rcClip;
+    if (GetClipBox(hdc, &rcClip) == ERROR || rcClip.top >= rcClip.bottom)
+        return;
+    // Row body.bottom - n lies in rcClip for n from body.bottom - (rcClip.bottom - 1) to
+    // body.bottom - rcClip.top; formed in 64 bits, the body's rows may lie anywhere.
+    long long llFirst = (long long)body.bottom - (rcClip.bottom - 1);
+    long long llLast = (long long)body.bottom - rcClip.top;
+    int nFirst = llFirst > 0 ? (int)llFirst : 0;
+    int nEnd = llLast + 1 < h ? (int)(llLast + 1) : h;
     HPALETTE hOldPal = SelectGreyPalette(hwnd, hdc);
-    for (int n = 0; n < h; n++) {
+    for (int n = nFirst; n < nEnd; n++) {
         int g = 255 - MulDiv(n, 63, h);
         HPEN hPen = CreatePen(PS_SOLID, 1, PALETTERGB(g, g, g));
         UsePen(tools, hPen);

@@ -407,6 +407,32 @@ TEST_F(InkMeterPaint, GradientOfInkEleven)
     EXPECT_EQ(p.at(20, 52), kWhite);
 }
 
+// The gradient of a scaled column that reaches far below the window: 70 x 600 at 200 %
+// gives h = 582 * 2 = 1164 body rows from T = 16 to B = 1179; level 60 puts the line at
+// 40 * 1164 / 100 + 16 = 481, so H = B - 481 = 698 and every row the window shows below the
+// line has the grey of its distance n = B - row from the bottom. At 10000 % (h = 58200,
+// level 99, line at 598) the one row below the line is the grey of n = B - 599.
+TEST_F(InkMeterPaint, GradientOfAColumnBeyondTheWindow)
+{
+    struct {
+        int pct, level, yLevel, B;
+    } cases[] = {{200, 60, 481, 1179}, {10000, 99, 598, 16 + 58200 - 1}};
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pct << " %, level " << c.level);
+        Create(70, 600);
+        ScaledColumn(INK_LIGHT_GREY, 3, c.level, c.pct, 0);
+        Pixels p = Paint();
+        ASSERT_EQ(Record().yLevel, c.yLevel);
+        EXPECT_EQ(p.at(30, c.yLevel), kFace);  // the level line
+        const int H = c.B - c.yLevel;
+        for (int row = c.yLevel + 1; row < 600; row++) {
+            int g = 255 - MulDiv(c.B - row, 63, H);
+            ASSERT_EQ(p.at(30, row), RGB(g, g, g)) << "row " << row;
+        }
+        TearDown();
+    }
+}
+
 // Codes 18 and 19: the ink as a checker of its colour with black (dark) or white (light), the
 // empty part as a black-and-white checker, white where x + y is even; light outline.
 TEST_F(InkMeterPaint, CheckeredStyle)
