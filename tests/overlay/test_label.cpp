@@ -35,6 +35,7 @@ TEST(PercentLabel, NarrowStripShrinksTheFontUntilTheTextFits)
         {0, 51, 9}, {0, 18, 9}, {55, 51, 9},
     };
     PlainWindow w(70, 100);
+    GdiObjectCounter objects;  // every font tried on the way down is deleted again
     for (auto c : cases) {
         std::string text = std::to_string(c.level) + "%";
         SCOPED_TRACE(testing::Message() << text << " in " << c.cx);
@@ -49,6 +50,7 @@ TEST(PercentLabel, NarrowStripShrinksTheFontUntilTheTextFits)
         Paste(expected, RenderLabel(text.c_str(), c.cx, c.pt, LABEL_NARROW), 7, 18);
         EXPECT_TRUE(SamePixels(expected, s.Read()));
     }
+    EXPECT_EQ(objects.Leaked(), 0);
 }
 
 // A gauge too narrow for a strip (width 0 or less) gets no label at all.
