@@ -14,14 +14,16 @@ static void DrawGradientFill(HWND hwnd, GaugeTools &tools, const RECT &body, int
         return;
     HDC hdc = tools.hdc;
     RECT rcClip;
-    if (GetClipBox(hdc, &rcClip) == ERROR || rcClip.top >= rcClip.bottom)
+    if (GetClipBox(hdc, &rcClip) == ERROR)
         return;
     // Row body.bottom - n lies in rcClip for n from body.bottom - (rcClip.bottom - 1) to
-    // body.bottom - rcClip.top; formed in 64 bits, the body's rows may lie anywhere.
-    long long llFirst = (long long)body.bottom - (rcClip.bottom - 1);
-    long long llLast = (long long)body.bottom - rcClip.top;
-    int nFirst = llFirst > 0 ? (int)llFirst : 0;
-    int nEnd = llLast + 1 < h ? (int)(llLast + 1) : h;
+    // body.bottom - rcClip.top (the body is at most INT_MAX / 100 rows, the clip the picture's).
+    int nFirst = body.bottom - (rcClip.bottom - 1);
+    int nEnd = body.bottom - rcClip.top + 1;
+    if (nFirst < 0)
+        nFirst = 0;
+    if (nEnd > h)
+        nEnd = h;
     HPALETTE hOldPal = SelectGreyPalette(hwnd, hdc);
     for (int n = nFirst; n < nEnd; n++) {
         int g = 255 - MulDiv(n, 63, h);

@@ -1,7 +1,8 @@
 // The ink meter's painting frame: the whole picture is composed off screen and copied to the
 // window in one transfer, transparently keyed on IM_CLR_KEY or opaque once the host has set a
 // background colour. The picture, the mask and work bitmaps of the transparent copy, and every
-// pen, brush and font are made and deleted within the paint: only the palette outlives it. Also the control's grey palette.
+// pen, brush and font are made and deleted within the paint: only the control's grey palette,
+// also made here, outlives it.
 #include "inkmeter.h"
 
 #define GREY_ENTRIES 64

@@ -1,5 +1,6 @@
 // Drawing helpers of both painters: the off-screen pictures, the pens and selections of one
-// paint, lines (separate ones drawn in batches), filled rectangles, and the checker pattern of the checkered and pressed looks.
+// paint, lines (separate ones drawn in batches), filled rectangles, and the checker pattern of
+// the checkered and pressed looks.
 #include "drawing.h"
 
 static BOOL IsPaletteDevice(HDC hdc)
