@@ -236,6 +236,17 @@ TEST_F(PaintLeakTest, APaintKeepsNothingAfterItReturns)
         DestroyWindow(hwnd);
         PumpMessages();
     }
+    // An empty window has no picture to compose in: its paint runs on a bare memory DC, which
+    // must go as well.
+    for (const char *pszClass : {QV_INKMETER_CLASS, QV_TRACKBAR_CLASS}) {
+        HWND hwnd = CreateControl(pszClass, 10, 10, 0, 0);
+        GdiObjectCounter objects;
+        for (int i = 0; i < 2; i++)
+            SendMessageA(hwnd, WM_PAINT, 0, 0);
+        EXPECT_EQ(objects.Leaked(), 0) << pszClass << " of 0 x 0";
+        DestroyWindow(hwnd);
+        PumpMessages();
+    }
 }
 
 }  // namespace
