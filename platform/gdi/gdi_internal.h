@@ -25,6 +25,12 @@ struct Object {
     int selections = 0;  // how many DCs have it selected (bitmaps: at most one)
     bool deletePending = false;
     virtual ~Object() = default;
+#ifdef QV_POOLED_HEAP
+    // Objects in the pool of the fuzz build (gdi_pool.h); the sized delete gets the size of
+    // the object's own type through the virtual destructor.
+    static void *operator new(size_t n) { return ThePool().Take(n); }
+    static void operator delete(void *p, size_t n) { ThePool().Give(p, n); }
+#endif
 };
 
 // A bitmap's pixels. 32-bit pixels are 0x00RRGGBB words; 1-bit rows pack the leftmost pixel in

@@ -17,6 +17,17 @@ namespace {
 
 uint32_t *Pixels(Bitmap *b, int x, int y) { return (uint32_t *)b->Row(y) + x; }
 
+// Rows [top, bottom) of a bitmap as one run of pixels, where the rectangle spans its whole
+// width and its rows follow each other in memory: the run starts at the row with the lowest
+// address. A control's picture is a few hundred bytes wide, so one call for the rectangle
+// instead of one per row saves most of the per-call cost of memcpy and the combine.
+bool WholeRows(const Bitmap *b, int x, int cx) { return x == 0 && cx == b->cx && b->stride == cx * 4; }
+
+uint32_t *RunStart(const Bitmap *b, int top, int bottom)
+{
+    return (uint32_t *)b->Row(b->topDown ? top : bottom - 1);
+}
+
 void ReadRow32(const Bitmap *b, int x, int y, int n, uint32_t *out)
 {
     const uint32_t *p = (const uint32_t *)b->Row(y) + x;
@@ -27,6 +38,21 @@ void WriteRow32(Bitmap *b, int x, int y, int n, const uint32_t *in)
 {
     uint32_t *p = Pixels(b, x, y);
     for (int i = 0; i < n; i++) p[i] = in[i] & 0xFFFFFF;
+}
+
+// Copies n pixels: rows of a control's width (a few hundred bytes) four pixels per step,
+// where a call of memcpy costs more than the copy; longer ones with memcpy.
+void Copy32(uint32_t *d, const uint32_t *s, int n)
+{
+#if defined(__SSE2__)
+    if (n < 256) {
+        int i = 0;
+        for (; i + 4 <= n; i += 4) _mm_storeu_si128((__m128i *)(d + i), _mm_loadu_si128((const __m128i *)(s + i)));
+        for (; i < n; i++) d[i] = s[i];
+        return;
+    }
+#endif
+    memcpy(d, s, (size_t)n * 4);
 }
 
 // Fills n pixels, eight per step (two 16-byte stores with SSE2, else four 8-byte ones).
@@ -65,6 +91,10 @@ void SolidRect32(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color)
 {
     int n = r.right - r.left;
     if (rop == rop::PatCopy) {
+        if (WholeRows(b, r.left, n)) {
+            Fill32(RunStart(b, r.top, r.bottom), n * (r.bottom - r.top), color);
+            return;
+        }
         for (int y = r.top; y < r.bottom; y++) Fill32(Pixels(b, r.left, y), n, color);
         return;
     }
@@ -132,14 +162,6 @@ template <class Op> void MonoRows(Bitmap *dst, const RECT &i, const Source &src,
         for (; k < n && ((sx + k) & 7); k++) op(d[k], Bit(s, sx + k) ? c1 : c0);
 #if defined(__SSE2__)
         for (; k + 8 <= n; k += 8) Expand8(op, d + k, s[(sx + k) >> 3], v0, v1);
-        if (k < n) {
-            // The last pixels, from the first bits of one source byte, through eight lanes.
-            uint32_t lanes[8] = {};
-            memcpy(lanes, d + k, (size_t)(n - k) * 4);
-            Expand8(op, lanes, s[(sx + k) >> 3], v0, v1);
-            memcpy(d + k, lanes, (size_t)(n - k) * 4);
-            k = n;
-        }
 #else
         for (; k + 8 <= n; k += 8) {
             uint8_t b = s[(sx + k) >> 3];
@@ -201,11 +223,21 @@ bool CopyRect32(Bitmap *b, const RECT &r, const Source &src, uint8_t rop, const 
 {
     int n = r.right - r.left;
     if (conv.mode == SourceConv::Same && src.bmp->bpp == 32) {
-        // Rows of another 32-bit bitmap, as they are.
+        // Rows of another 32-bit bitmap, as they are; whole rows of both, the same way up, as
+        // one run (never the same bitmap: an overlapping copy goes through a copy of its source).
+        if (!pat && src.bmp != b && src.bmp->topDown == b->topDown && WholeRows(b, r.left, n) &&
+            WholeRows(src.bmp, r.left + src.dx, n)) {
+            const uint32_t *s = RunStart(src.bmp, r.top + src.dy, r.bottom + src.dy);
+            uint32_t *d = RunStart(b, r.top, r.bottom);
+            size_t count = (size_t)n * (size_t)(r.bottom - r.top);
+            if (rop == rop::SrcCopy) memcpy(d, s, count * 4);
+            else Combine(rop, nullptr, s, d, (int)count);
+            return true;
+        }
         for (int y = r.top; y < r.bottom; y++) {
             const uint32_t *srow = (const uint32_t *)src.bmp->Row(y + src.dy) + r.left + src.dx;
             uint32_t *row = Pixels(b, r.left, y);
-            if (rop == rop::SrcCopy) memcpy(row, srow, (size_t)n * 4);
+            if (rop == rop::SrcCopy) Copy32(row, srow, n);
             else Combine(rop, pat ? pat->Row(y) : nullptr, srow, row, n);
         }
         return true;

@@ -6,11 +6,11 @@
 
 #include <windows.h>
 
-#include <vector>
+#include "gdi_pool.h"
 
 namespace gdi {
 
-using RectList = std::vector<RECT>;
+using RectList = PoolVector<RECT>;
 
 bool RectEmpty(const RECT &r);
 RECT RectAnd(const RECT &a, const RECT &b);  // {0, 0, 0, 0} when they do not meet

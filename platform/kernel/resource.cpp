@@ -69,13 +69,17 @@ HRSRC Find(HMODULE h, LPCSTR type, LPCSTR name, bool anyLanguage, WORD lang)
     size_t size;
     const uint8_t *block = qvres::ModuleResources(h, &size);
     bool bType = false;
-    for (const ResEntry &e : qvres::ParseRes(block, size)) {
+    HRSRC found = nullptr;
+    qvres::ForEachRes(block, size, [&](const ResEntry &e) {
         if (!(e.type == kt))
-            continue;
+            return true;
         bType = true;
         if (e.name == kn && (anyLanguage || e.language == lang))
-            return Remember(h, block, size, e);
-    }
+            found = Remember(h, block, size, e);
+        return found == nullptr;
+    });
+    if (found)
+        return found;
     SetLastError(!block ? ERROR_RESOURCE_DATA_NOT_FOUND
                  : bType ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND);
     return nullptr;

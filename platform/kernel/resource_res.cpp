@@ -53,33 +53,36 @@ size_t Align4(size_t v)
 
 }  // namespace
 
+bool ReadEntry(const uint8_t *data, size_t size, size_t p, ResEntry *e, size_t *next)
+{
+    if (p > size || size - p < 8)
+        return false;
+    uint64_t dataSize = Get32(data + p), headerSize = Get32(data + p + 4);
+    // The fixed fields after type and name take 16 bytes; type and name at least 4 each.
+    if (headerSize < 8 + 4 + 4 + 16 || headerSize > size - p || dataSize > size - p - headerSize)
+        return false;
+    size_t hdrEnd = p + (size_t)headerSize;
+    size_t q = ReadKey(data, p + 8, hdrEnd, &e->type);
+    q = q ? ReadKey(data, q, hdrEnd, &e->name) : 0;
+    if (!q)
+        return false;
+    q = Align4(q);
+    if (q + 16 > hdrEnd)
+        return false;
+    e->language = Get16(data + q + 6);
+    e->dataOffset = hdrEnd;
+    e->dataSize = (size_t)dataSize;
+    *next = Align4(hdrEnd + (size_t)dataSize);
+    return true;
+}
+
 std::vector<ResEntry> ParseRes(const uint8_t *data, size_t size)
 {
     std::vector<ResEntry> out;
-    if (!data)
-        return out;
-    for (size_t p = 0; p + 8 <= size;) {
-        uint64_t dataSize = Get32(data + p), headerSize = Get32(data + p + 4);
-        // The fixed fields after type and name take 16 bytes; type and name at least 4 each.
-        if (headerSize < 8 + 4 + 4 + 16 || headerSize > size - p || dataSize > size - p - headerSize)
-            break;
-        size_t hdrEnd = p + (size_t)headerSize;
-        ResEntry e;
-        size_t q = ReadKey(data, p + 8, hdrEnd, &e.type);
-        q = q ? ReadKey(data, q, hdrEnd, &e.name) : 0;
-        if (!q)
-            break;
-        q = Align4(q);
-        if (q + 16 > hdrEnd)
-            break;
-        e.language = Get16(data + q + 6);
-        e.dataOffset = hdrEnd;
-        e.dataSize = (size_t)dataSize;
-        // The empty entry that opens every .res file (type and name 0, no data) is no resource.
-        if (!(e.type.id == 0 && e.name.id == 0 && e.dataSize == 0))
-            out.push_back(e);
-        p = Align4(hdrEnd + (size_t)dataSize);
-    }
+    ForEachRes(data, size, [&](const ResEntry &e) {
+        out.push_back(e);
+        return true;
+    });
     return out;
 }
 

@@ -29,7 +29,13 @@ struct ResEntry {
     size_t dataOffset, dataSize;  // inside the block
 };
 
-// The entries of a block, in order; stops at the first entry that does not fit.
+// Calls visit(entry) for the entries of a block, in order, until it returns false; stops at the
+// first entry that does not fit. One entry is reused for all, so nothing is allocated per
+// entry (the lookups behind every LoadBitmap and FindResource walk the block this way).
+template <typename Visit>
+void ForEachRes(const uint8_t *data, size_t size, Visit visit);
+
+// The entries of a block, in order, for the enumerations.
 std::vector<ResEntry> ParseRes(const uint8_t *data, size_t size);
 
 // A module's block through its shared object's QvModuleResources; NULL if it has none.
@@ -38,6 +44,24 @@ const uint8_t *ModuleResources(HMODULE hModule, size_t *size);
 
 // MAKEINTRESOURCE identifiers, "#123" and names (case-insensitive); false for NULL.
 bool KeyFromArg(LPCSTR arg, ResKey *key);
+
+// The entry's header at offset p: false if it does not fit; *next is where the next begins.
+bool ReadEntry(const uint8_t *data, size_t size, size_t p, ResEntry *e, size_t *next);
+
+template <typename Visit>
+void ForEachRes(const uint8_t *data, size_t size, Visit visit)
+{
+    if (!data)
+        return;
+    ResEntry e;
+    for (size_t p = 0, next; ReadEntry(data, size, p, &e, &next); p = next) {
+        // The empty entry that opens every .res file (type and name 0, no data) is no resource.
+        if (e.type.id == 0 && e.name.id == 0 && e.dataSize == 0)
+            continue;
+        if (!visit(e))
+            return;
+    }
+}
 
 }  // namespace qvres
 

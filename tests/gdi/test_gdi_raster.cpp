@@ -134,6 +134,89 @@ TEST(GdiRaster, OverlappingSelfBlitsReadBeforeWriting)
     }
 }
 
+// A memory DC over a 32-bit DIB section stored top-down or bottom-up (positive height).
+struct DibDc {
+    HDC dc;
+    HBITMAP bmp;
+    HGDIOBJ old;
+    DibDc(int cx, int cy, bool topDown)
+    {
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
+        bmi.bmiHeader.biWidth = cx;
+        bmi.bmiHeader.biHeight = topDown ? -cy : cy;
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        void *bits = nullptr;
+        dc = CreateCompatibleDC(NULL);
+        bmp = CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &bits, NULL, 0);
+        old = SelectObject(dc, bmp);
+    }
+    ~DibDc()
+    {
+        SelectObject(dc, old);
+        DeleteObject(bmp);
+        DeleteDC(dc);
+    }
+};
+
+COLORREF Ramp(int x, int y, int salt) { return RGB(x * 20 + salt, y * 30 + salt, (x * 7 + y * 11) ^ salt); }
+
+// Transfers of whole rows between two bitmaps of one width (a control's picture and its work
+// copy) in every pairing of row orders, and a band that stops short of the last column: each
+// pixel (x, y) becomes op(source (x, y + dy), destination (x, y)), the other rows untouched.
+TEST(GdiRaster, WholeRowTransfersBetweenBitmapsOfOneWidth)
+{
+    const int cx = 9, cy = 7;
+    struct Case {
+        bool srcTopDown, dstTopDown;
+        DWORD rop;
+        int y, h, dy, w;
+    } cases[] = {
+        {true, true, SRCCOPY, 0, 7, 0, 9},   {false, false, SRCCOPY, 2, 3, 2, 9}, {true, false, SRCCOPY, 1, 4, 2, 9},
+        {false, true, SRCCOPY, 0, 7, 0, 9},  {true, true, SRCINVERT, 2, 4, -1, 9}, {false, false, SRCAND, 1, 5, 1, 9},
+        {true, false, SRCPAINT, 0, 6, 1, 9}, {true, true, SRCCOPY, 1, 5, 1, 8},
+    };
+    for (const Case &c : cases) {
+        DibDc src(cx, cy, c.srcTopDown), dst(cx, cy, c.dstTopDown);
+        for (int y = 0; y < cy; y++)
+            for (int x = 0; x < cx; x++) {
+                SetPixel(src.dc, x, y, Ramp(x, y, 1));
+                SetPixel(dst.dc, x, y, Ramp(x, y, 0x40));
+            }
+        BitBlt(dst.dc, 0, c.y, c.w, c.h, src.dc, 0, c.y + c.dy, c.rop);
+        int wrong = 0;
+        for (int y = 0; y < cy; y++)
+            for (int x = 0; x < cx; x++) {
+                COLORREF d = Ramp(x, y, 0x40), want = d;
+                if (y >= c.y && y < c.y + c.h && x < c.w) {
+                    COLORREF s = Ramp(x, y + c.dy, 1);
+                    want = c.rop == SRCCOPY ? s : c.rop == SRCINVERT ? s ^ d : c.rop == SRCAND ? s & d : s | d;
+                }
+                wrong += GetPixel(dst.dc, x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "source " << (c.srcTopDown ? "top-down" : "bottom-up") << ", destination "
+                            << (c.dstTopDown ? "top-down" : "bottom-up") << ", rop " << std::hex << c.rop
+                            << std::dec << ", rows " << c.y << "+" << c.h << " from " << c.y + c.dy << ", width "
+                            << c.w;
+    }
+}
+
+// Solid fills of whole rows of a bottom-up bitmap paint exactly the rows asked for.
+TEST(GdiRaster, WholeRowFillsOfABottomUpBitmap)
+{
+    DibDc b(6, 5, false);
+    PatBlt(b.dc, 0, 0, 6, 5, BLACKNESS);
+    HBRUSH br = CreateSolidBrush(RGB(0x20, 0x80, 0xE0));
+    HGDIOBJ old = SelectObject(b.dc, br);
+    PatBlt(b.dc, 0, 1, 6, 3, PATCOPY);
+    SelectObject(b.dc, old);
+    DeleteObject(br);
+    for (int y = 0; y < 5; y++)
+        for (int x = 0; x < 6; x++)
+            EXPECT_EQ(GetPixel(b.dc, x, y), y >= 1 && y < 4 ? RGB(0x20, 0x80, 0xE0) : RGB(0, 0, 0)) << x << "," << y;
+}
+
 // A monochrome pattern paints 0 bits in the text colour and 1 bits in the background colour,
 // repeating from the device origin wherever the fill starts.
 TEST(GdiRaster, PatternBrushPhaseAndColours)
