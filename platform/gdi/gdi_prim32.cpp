@@ -41,16 +41,20 @@ void WriteRow32(Bitmap *b, int x, int y, int n, const uint32_t *in)
     for (int i = 0; i < n; i++) p[i] = in[i] & 0xFFFFFF;
 }
 
-// Fills n pixels: long runs (a whole picture, or rows wider than a control) with the C
-// library's wmemset where wchar_t is a 32-bit word, which stores with the widest vectors the
-// processor has (measured: half the time of the loop below for 3,870 pixels); shorter ones
-// eight pixels per step (two 16-byte stores with SSE2, else four 8-byte ones).
+// Fills n pixels: long runs (a whole picture, or rows wider than a control) with glibc's
+// wmemset, whose wchar_t is a 32-bit word and which stores with the widest vectors the
+// processor has (measured: half the time of the loop below for 3,870 pixels; the web build's
+// C library fills one word at a time, so it keeps the loop); shorter ones eight pixels per
+// step (two 16-byte stores with SSE2, else four 8-byte ones).
 void Fill32(uint32_t *p, int n, uint32_t v)
 {
-    if (sizeof(wchar_t) == 4 && n >= 128) {
+#if defined(__GLIBC__)
+    static_assert(sizeof(wchar_t) == 4, "glibc's wchar_t is a 32-bit word");
+    if (n >= 128) {
         wmemset((wchar_t *)p, (wchar_t)v, (size_t)n);
         return;
     }
+#endif
     int i = 0;
 #if defined(__SSE2__)
     const __m128i vv = _mm_set1_epi32((int)v);
