@@ -18,6 +18,10 @@ void TrackBarLButtonDown(HWND hwnd, LPARAM lParam)
     GetThumbRect(ptb, &rc);
     if (PtInRect(&rc, pt)) {
         SetCapture(hwnd);
+        // SetCapture sends WM_CAPTURECHANGED to the window that held the mouse, whose answer
+        // may have been to destroy this control.
+        if (GetTrackBarData(hwnd) != ptb)
+            return;
         ptb->bDragging = TRUE;
         RedrawWindow(hwnd, &rc, NULL, RDW_INVALIDATE | RDW_UPDATENOW);  // the pressed look
     } else {

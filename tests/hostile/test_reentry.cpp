@@ -120,6 +120,48 @@ TEST_F(ReentryTest, TrackBarDestroyedFromInsideItsNotification)
     }
 }
 
+// A window that holds the mouse and, told by WM_CAPTURECHANGED that it lost it, destroys the
+// window named in s_hwndVictim.
+HWND s_hwndVictim;
+int s_nCaptureLost;
+LRESULT CALLBACK CaptureHolderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_CAPTURECHANGED) {
+        s_nCaptureLost++;
+        if (IsWindow(s_hwndVictim))
+            DestroyWindow(s_hwndVictim);
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// A press on the thumb takes the mouse from the window that held it, whose WM_CAPTURECHANGED
+// destroys the track bar: the press must stop there, without touching the freed record
+// (AddressSanitizer natively) and without a drag or a notification.
+TEST_F(ReentryTest, TrackBarDestroyedWhenItsPressTakesTheMouse)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = CaptureHolderProc;
+    wc.hInstance = GetModuleHandleA(NULL);
+    wc.lpszClassName = "QvTestCaptureHolder";
+    RegisterClassA(&wc);
+    HWND hwndHolder = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, wc.hInstance, NULL);
+    ASSERT_NE(hwndHolder, nullptr);
+    HWND hwnd = CreateTrackBar();
+    s_hwndVictim = hwnd;
+    s_nCaptureLost = 0;
+    SetCapture(hwndHolder);
+    int x = TrackBarThumbColumn(hwnd);
+    CursorToClient(hwnd, x, 10);
+    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 10));
+    EXPECT_EQ(s_nCaptureLost, 1);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(GetCapture(), nullptr) << "the destroyed control took the mouse with it";
+    EXPECT_EQ(m_nNotifications, 0);
+    s_hwndVictim = NULL;
+    DestroyWindow(hwndHolder);
+    UnregisterClassA(wc.lpszClassName, wc.hInstance);
+}
+
 // The ink meter's click: the parent sends commands back inside WM_COMMAND, or destroys it.
 TEST_F(ReentryTest, InkMeterClickAnsweredWithCommandsOrDestruction)
 {
