@@ -6,6 +6,7 @@
 #include "gdi_primitives.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <cwchar>
 #if defined(__SSE2__)
@@ -21,8 +22,12 @@ uint32_t *Pixels(Bitmap *b, int x, int y) { return (uint32_t *)b->Row(y) + x; }
 // Rows [top, bottom) of a bitmap as one run of pixels, where the rectangle spans its whole
 // width and its rows follow each other in memory: the run starts at the row with the lowest
 // address. A control's picture is a few hundred bytes wide, so one call for the rectangle
-// instead of one per row saves most of the per-call cost of memcpy and the combine.
-bool WholeRows(const Bitmap *b, int x, int cx) { return x == 0 && cx == b->cx && b->stride == cx * 4; }
+// instead of one per row saves most of the per-call cost of memcpy and the combine. (A run
+// is counted in an int, so a rectangle of more pixels goes row by row.)
+bool WholeRows(const Bitmap *b, int x, int cx, int rows)
+{
+    return x == 0 && cx == b->cx && b->stride == cx * 4 && (long long)cx * rows <= INT_MAX;
+}
 
 uint32_t *RunStart(const Bitmap *b, int top, int bottom)
 {
@@ -88,7 +93,7 @@ void SolidRect32(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color)
 {
     int n = r.right - r.left;
     if (rop == rop::PatCopy) {
-        if (WholeRows(b, r.left, n)) {
+        if (WholeRows(b, r.left, n, r.bottom - r.top)) {
             Fill32(RunStart(b, r.top, r.bottom), n * (r.bottom - r.top), color);
             return;
         }
@@ -222,11 +227,12 @@ bool CopyRect32(Bitmap *b, const RECT &r, const Source &src, uint8_t rop, const 
     if (conv.mode == SourceConv::Same && src.bmp->bpp == 32) {
         // Rows of another 32-bit bitmap, as they are; whole rows of both, the same way up, as
         // one run (never the same bitmap: an overlapping copy goes through a copy of its source).
-        if (!pat && src.bmp != b && src.bmp->topDown == b->topDown && WholeRows(b, r.left, n) &&
-            WholeRows(src.bmp, r.left + src.dx, n)) {
+        int h = r.bottom - r.top;
+        if (!pat && src.bmp != b && src.bmp->topDown == b->topDown && WholeRows(b, r.left, n, h) &&
+            WholeRows(src.bmp, r.left + src.dx, n, h)) {
             const uint32_t *s = RunStart(src.bmp, r.top + src.dy, r.bottom + src.dy);
             uint32_t *d = RunStart(b, r.top, r.bottom);
-            size_t count = (size_t)n * (size_t)(r.bottom - r.top);
+            size_t count = (size_t)n * (size_t)h;
             if (rop == rop::SrcCopy) memcpy(d, s, count * 4);
             else Combine(rop, nullptr, s, d, (int)count);
             return true;
