@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi_pixels.h"
+#include "gdi_pool.h"
 
 namespace gdi {
 
@@ -41,7 +41,7 @@ struct Bitmap : Object {
     bool topDown = true;      // row 0 at the lowest address
     bool dib = false;         // a DIB section: bits owned by the caller's view
     uint8_t *bits = nullptr;
-    PixelStore store;
+    PoolVector<uint8_t> store;  // the pixels (in the fuzz build from the layer's pool)
     std::vector<RGBQUAD> colors;  // colour table of 1/4/8-bit bitmaps
     BITMAPINFOHEADER bih{};       // for DIB sections (GetObjectA with DIBSECTION)
     uint8_t *Row(int y) const { return bits + (size_t)(topDown ? y : cy - 1 - y) * stride; }
