@@ -1,8 +1,8 @@
 // The ink meter's painting frame: the whole picture is composed off screen and copied to the
 // window in one transfer, transparently keyed on IM_CLR_KEY or opaque once the host has set a
-// background colour. The picture, the mask and work bitmaps of the transparent copy, and every
-// pen, brush and font are made and deleted within the paint: only the control's grey palette,
-// also made here, outlives it.
+// background colour. The picture, the transparent copy's mask and its brush, and every pen,
+// brush and font are made and deleted within the paint: only the control's grey palette, also
+// made here, outlives it.
 #include "inkmeter.h"
 
 #define GREY_ENTRIES 64
@@ -43,39 +43,47 @@ HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc)
 }
 
 // Copies the picture at (0, 0) of hdcSrc to hdcDest, leaving out every pixel equal to crKey;
-// hdcSrc is only read. Five transfers through a work bitmap, the screen written once:
-// work <- screen, xor picture, and mask, xor picture, screen <- work. The mask is 1 where the
-// picture has the key: there the work keeps screen xor picture, which the second xor turns
-// back into the screen; elsewhere it is cleared and the second xor makes it the picture.
-// GDI's conversions do the masking: colour to monochrome makes the source's background
-// colour 1, monochrome to colour makes 1 the destination's background colour (white in a
-// fresh DC) and 0 its text colour (black).
+// hdcSrc is only read. Two transfers, the screen written once: a mask of the key (colour to
+// monochrome makes the source's background colour 1), then the picture to the screen with
+// the mask as the brush, under the operation that keeps the screen where the pattern is set
+// and takes the picture elsewhere. A monochrome pattern brush draws its 1 bits in the DC's
+// background colour and its 0 bits in its text colour, so those are white and black for the
+// transfer, and its first pixel lies at the brush origin (device units), set to the copy's
+// corner.
+#define ROP_DEST_UNDER_PATTERN 0x00AC0744  // SPDSxax: (D & P) | (S & ~P)
+
 void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey)
 {
     POINT ptSize = {cx, cy};
     DPtoLP(hdcSrc, &ptSize, 1);
     int w = ptSize.x, h = ptSize.y;
 
-    OffscreenPicture mask, work;
+    OffscreenPicture mask;
     HDC hdcMask = MakePicture(mask, hdcDest, w, h, TRUE);
-    HDC hdcWork = MakePicture(work, hdcDest, w, h, FALSE);  // in the picture's format
-    if (hdcMask == NULL || hdcWork == NULL) {
-        FreePicture(mask);
-        FreePicture(work);
+    if (hdcMask == NULL)
         return;
-    }
     SetMapMode(hdcSrc, GetMapMode(hdcDest));
-
     COLORREF crOldBk = SetBkColor(hdcSrc, crKey);
     BitBlt(hdcMask, 0, 0, w, h, hdcSrc, 0, 0, SRCCOPY);
     SetBkColor(hdcSrc, crOldBk);
-    BitBlt(hdcWork, 0, 0, w, h, hdcDest, xDest, yDest, SRCCOPY);
-    BitBlt(hdcWork, 0, 0, w, h, hdcSrc, 0, 0, SRCINVERT);
-    BitBlt(hdcWork, 0, 0, w, h, hdcMask, 0, 0, SRCAND);
-    BitBlt(hdcWork, 0, 0, w, h, hdcSrc, 0, 0, SRCINVERT);
-    BitBlt(hdcDest, xDest, yDest, w, h, hdcWork, 0, 0, SRCCOPY);  // the only screen transfer
+
+    HBRUSH hbrMask = CreatePatternBrush(mask.hbm);
+    if (hbrMask != NULL) {
+        POINT ptOrg = {xDest, yDest};  // the pattern's first pixel at the copy's corner
+        LPtoDP(hdcDest, &ptOrg, 1);
+        POINT ptOldOrg;
+        SetBrushOrgEx(hdcDest, ptOrg.x, ptOrg.y, &ptOldOrg);
+        COLORREF crOldText = SetTextColor(hdcDest, RGB(0, 0, 0));
+        COLORREF crOldDestBk = SetBkColor(hdcDest, RGB(255, 255, 255));
+        HGDIOBJ hbrOld = SelectObject(hdcDest, hbrMask);
+        BitBlt(hdcDest, xDest, yDest, w, h, hdcSrc, 0, 0, ROP_DEST_UNDER_PATTERN);
+        SelectObject(hdcDest, hbrOld);
+        SetBkColor(hdcDest, crOldDestBk);
+        SetTextColor(hdcDest, crOldText);
+        SetBrushOrgEx(hdcDest, ptOldOrg.x, ptOldOrg.y, NULL);
+        DeleteObject(hbrMask);
+    }
     FreePicture(mask);
-    FreePicture(work);
 }
 
 static void DrawLayout(HWND hwnd, HDC hdcMem, InkMeterData *pData)

@@ -115,23 +115,21 @@ void PolygonSpans(const POINT *pts, int n, int mode, int yLo, int yHi, F span)
         e.stepQ = dx >= 0 ? dx / e.den : -((-dx + e.den - 1) / e.den);
         e.stepR = dx - e.stepQ * e.den;
     }
-    struct Crossing {
-        long long x;  // rounded up
-        int dir;
-    };
-    SmallBuffer<Crossing, 16> crossStore;
-    Crossing *xs = crossStore.Get((size_t)nEdges);
+    // A crossing is one 64-bit key, 4·x + (dir + 1), so that sorting the keys sorts by x and
+    // then by direction (x stays within a few times the int range, far from the key's limit),
+    // and moving one in the insertion sort is a single word (a two-field struct stored field
+    // by field and loaded whole stalled every move).
+    SmallBuffer<long long, 16> crossStore;
+    long long *xs = crossStore.Get((size_t)nEdges);
     for (int y = ymin; y < ymax; y++) {
         int nx = 0;
         for (int k = 0; k < nEdges; k++) {
             Edge &e = edges[k];
             if (y < e.yTop || y >= e.yEnd) continue;
-            // Sorted by x, then direction, as they come (a few per row).
-            Crossing c = {e.x + (e.rem == 0 ? e.fl : e.fl + 1), e.dir};
+            long long key = (e.x + (e.rem == 0 ? e.fl : e.fl + 1)) * 4 + (e.dir + 1);
             int j = nx++;
-            for (; j > 0 && (xs[j - 1].x > c.x || (xs[j - 1].x == c.x && xs[j - 1].dir > c.dir)); j--)
-                xs[j] = xs[j - 1];
-            xs[j] = c;
+            for (; j > 0 && xs[j - 1] > key; j--) xs[j] = xs[j - 1];
+            xs[j] = key;
             e.fl += e.stepQ;
             e.rem += e.stepR;
             if (e.rem >= e.den) {
@@ -141,9 +139,10 @@ void PolygonSpans(const POINT *pts, int n, int mode, int yLo, int yHi, F span)
         }
         int wind = 0;
         for (int i = 0; i + 1 < nx; i++) {
-            wind += xs[i].dir;
+            wind += (int)(xs[i] & 3) - 1;
             bool in = mode == WINDING ? wind != 0 : (i % 2 == 0);
-            if (in && xs[i].x < xs[i + 1].x) span(y, (int)xs[i].x, (int)xs[i + 1].x);
+            long long x0 = xs[i] >> 2, x1 = xs[i + 1] >> 2;  // arithmetic shifts: floor
+            if (in && x0 < x1) span(y, (int)x0, (int)x1);
         }
     }
 }

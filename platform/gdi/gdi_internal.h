@@ -54,7 +54,8 @@ struct Brush : Object {
     // Pattern brushes keep their own copy of the bitmap's pixels.
     int pcx = 0, pcy = 0;
     bool mono = false;
-    std::vector<uint32_t> pattern;  // colour: 0x00RRGGBB; mono: 0 or 1 per pixel
+    std::vector<uint32_t> pattern;  // colour: 0x00RRGGBB per pixel
+    std::vector<uint8_t> monoRows;  // mono: rows of (pcx + 7) / 8 bytes, the first pixel in bit 7
 };
 
 struct Pen : Object {

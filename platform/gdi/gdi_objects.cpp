@@ -306,11 +306,18 @@ HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm)
     b->pcx = bm->cx;
     b->pcy = bm->cy;
     b->mono = IsMono(bm);
+    if (b->mono) {
+        // The rows' bits as they are: a 1-bit row starts with pixel 0 in bit 7 of its first byte.
+        size_t cb = ((size_t)bm->cx + 7) / 8;
+        b->monoRows.resize(cb * bm->cy);
+        for (int y = 0; y < bm->cy; y++) memcpy(&b->monoRows[cb * y], bm->Row(y), cb);
+        return (HBRUSH)Register(b);
+    }
     b->pattern.resize((size_t)bm->cx * bm->cy);
     for (int y = 0; y < bm->cy; y++) {
         uint32_t *row = &b->pattern[(size_t)y * bm->cx];
         ReadRow(bm, 0, y, bm->cx, row);
-        for (int x = 0; x < bm->cx; x++) row[x] = b->mono ? (row[x] & 1) : DeviceToRgb(bm, row[x]);
+        for (int x = 0; x < bm->cx; x++) row[x] = DeviceToRgb(bm, row[x]);
     }
     return (HBRUSH)Register(b);
 }
@@ -352,8 +359,7 @@ HBRUSH WINAPI CreateHatchBrush(int style, COLORREF color)
     b->hatch = (ULONG_PTR)style;
     b->pcx = b->pcy = 8;
     b->mono = true;
-    for (int y = 0; y < 8; y++)
-        for (int x = 0; x < 8; x++) b->pattern.push_back((hatches[style][y] >> (7 - x)) & 1);
+    b->monoRows.assign(hatches[style], hatches[style] + 8);
     return (HBRUSH)Register(b);
 }
 

@@ -122,13 +122,24 @@ void KeyMask(Bitmap *dst, const RECT &i, const Source &src, uint32_t key)
 #if defined(__SSE2__)
         for (; k + 16 <= n; k += 16, x += 16) KeyBits16(s + k, vkey, d + (x >> 3));
         if (k < n) {
-            // The last pixels (fewer than 16, from a byte boundary) through a padded copy.
+            // The last m pixels (fewer than 16, from a byte boundary): the sixteen that end
+            // with the row's last one where the row has them, else a padded copy; their m
+            // bits are moved to the top of the two bytes and merged with the bits beyond.
             int m = n - k;
-            uint32_t px[16];
-            std::fill(px, px + 16, ~key);  // the padding is not the key
-            std::copy(s + k, s + n, px);
             uint8_t bits[2];
-            KeyBits16(px, vkey, bits);
+            unsigned v;
+            if (n >= 16) {
+                KeyBits16(s + n - 16, vkey, bits);
+                v = (unsigned)(bits[0] << 8 | bits[1]) << (16 - m);
+            } else {
+                uint32_t px[16];
+                std::fill(px, px + 16, ~key);  // the padding is not the key
+                std::copy(s + k, s + n, px);
+                KeyBits16(px, vkey, bits);
+                v = (unsigned)(bits[0] << 8 | bits[1]);
+            }
+            bits[0] = (uint8_t)(v >> 8);
+            bits[1] = (uint8_t)v;
             uint8_t *out = d + (x >> 3);
             out[0] = m >= 8 ? bits[0] : (uint8_t)((out[0] & (0xFF >> m)) | (bits[0] & ~(0xFF >> m)));
             if (m > 8) {

@@ -23,6 +23,7 @@ constexpr uint8_t PatInvert = Of(PATINVERT);    // 0x5A
 constexpr uint8_t SrcInvert = Of(SRCINVERT);    // 0x66
 constexpr uint8_t SrcAnd = Of(SRCAND);          // 0x88
 constexpr uint8_t Dst = 0xAA;                   // leaves the destination (D)
+constexpr uint8_t SPDSxax = 0xAC;               // 0xAC0744: the destination where the pattern is set
 constexpr uint8_t MergePaint = Of(MERGEPAINT);  // 0xBB
 constexpr uint8_t SrcCopy = Of(SRCCOPY);        // 0xCC
 constexpr uint8_t DSPDxax = 0xE2;               // 0xE20746: the pattern where the source is set
@@ -38,6 +39,9 @@ inline bool UsesD(uint8_t r) { return ((r >> 1) & 0x55) != (r & 0x55); }
 // destination's domain; p or s may be null when rop does not use them).
 void Combine(uint8_t rop, const uint32_t *p, const uint32_t *s, uint32_t *d, int n);
 
+// n pixels of a 1-bit row (pixel 0 in bit 7 of bits[0]) as words: c0 for 0 bits, c1 for 1 bits.
+void ExpandBits(const uint8_t *bits, int n, uint32_t c0, uint32_t c1, uint32_t *out);
+
 // How a source's pixels become the destination's: the colours a monochrome source expands
 // to, or the colour that becomes 1 in a monochrome destination. Made once per transfer by
 // MakeConv (the one place that chooses the source colours).
@@ -51,14 +55,22 @@ SourceConv MakeConv(Dc *dc, const Bitmap *dst, const Source &s);
 
 // The rows of a pattern across one rectangle, made once: a solid brush gives one row, a
 // pattern brush one row per pattern row, or per row of a rectangle lower than the pattern.
-// Rows are asked for only inside the rectangle.
+// A rectangle that lies within one period of the pattern across reads the realized pattern's
+// own rows (a brush as large as the picture it is used on makes no copy). Rows are asked for
+// only inside the rectangle.
 struct PatternRows {
     const Pattern *pat = nullptr;
     int n = 0, first = 0, count = 1;  // rows made for y = first .. first + count - 1
     std::vector<uint32_t> *rows = nullptr;
+    const uint32_t *direct = nullptr;  // else the pattern's pixel at the rectangle's left, row 0
     void Make(const Pattern &p, const RECT &r);
     const uint32_t *Row(int y) const
     {
+        if (direct) {
+            int k = (y - pat->org.y) % pat->cy;
+            if (k < 0) k += pat->cy;
+            return direct + (size_t)k * pat->cx;
+        }
         if (count == 1) return rows->data();
         int k = (y - first) % count;
         if (k < 0) k += count;

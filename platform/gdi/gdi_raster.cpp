@@ -21,6 +21,32 @@ Pattern SolidPattern(uint32_t deviceColor)
     return p;
 }
 
+void ExpandBits(const uint8_t *bits, int n, uint32_t c0, uint32_t c1, uint32_t *out)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    // Each byte broadcast to four lanes and tested against the bits of its pixels.
+    const __m128i hi = _mm_set_epi32(0x10, 0x20, 0x40, 0x80), lo = _mm_set_epi32(1, 2, 4, 8);
+    const __m128i v0 = _mm_set1_epi32((int)c0), flip = _mm_set1_epi32((int)(c0 ^ c1));
+    for (; i + 8 <= n; i += 8) {
+        __m128i b = _mm_set1_epi32(bits[i >> 3]);
+        __m128i m0 = _mm_cmpeq_epi32(_mm_and_si128(b, hi), hi), m1 = _mm_cmpeq_epi32(_mm_and_si128(b, lo), lo);
+        _mm_storeu_si128((__m128i *)(out + i), _mm_xor_si128(v0, _mm_and_si128(m0, flip)));
+        _mm_storeu_si128((__m128i *)(out + i + 4), _mm_xor_si128(v0, _mm_and_si128(m1, flip)));
+    }
+    if (i < n) {  // the last byte's pixels through eight lanes of their own
+        alignas(16) uint32_t last[8];
+        __m128i b = _mm_set1_epi32(bits[i >> 3]);
+        __m128i m0 = _mm_cmpeq_epi32(_mm_and_si128(b, hi), hi), m1 = _mm_cmpeq_epi32(_mm_and_si128(b, lo), lo);
+        _mm_store_si128((__m128i *)last, _mm_xor_si128(v0, _mm_and_si128(m0, flip)));
+        _mm_store_si128((__m128i *)(last + 4), _mm_xor_si128(v0, _mm_and_si128(m1, flip)));
+        std::copy(last, last + (n - i), out + i);
+        return;
+    }
+#endif
+    for (; i < n; i++) out[i] = (bits[i >> 3] >> (7 - (i & 7)) & 1) ? c1 : c0;
+}
+
 Pattern RealizeBrush(Dc *dc, HBRUSH hbr, const Bitmap *dst)
 {
     Pattern p;
@@ -35,15 +61,17 @@ Pattern RealizeBrush(Dc *dc, HBRUSH hbr, const Bitmap *dst)
     p.cx = b->pcx;
     p.cy = b->pcy;
     p.org = POINT{dc->origin.x + dc->st.ptBrushOrg.x, dc->origin.y + dc->st.ptBrushOrg.y};
-    p.px.resize(b->pattern.size());
     if (b->mono) {
         // Monochrome patterns: 0 bits in the foreground (text colour, or the hatch colour),
         // 1 bits in the DC's background colour.
         COLORREF fg = b->style == BS_HATCHED ? b->color : dc->st.crText;
         uint32_t c0 = ColorToDevice(dst, ResolveColor(dc, fg));
         uint32_t c1 = ColorToDevice(dst, ResolveColor(dc, dc->st.crBk));
-        for (size_t i = 0; i < p.px.size(); i++) p.px[i] = b->pattern[i] ? c1 : c0;
+        p.px.resize((size_t)p.cx * p.cy);
+        size_t cb = ((size_t)p.cx + 7) / 8;
+        for (int y = 0; y < p.cy; y++) ExpandBits(&b->monoRows[cb * y], p.cx, c0, c1, &p.px[(size_t)y * p.cx]);
     } else {
+        p.px.resize(b->pattern.size());
         for (size_t i = 0; i < p.px.size(); i++) p.px[i] = ColorToDevice(dst, b->pattern[i]);
     }
     return p;
@@ -126,6 +154,11 @@ void Combine(uint8_t op, const uint32_t *p, const uint32_t *s, uint32_t *d, int 
     case rop::DstInvert:
         Lanes<false, false>(n, d, nullptr, nullptr, [rgb](__m128i D, __m128i, __m128i) { return _mm_andnot_si128(D, rgb); });
         return;
+    case rop::SPDSxax:  // ((D ^ S) & P) ^ S
+        Lanes<true, true>(n, d, p, s, [](__m128i D, __m128i P, __m128i S) {
+            return _mm_xor_si128(_mm_and_si128(_mm_xor_si128(D, S), P), S);
+        });
+        return;
     case rop::DSPDxax:  // ((D ^ P) & S) ^ D
         Lanes<true, true>(n, d, p, s, [](__m128i D, __m128i P, __m128i S) {
             return _mm_xor_si128(_mm_and_si128(_mm_xor_si128(D, P), S), D);
@@ -142,6 +175,7 @@ void Combine(uint8_t op, const uint32_t *p, const uint32_t *s, uint32_t *d, int 
     case rop::MergePaint: for (int i = 0; i < n; i++) d[i] = (~s[i] | d[i]) & 0xFFFFFF; return;
     case rop::PatInvert: for (int i = 0; i < n; i++) d[i] ^= p[i]; return;
     case rop::DstInvert: for (int i = 0; i < n; i++) d[i] = ~d[i] & 0xFFFFFF; return;
+    case rop::SPDSxax: for (int i = 0; i < n; i++) d[i] = ((d[i] ^ s[i]) & p[i]) ^ s[i]; return;
     case rop::DSPDxax: for (int i = 0; i < n; i++) d[i] = ((d[i] ^ p[i]) & s[i]) ^ d[i]; return;
     default: break;
     }
@@ -178,6 +212,15 @@ void PatternRows::Make(const Pattern &p, const RECT &r)
 {
     pat = &p;
     n = r.right - r.left;
+    direct = nullptr;
+    if (!p.solid) {
+        int px = (r.left - p.org.x) % p.cx;
+        if (px < 0) px += p.cx;
+        if (px + n <= p.cx) {
+            direct = p.px.data() + px;
+            return;
+        }
+    }
     rows = &ScratchRows().pc;
     // A rectangle lower than the pattern needs only its own rows (a focus rectangle's edges).
     first = r.top;

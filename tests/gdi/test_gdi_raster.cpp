@@ -58,7 +58,7 @@ TEST(GdiRaster, NamedRopsWithPatternBrushAndColours)
         const char *name;
     } rops[] = {{SRCCOPY, "SRCCOPY"}, {SRCAND, "SRCAND"}, {SRCPAINT, "SRCPAINT"},
                 {NOTSRCCOPY, "NOTSRCCOPY"}, {MERGEPAINT, "MERGEPAINT"}, {PATCOPY, "PATCOPY"},
-                {PATINVERT, "PATINVERT"}, {0xE20746, "DSPDxax"}, {SRCINVERT, "SRCINVERT"},
+                {PATINVERT, "PATINVERT"}, {0xE20746, "DSPDxax"}, {0xAC0744, "SPDSxax"}, {SRCINVERT, "SRCINVERT"},
                 {DSTINVERT, "DSTINVERT"}, {BLACKNESS, "BLACKNESS"}, {WHITENESS, "WHITENESS"}};
     const COLORREF s = RGB(0x3C, 0xA5, 0x0F), d = RGB(0x96, 0x5A, 0xF0);
     for (auto &r : rops) {
@@ -240,6 +240,72 @@ TEST(GdiRaster, PatternBrushPhaseAndColours)
     SelectObject(cv.dc(), old);
     EXPECT_EQ(RGB(255, 0, 0), cv.Px(3, 1));  // pattern column 2, blue before the origin moved
     EXPECT_EQ(RGB(0, 0, 255), cv.Px(4, 1));
+    DeleteObject(br);
+}
+
+// A monochrome pattern brush of 21 x 5 (rows that end inside a byte), as a picture-sized mask
+// is used: pixel (x, y) of the destination takes pattern pixel ((x - org.x) mod 21, (y -
+// org.y) mod 5), 0 bits in the DC's text colour and 1 bits in its background colour. Cases
+// within one period of the pattern, across its right edge, and wider than it, with a source
+// (SPDSxax keeps the destination where the pattern is set, DSPDxax takes the pattern where
+// the source is) and without (PATCOPY); the pixels around the rectangle stay.
+TEST(GdiRaster, LargeMonochromePatternBrushAtItsOrigin)
+{
+    const int kPw = 21, kPh = 5, kCx = 48, kCy = 7;
+    auto Bit = [](int x, int y) { return ((x * 7 + y * 3) % 5 < 2) != (x == 20); };
+    std::vector<BYTE> rows(4 * kPh, 0);  // a WORD-padded row needs 4 bytes for 21 pixels
+    for (int y = 0; y < kPh; y++)
+        for (int x = 0; x < kPw; x++)
+            if (Bit(x, y)) rows[4 * y + x / 8] |= (BYTE)(0x80 >> (x % 8));
+    HBITMAP pat = CreateBitmap(kPw, kPh, 1, 1, rows.data());
+    HBRUSH br = CreatePatternBrush(pat);
+    DeleteObject(pat);
+    const COLORREF text = RGB(0xC3, 0x1E, 0x5A), back = RGB(0x2D, 0xB4, 0x69);
+    auto Dest = [](int x, int y) { return RGB(x * 5, 255 - y * 30, (x * y) & 0xFF); };
+    auto Src = [](int x, int y) { return RGB(y * 40, x * 3, 200 - x); };
+    struct Case {
+        int orgX, orgY, x, y, w, h;
+        DWORD rop;
+    } cases[] = {
+        {5, 1, 5, 1, 21, 5, 0xAC0744},   // exactly one period, from the origin
+        {2, 0, 9, 2, 11, 4, 0xAC0744},   // inside one period, from its middle
+        {0, 3, 14, 0, 17, 7, 0xAC0744},  // across the pattern's right edge and its bottom
+        {-3, -2, 0, 0, 48, 7, 0xAC0744}, // wider than the pattern, origin outside the bitmap
+        {5, 1, 5, 1, 21, 5, 0xE20746},
+        {0, 3, 14, 0, 17, 7, PATCOPY},
+        {-3, -2, 0, 0, 48, 7, PATCOPY},
+    };
+    for (const Case &c : cases) {
+        Canvas dst(kCx, kCy), src(kCx, kCy);
+        for (int y = 0; y < kCy; y++)
+            for (int x = 0; x < kCx; x++) {
+                SetPixel(dst.dc(), x, y, Dest(x, y));
+                SetPixel(src.dc(), x, y, Src(x, y));
+            }
+        SetTextColor(dst.dc(), text);
+        SetBkColor(dst.dc(), back);
+        SetBrushOrgEx(dst.dc(), c.orgX, c.orgY, NULL);
+        HGDIOBJ old = SelectObject(dst.dc(), br);
+        if (c.rop == PATCOPY) PatBlt(dst.dc(), c.x, c.y, c.w, c.h, PATCOPY);
+        else BitBlt(dst.dc(), c.x, c.y, c.w, c.h, src.dc(), c.x, c.y, c.rop);
+        SelectObject(dst.dc(), old);
+        BYTE code = (BYTE)(c.rop >> 16);
+        for (int y = 0; y < kCy; y++)
+            for (int x = 0; x < kCx; x++) {
+                COLORREF want = Dest(x, y);
+                if (x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h) {
+                    int px = ((x - c.orgX) % kPw + kPw) % kPw, py = ((y - c.orgY) % kPh + kPh) % kPh;
+                    DWORD p = Bit(px, py) ? back : text, s = Src(x, y), d = Dest(x, y), r = 0;
+                    for (int bit = 0; bit < 24; bit++) {
+                        int i = 4 * (p >> bit & 1) + 2 * (s >> bit & 1) + (d >> bit & 1);
+                        if (code >> i & 1) r |= 1u << bit;
+                    }
+                    want = r;
+                }
+                ASSERT_EQ(want, dst.Px(x, y)) << "rop " << std::hex << c.rop << std::dec << " at " << x << ", " << y
+                                              << " (case x " << c.x << " w " << c.w << ")";
+            }
+    }
     DeleteObject(br);
 }
 

@@ -296,7 +296,9 @@ TEST_F(InkMeterPaint, TransparentCopyShowsTheParent)
 
 // TransparentCopy on its own, between two memory DCs: inside the copied rectangle every
 // pixel of the key colour shows what the destination had, every other one the source's; the
-// destination is untouched outside it, and the source holds the same picture afterwards.
+// destination is untouched outside it, and the source holds the same picture afterwards. The
+// destination DC has text and background colours, a brush and a brush origin of its own
+// (which a monochrome pattern brush would draw with), and has them again afterwards.
 TEST(InkMeterTransparentCopy, KeyedPixelsShowTheDestinationAndTheSourceStays)
 {
     const int cxDest = 20, cyDest = 12, cxSrc = 8, cySrc = 6, xDest = 5, yDest = 3;
@@ -318,7 +320,22 @@ TEST(InkMeterTransparentCopy, KeyedPixelsShowTheDestinationAndTheSourceStays)
     Fill(pDest, cxDest, cyDest, +Dest);
     Fill(pSrc, cxSrc, cySrc, +Src);
     GdiFlush();
+    const COLORREF crText = RGB(255, 0, 0), crBk = RGB(0, 255, 0);
+    SetTextColor(hdcDest, crText);
+    SetBkColor(hdcDest, crBk);
+    SetBrushOrgEx(hdcDest, 3, 2, NULL);
+    HBRUSH hbrHost = CreateSolidBrush(RGB(1, 2, 3));
+    HGDIOBJ hbrOld = SelectObject(hdcDest, hbrHost);
     TransparentCopy(hdcDest, xDest, yDest, hdcSrc, cxSrc, cySrc, IM_CLR_KEY);
+    EXPECT_EQ(GetTextColor(hdcDest), crText);
+    EXPECT_EQ(GetBkColor(hdcDest), crBk);
+    POINT ptOrg;
+    GetBrushOrgEx(hdcDest, &ptOrg);
+    EXPECT_EQ(ptOrg.x, 3);
+    EXPECT_EQ(ptOrg.y, 2);
+    EXPECT_EQ(GetCurrentObject(hdcDest, OBJ_BRUSH), (HGDIOBJ)hbrHost);
+    SelectObject(hdcDest, hbrOld);
+    DeleteObject(hbrHost);
     Picture dest, src;
     ASSERT_TRUE(CapturePicture(hdcDest, 0, 0, cxDest, cyDest, dest));
     ASSERT_TRUE(CapturePicture(hdcSrc, 0, 0, cxSrc, cySrc, src));
