@@ -130,12 +130,13 @@ void PolygonSpans(const POINT *pts, int n, int mode, int yLo, int yHi, F span)
             int j = nx++;
             for (; j > 0 && xs[j - 1] > key; j--) xs[j] = xs[j - 1];
             xs[j] = key;
+            // The carry without a branch: which way it goes follows the slope, not a pattern
+            // the processor would learn.
             e.fl += e.stepQ;
             e.rem += e.stepR;
-            if (e.rem >= e.den) {
-                e.rem -= e.den;
-                e.fl++;
-            }
+            long long carry = e.rem >= e.den;
+            e.fl += carry;
+            e.rem -= carry * e.den;
         }
         int wind = 0;
         for (int i = 0; i + 1 < nx; i++) {
@@ -253,8 +254,19 @@ BOOL WINAPI Polygon(HDC hdc, const POINT *apt, int cpt)
     SpanPainter fill;
     if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill)) {
         RECT box = RegionBox(fill.clip());
-        PolygonSpans(pts, cpt, dc->st.fillMode, box.top, box.bottom,
-                     [&](int y, int x0, int x1) { fill.Span(y, x0, x1); });
+        if (fill.pat.solid && fill.rop3 == rop::PatCopy && fill.clip().size() == 1) {
+            // A solid fill inside one clip rectangle: each run clipped here and filled by the
+            // format's row fill (the faces of the controls' 3-D shapes are such polygons).
+            const RECT c = fill.clip()[0];
+            const Primitives &prim = PrimitivesOf(fill.dst);
+            PolygonSpans(pts, cpt, dc->st.fillMode, box.top, box.bottom, [&](int y, int x0, int x1) {
+                int a = std::max<int>(x0, c.left), b = std::min<int>(x1, c.right);
+                if (a < b) prim.fillRow(fill.dst, y, a, b, fill.pat.color);
+            });
+        } else {
+            PolygonSpans(pts, cpt, dc->st.fillMode, box.top, box.bottom,
+                         [&](int y, int x0, int x1) { fill.Span(y, x0, x1); });
+        }
     }
     SpanPainter sp;
     if (PenPainter(dc, sp)) {

@@ -153,13 +153,18 @@ uint32_t DeviceToRgb(const Bitmap *b, uint32_t v);
 uint32_t QuadRgb(const RGBQUAD &q);                                        // 0x00RRGGBB
 uint32_t NearestColorIndex(const std::vector<RGBQUAD> &table, uint32_t rgb);  // of a colour table
 
-// A realized brush: the pattern in the destination's domain.
+// A realized brush: the pattern in the destination's domain. A monochrome pattern stays the
+// brush's own rows of bits (valid while the call that realized it runs), expanded to c0 for
+// 0 bits and c1 for 1 bits as rows of it are read; a colour pattern is realized whole in px.
 struct Pattern {
     bool none = true;
     bool solid = true;
     uint32_t color = 0;
     int cx = 0, cy = 0;
     std::vector<uint32_t> px;
+    const uint8_t *mono = nullptr;
+    size_t monoStride = 0;
+    uint32_t c0 = 0, c1 = 0;
     POINT org{0, 0};  // surface coordinates of pattern pixel (0,0)
 };
 Pattern RealizeBrush(Dc *dc, HBRUSH hbr, const Bitmap *dst);

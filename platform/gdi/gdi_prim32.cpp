@@ -220,10 +220,74 @@ void MonoSource(Bitmap *dst, const RECT &i, const Source &src, uint8_t rop, uint
     }
 }
 
+#if defined(__SSE2__)
+// A 32-bit source under a monochrome pattern that spans the rectangle within one period
+// across (a mask as large as the picture it keys): each pattern byte gives the pattern of
+// eight pixels in lanes, combined with source and destination by f(D, P, S) in one pass, with
+// no row of the pattern made first. The same f on single lanes does the pixels before and
+// after whole pattern bytes, so every pixel gets what the row path gives it.
+template <class F> bool MonoPatternRows(Bitmap *b, const RECT &r, const Source &src, const Pattern &pat, F f)
+{
+    int n = r.right - r.left;
+    int px0 = (r.left - pat.org.x) % pat.cx;
+    if (px0 < 0) px0 += pat.cx;
+    if (px0 + n > pat.cx) return false;
+    const __m128i v0 = _mm_set1_epi32((int)pat.c0), flip = _mm_set1_epi32((int)(pat.c0 ^ pat.c1));
+    for (int y = r.top; y < r.bottom; y++) {
+        int py = (y - pat.org.y) % pat.cy;
+        if (py < 0) py += pat.cy;
+        const uint8_t *bits = pat.mono + (size_t)py * pat.monoStride;
+        const uint32_t *s = (const uint32_t *)src.bmp->Row(y + src.dy) + r.left + src.dx;
+        uint32_t *d = Pixels(b, r.left, y);
+        auto one = [&](int k) {
+            int x = px0 + k;
+            uint32_t p = (bits[x >> 3] >> (7 - (x & 7)) & 1) ? pat.c1 : pat.c0;
+            __m128i v = f(_mm_cvtsi32_si128((int)d[k]), _mm_cvtsi32_si128((int)p), _mm_cvtsi32_si128((int)s[k]));
+            d[k] = (uint32_t)_mm_cvtsi128_si32(v);
+        };
+        int k = 0;
+        for (; k < n && ((px0 + k) & 7); k++) one(k);
+        for (; k + 8 <= n; k += 8) {
+            const uint32_t *lanes = kLaneMasks.v[bits[(px0 + k) >> 3]];
+            __m128i p0 = _mm_xor_si128(v0, _mm_and_si128(_mm_load_si128((const __m128i *)lanes), flip));
+            __m128i p1 = _mm_xor_si128(v0, _mm_and_si128(_mm_load_si128((const __m128i *)(lanes + 4)), flip));
+            __m128i *dk = (__m128i *)(d + k);
+            const __m128i *sk = (const __m128i *)(s + k);
+            _mm_storeu_si128(dk, f(_mm_loadu_si128(dk), p0, _mm_loadu_si128(sk)));
+            _mm_storeu_si128(dk + 1, f(_mm_loadu_si128(dk + 1), p1, _mm_loadu_si128(sk + 1)));
+        }
+        for (; k < n; k++) one(k);
+    }
+    return true;
+}
+
+// The transfers under a monochrome pattern that have a form on lanes (those of the
+// transparent copy and the checker brushes); false for any other.
+bool MonoPatternCopy(Bitmap *b, const RECT &r, const Source &src, uint8_t rop, const Pattern &pat)
+{
+    switch (rop) {
+    case rop::SPDSxax:  // ((D ^ S) & P) ^ S, as Combine has it
+        return MonoPatternRows(b, r, src, pat, [](__m128i D, __m128i P, __m128i S) {
+            return _mm_xor_si128(_mm_and_si128(_mm_xor_si128(D, S), P), S);
+        });
+    case rop::DSPDxax:  // ((D ^ P) & S) ^ D
+        return MonoPatternRows(b, r, src, pat, [](__m128i D, __m128i P, __m128i S) {
+            return _mm_xor_si128(_mm_and_si128(_mm_xor_si128(D, P), S), D);
+        });
+    default: return false;
+    }
+}
+#endif
+
 bool CopyRect32(Bitmap *b, const RECT &r, const Source &src, uint8_t rop, const SourceConv &conv,
                 const PatternRows *pat)
 {
     int n = r.right - r.left;
+#if defined(__SSE2__)
+    if (pat && pat->pat->mono && conv.mode == SourceConv::Same && src.bmp->bpp == 32 && src.bmp != b &&
+        MonoPatternCopy(b, r, src, rop, *pat->pat))
+        return true;
+#endif
     if (conv.mode == SourceConv::Same && src.bmp->bpp == 32) {
         // Rows of another 32-bit bitmap, as they are; whole rows of both, the same way up, as
         // one run (never the same bitmap: an overlapping copy goes through a copy of its source).

@@ -39,8 +39,9 @@ inline bool UsesD(uint8_t r) { return ((r >> 1) & 0x55) != (r & 0x55); }
 // destination's domain; p or s may be null when rop does not use them).
 void Combine(uint8_t rop, const uint32_t *p, const uint32_t *s, uint32_t *d, int n);
 
-// n pixels of a 1-bit row (pixel 0 in bit 7 of bits[0]) as words: c0 for 0 bits, c1 for 1 bits.
-void ExpandBits(const uint8_t *bits, int n, uint32_t c0, uint32_t c1, uint32_t *out);
+// Pixels x0 .. x0 + n - 1 of a 1-bit row (pixel 0 in bit 7 of bits[0]) as words: c0 for 0
+// bits, c1 for 1 bits.
+void ExpandBits(const uint8_t *bits, int x0, int n, uint32_t c0, uint32_t c1, uint32_t *out);
 
 // How a source's pixels become the destination's: the colours a monochrome source expands
 // to, or the colour that becomes 1 in a monochrome destination. Made once per transfer by
@@ -53,19 +54,23 @@ struct SourceConv {
 };
 SourceConv MakeConv(Dc *dc, const Bitmap *dst, const Source &s);
 
-// The rows of a pattern across one rectangle, made once: a solid brush gives one row, a
-// pattern brush one row per pattern row, or per row of a rectangle lower than the pattern.
-// A rectangle that lies within one period of the pattern across reads the realized pattern's
-// own rows (a brush as large as the picture it is used on makes no copy). Rows are asked for
-// only inside the rectangle.
+// The rows of a pattern across one rectangle: a solid brush gives one row, a colour pattern
+// one row per pattern row (or per row of a rectangle lower than the pattern) made at once,
+// or, where the rectangle lies within one period of it across, the realized pattern's own
+// rows; a monochrome pattern's row is expanded when it is asked for, into one row that the
+// next call reuses (every caller combines a row before it asks for the next). Rows are asked
+// for only inside the rectangle.
 struct PatternRows {
     const Pattern *pat = nullptr;
     int n = 0, first = 0, count = 1;  // rows made for y = first .. first + count - 1
+    int left = 0;
     std::vector<uint32_t> *rows = nullptr;
     const uint32_t *direct = nullptr;  // else the pattern's pixel at the rectangle's left, row 0
     void Make(const Pattern &p, const RECT &r);
+    const uint32_t *MonoRow(int y) const;
     const uint32_t *Row(int y) const
     {
+        if (pat->mono) return MonoRow(y);
         if (direct) {
             int k = (y - pat->org.y) % pat->cy;
             if (k < 0) k += pat->cy;

@@ -21,9 +21,14 @@ Pattern SolidPattern(uint32_t deviceColor)
     return p;
 }
 
-void ExpandBits(const uint8_t *bits, int n, uint32_t c0, uint32_t c1, uint32_t *out)
+void ExpandBits(const uint8_t *bits, int x0, int n, uint32_t c0, uint32_t c1, uint32_t *out)
 {
     int i = 0;
+    for (; i < n && ((x0 + i) & 7); i++) out[i] = (bits[(x0 + i) >> 3] >> (7 - ((x0 + i) & 7)) & 1) ? c1 : c0;
+    bits += (x0 + i) >> 3;  // the byte of pixel i, which starts it
+    out += i;
+    n -= i;
+    i = 0;
 #if defined(__SSE2__)
     // Each byte broadcast to four lanes and tested against the bits of its pixels.
     const __m128i hi = _mm_set_epi32(0x10, 0x20, 0x40, 0x80), lo = _mm_set_epi32(1, 2, 4, 8);
@@ -34,13 +39,26 @@ void ExpandBits(const uint8_t *bits, int n, uint32_t c0, uint32_t c1, uint32_t *
         _mm_storeu_si128((__m128i *)(out + i), _mm_xor_si128(v0, _mm_and_si128(m0, flip)));
         _mm_storeu_si128((__m128i *)(out + i + 4), _mm_xor_si128(v0, _mm_and_si128(m1, flip)));
     }
-    if (i < n) {  // the last byte's pixels through eight lanes of their own
-        alignas(16) uint32_t last[8];
+    if (i < n) {
+        // The last byte's pixels: four lanes, then two, then one (a copy of so few words
+        // through memcpy cost more than the row's whole bytes).
         __m128i b = _mm_set1_epi32(bits[i >> 3]);
-        __m128i m0 = _mm_cmpeq_epi32(_mm_and_si128(b, hi), hi), m1 = _mm_cmpeq_epi32(_mm_and_si128(b, lo), lo);
-        _mm_store_si128((__m128i *)last, _mm_xor_si128(v0, _mm_and_si128(m0, flip)));
-        _mm_store_si128((__m128i *)(last + 4), _mm_xor_si128(v0, _mm_and_si128(m1, flip)));
-        std::copy(last, last + (n - i), out + i);
+        __m128i a = _mm_xor_si128(v0, _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(b, hi), hi), flip));
+        int m = n - i;
+        uint32_t *o = out + i;
+        if (m >= 4) {
+            _mm_storeu_si128((__m128i *)o, a);
+            a = _mm_xor_si128(v0, _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(b, lo), lo), flip));
+            o += 4;
+            m -= 4;
+        }
+        if (m >= 2) {
+            _mm_storel_epi64((__m128i *)o, a);
+            a = _mm_srli_si128(a, 8);
+            o += 2;
+            m -= 2;
+        }
+        if (m) *o = (uint32_t)_mm_cvtsi128_si32(a);
         return;
     }
 #endif
@@ -65,11 +83,10 @@ Pattern RealizeBrush(Dc *dc, HBRUSH hbr, const Bitmap *dst)
         // Monochrome patterns: 0 bits in the foreground (text colour, or the hatch colour),
         // 1 bits in the DC's background colour.
         COLORREF fg = b->style == BS_HATCHED ? b->color : dc->st.crText;
-        uint32_t c0 = ColorToDevice(dst, ResolveColor(dc, fg));
-        uint32_t c1 = ColorToDevice(dst, ResolveColor(dc, dc->st.crBk));
-        p.px.resize((size_t)p.cx * p.cy);
-        size_t cb = ((size_t)p.cx + 7) / 8;
-        for (int y = 0; y < p.cy; y++) ExpandBits(&b->monoRows[cb * y], p.cx, c0, c1, &p.px[(size_t)y * p.cx]);
+        p.c0 = ColorToDevice(dst, ResolveColor(dc, fg));
+        p.c1 = ColorToDevice(dst, ResolveColor(dc, dc->st.crBk));
+        p.mono = b->monoRows.data();
+        p.monoStride = ((size_t)p.cx + 7) / 8;
     } else {
         p.px.resize(b->pattern.size());
         for (size_t i = 0; i < p.px.size(); i++) p.px[i] = ColorToDevice(dst, b->pattern[i]);
@@ -191,12 +208,12 @@ static void PatternRow(const Pattern &pat, int x, int y, int n, uint32_t *out)
     }
     int py = (y - pat.org.y) % pat.cy;
     if (py < 0) py += pat.cy;
-    const uint32_t *row = &pat.px[(size_t)py * pat.cx];
     int px = (x - pat.org.x) % pat.cx;
     if (px < 0) px += pat.cx;
     for (int i = 0; i < n;) {
         int k = std::min(n - i, pat.cx - px);
-        std::copy(row + px, row + px + k, out + i);
+        if (pat.mono) ExpandBits(pat.mono + (size_t)py * pat.monoStride, px, k, pat.c0, pat.c1, out + i);
+        else std::copy(&pat.px[(size_t)py * pat.cx + px], &pat.px[(size_t)py * pat.cx + px + k], out + i);
         i += k;
         px = 0;
     }
@@ -212,7 +229,13 @@ void PatternRows::Make(const Pattern &p, const RECT &r)
 {
     pat = &p;
     n = r.right - r.left;
+    left = r.left;
     direct = nullptr;
+    rows = &ScratchRows().pc;
+    if (p.mono) {
+        if (rows->size() < (size_t)n) rows->resize((size_t)n);
+        return;
+    }
     if (!p.solid) {
         int px = (r.left - p.org.x) % p.cx;
         if (px < 0) px += p.cx;
@@ -221,13 +244,18 @@ void PatternRows::Make(const Pattern &p, const RECT &r)
             return;
         }
     }
-    rows = &ScratchRows().pc;
     // A rectangle lower than the pattern needs only its own rows (a focus rectangle's edges).
     first = r.top;
     count = p.solid ? 1 : std::min<int>(p.cy, r.bottom - r.top);
     if (count < 1) count = 1;
     if (rows->size() < (size_t)count * n) rows->resize((size_t)count * n);
     for (int k = 0; k < count; k++) PatternRow(p, r.left, first + k, n, rows->data() + (size_t)k * n);
+}
+
+const uint32_t *PatternRows::MonoRow(int y) const
+{
+    PatternRow(*pat, left, y, n, rows->data());
+    return rows->data();
 }
 
 void SourceConv::Apply(uint32_t *v, int n) const
