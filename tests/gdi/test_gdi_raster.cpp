@@ -270,6 +270,7 @@ TEST(GdiRaster, LargeMonochromePatternBrushAtItsOrigin)
         {5, 1, 5, 1, 21, 5, 0xAC0744},   // exactly one period, from the origin
         {2, 0, 9, 2, 11, 4, 0xAC0744},   // inside one period, from its middle
         {0, 3, 14, 0, 17, 7, 0xAC0744},  // across the pattern's right edge and its bottom
+        {0, 0, 16, 1, 8, 5, 0xAC0744},   // three pixels past the right edge, inside its last byte
         {-3, -2, 0, 0, 48, 7, 0xAC0744}, // wider than the pattern, origin outside the bitmap
         {5, 1, 5, 1, 21, 5, 0xE20746},
         {0, 3, 14, 0, 17, 7, PATCOPY},
