@@ -14,7 +14,7 @@ static bool Identity(const DcState &s)
                                      s.xform.eM22 == 1 && s.xform.eDx == 0 && s.xform.eDy == 0));
 }
 
-POINT LogToDev(Dc *dc, POINT p)
+POINT ScaledLogToDev(Dc *dc, POINT p)
 {
     const DcState &s = dc->st;
     if (Identity(s)) return POINT{p.x - s.winOrg.x + s.vpOrg.x, p.y - s.winOrg.y + s.vpOrg.y};

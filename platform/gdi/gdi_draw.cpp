@@ -54,7 +54,7 @@ void DrawLine(SpanPainter &sp, POINT a, POINT b)
     LinePixels(a, b, [&](int x, int y) { sp.Pixel(x, y); });
 }
 
-POINT ToSurface(Dc *dc, int x, int y)
+inline POINT ToSurface(Dc *dc, int x, int y)
 {
     POINT p = LogToDev(dc, POINT{x, y});
     return POINT{p.x + dc->origin.x, p.y + dc->origin.y};

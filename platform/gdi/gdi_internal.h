@@ -200,7 +200,20 @@ struct SpanPainter {
 };
 
 // Coordinates: logical to device (integer, default mapping unless transforms are set).
-POINT LogToDev(Dc *dc, POINT p);
+// Every drawing call converts its points, nearly always in MM_TEXT without a world transform,
+// where the conversion is the origins' offset: that case inline, the others in gdi_coords.cpp.
+POINT ScaledLogToDev(Dc *dc, POINT p);
+inline POINT LogToDev(Dc *dc, POINT p)
+{
+    const DcState &s = dc->st;
+    if (s.mapMode == MM_TEXT && s.graphicsMode != GM_ADVANCED) {
+        POINT r;
+        r.x = p.x - s.winOrg.x + s.vpOrg.x;
+        r.y = p.y - s.winOrg.y + s.vpOrg.y;
+        return r;
+    }
+    return ScaledLogToDev(dc, p);
+}
 POINT DevToLog(Dc *dc, POINT p);
 
 }  // namespace gdi
