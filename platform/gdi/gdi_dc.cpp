@@ -73,8 +73,12 @@ HDC QvGdiCreateWindowDC(HBITMAP hSurface, POINT ptOrigin, const RECT *prcClip, i
     Dc *dc = NewDc(true);
     dc->hSurface = hSurface;
     dc->origin = ptOrigin;
-    for (int i = 0; prcClip && i < nClip; i++)
-        if (!RectEmpty(prcClip[i])) dc->sysClip = RegionOr(dc->sysClip, RectList{prcClip[i]});
+    if (prcClip && nClip == 1) {  // one rectangle (a paint's usual clip): the region itself
+        if (!RectEmpty(prcClip[0])) dc->sysClip.push_back(prcClip[0]);
+    } else {
+        for (int i = 0; prcClip && i < nClip; i++)
+            if (!RectEmpty(prcClip[i])) dc->sysClip = RegionOr(dc->sysClip, RectList{prcClip[i]});
+    }
     return (HDC)Register(dc);
 }
 

@@ -71,9 +71,12 @@ RectList VisibleClip(const Window *w)
     OffsetRect(&rc, o.x, o.y);
     if (!gdi::RectEmpty(rc))
         rgn.push_back(rc);
+    POINT po = o;  // each ancestor's client origin on the surface, from its child's
     for (const Window *a = w; a->parent; a = GetWnd(a->parent)) {
         Window *p = GetWnd(a->parent);
-        POINT po = SurfaceOrigin(p);
+        POINT off = ClientOffset(a);
+        po.x -= off.x;
+        po.y -= off.y;
         RECT pc = ClientRect(p);
         OffsetRect(&pc, po.x, po.y);
         gdi::RegionIntersectRect(rgn, pc);

@@ -7,6 +7,8 @@
 
 #include <gdi/gdi_regionops.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,7 +61,25 @@ struct Window {
 };
 
 // Window handles: index in the low 16 bits, a generation in the high 16 bits.
-Window *GetWnd(HWND hwnd);
+// The window table, slot i holding the window whose handle has i in its low word and the
+// slot's generation above; null until the first window is made. GetWnd is inline because
+// every call of the window manager looks up several windows.
+struct WindowSlot {
+    std::unique_ptr<Window> w;
+    WORD gen = 0;
+};
+extern std::vector<WindowSlot> *g_windowSlots;
+inline Window *GetWnd(HWND hwnd)
+{
+    uintptr_t v = reinterpret_cast<uintptr_t>(hwnd);
+    const std::vector<WindowSlot> *slots = g_windowSlots;
+    if (v == 0 || v > 0xFFFFFFFFu || !slots)
+        return nullptr;
+    size_t i = v & 0xFFFF;
+    if (i == 0 || i >= slots->size() || !(*slots)[i].w || (*slots)[i].gen != (v >> 16))
+        return nullptr;
+    return (*slots)[i].w.get();
+}
 HWND DesktopHwnd();
 Window *Desktop();
 std::vector<HWND> &TopLevels();  // children of the desktop

@@ -14,16 +14,13 @@ namespace qvuser {
 
 namespace {
 
-struct Slot {
-    std::unique_ptr<Window> w;
-    WORD gen = 0;
-};
+using Slot = WindowSlot;
 
 std::vector<Slot> &Slots()
 {
     // Never destroyed, like every table of the window manager: windows still alive when the
     // process ends stay valid for whatever runs during its exit.
-    static auto *slots = new std::vector<Slot>(1);  // index 0 is never a handle
+    static auto *slots = g_windowSlots = new std::vector<Slot>(1);  // index 0 is never a handle
     return *slots;
 }
 
@@ -129,20 +126,14 @@ void FinalDestroy(HWND hwnd)
 
 }  // namespace
 
-Window *GetWnd(HWND hwnd)
-{
-    uintptr_t v = reinterpret_cast<uintptr_t>(hwnd);
-    if (v == 0 || v > 0xFFFFFFFFu)
-        return nullptr;
-    auto &slots = Slots();
-    size_t i = v & 0xFFFF;
-    if (i == 0 || i >= slots.size() || !slots[i].w || slots[i].gen != (v >> 16))
-        return nullptr;
-    return slots[i].w.get();
-}
+std::vector<WindowSlot> *g_windowSlots = nullptr;
 
 Window *Desktop()
 {
+    // Made once and never destroyed: later calls take the pointer without the static's guard.
+    static Window *s_desktop = nullptr;
+    if (s_desktop)
+        return s_desktop;
     static HWND desktop = [] {
         auto w = std::make_unique<Window>();
         static WndClass desktopClass;
@@ -158,7 +149,8 @@ Window *Desktop()
         w->created = true;
         return Allocate(std::move(w));
     }();
-    return GetWnd(desktop);
+    s_desktop = GetWnd(desktop);
+    return s_desktop;
 }
 
 HWND DesktopHwnd()
@@ -220,7 +212,8 @@ POINT ClientOffset(const Window *w)
 POINT ClientOrigin(const Window *w)
 {
     POINT pt = {0, 0};
-    while (w && w != Desktop()) {
+    const Window *desktop = Desktop();
+    while (w && w != desktop) {
         POINT o = ClientOffset(w);
         pt.x += o.x;
         pt.y += o.y;
