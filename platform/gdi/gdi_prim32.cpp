@@ -113,6 +113,15 @@ void SolidRect32(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color)
 void PatternRect32(Bitmap *b, const RECT &r, uint8_t rop, const PatternRows &pat)
 {
     int n = r.right - r.left;
+    if (n < 4 && (rop == rop::PatCopy || rop == rop::PatInvert)) {
+        // A column or two (the sides of a focus rectangle): pixel by pixel, no call per row.
+        for (int y = r.top; y < r.bottom; y++) {
+            uint32_t *row = Pixels(b, r.left, y);
+            const uint32_t *p = pat.Row(y);
+            for (int k = 0; k < n; k++) row[k] = rop == rop::PatCopy ? p[k] : row[k] ^ p[k];
+        }
+        return;
+    }
     for (int y = r.top; y < r.bottom; y++) {
         uint32_t *row = Pixels(b, r.left, y);
         if (rop == rop::PatCopy) memcpy(row, pat.Row(y), (size_t)n * 4);
@@ -229,13 +238,11 @@ void MonoSource(Bitmap *dst, const RECT &i, const Source &src, uint8_t rop, uint
 template <class F> bool MonoPatternRows(Bitmap *b, const RECT &r, const Source &src, const Pattern &pat, F f)
 {
     int n = r.right - r.left;
-    int px0 = (r.left - pat.org.x) % pat.cx;
-    if (px0 < 0) px0 += pat.cx;
+    int px0 = WrapIndex(r.left - pat.org.x, pat.cx);
     if (px0 + n > pat.cx) return false;
     const __m128i v0 = _mm_set1_epi32((int)pat.c0), flip = _mm_set1_epi32((int)(pat.c0 ^ pat.c1));
     for (int y = r.top; y < r.bottom; y++) {
-        int py = (y - pat.org.y) % pat.cy;
-        if (py < 0) py += pat.cy;
+        int py = WrapIndex(y - pat.org.y, pat.cy);
         const uint8_t *bits = pat.mono + (size_t)py * pat.monoStride;
         const uint32_t *s = (const uint32_t *)src.bmp->Row(y + src.dy) + r.left + src.dx;
         uint32_t *d = Pixels(b, r.left, y);

@@ -54,6 +54,15 @@ struct SourceConv {
 };
 SourceConv MakeConv(Dc *dc, const Bitmap *dst, const Source &s);
 
+// v mod m in [0, m), m > 0: pattern rows and columns are mostly 2 or 8, where a mask does
+// it (a division per row was most of the cost of a focus rectangle's sides).
+inline int WrapIndex(int v, int m)
+{
+    if ((m & (m - 1)) == 0) return v & (m - 1);
+    int k = v % m;
+    return k < 0 ? k + m : k;
+}
+
 // The rows of a pattern across one rectangle: a solid brush gives one row, a colour pattern
 // one row per pattern row (or per row of a rectangle lower than the pattern) made at once,
 // or, where the rectangle lies within one period of it across, the realized pattern's own
@@ -71,15 +80,9 @@ struct PatternRows {
     const uint32_t *Row(int y) const
     {
         if (pat->mono) return MonoRow(y);
-        if (direct) {
-            int k = (y - pat->org.y) % pat->cy;
-            if (k < 0) k += pat->cy;
-            return direct + (size_t)k * pat->cx;
-        }
+        if (direct) return direct + (size_t)WrapIndex(y - pat->org.y, pat->cy) * pat->cx;
         if (count == 1) return rows->data();
-        int k = (y - first) % count;
-        if (k < 0) k += count;
-        return rows->data() + (size_t)k * n;
+        return rows->data() + (size_t)WrapIndex(y - first, count) * n;
     }
 };
 

@@ -206,17 +206,21 @@ static void PatternRow(const Pattern &pat, int x, int y, int n, uint32_t *out)
         std::fill(out, out + n, pat.color);
         return;
     }
-    int py = (y - pat.org.y) % pat.cy;
-    if (py < 0) py += pat.cy;
-    int px = (x - pat.org.x) % pat.cx;
-    if (px < 0) px += pat.cx;
-    for (int i = 0; i < n;) {
-        int k = std::min(n - i, pat.cx - px);
-        if (pat.mono) ExpandBits(pat.mono + (size_t)py * pat.monoStride, px, k, pat.c0, pat.c1, out + i);
-        else std::copy(&pat.px[(size_t)py * pat.cx + px], &pat.px[(size_t)py * pat.cx + px + k], out + i);
-        i += k;
-        px = 0;
-    }
+    int py = WrapIndex(y - pat.org.y, pat.cy);
+    int px = WrapIndex(x - pat.org.x, pat.cx);
+    // One period, from pixel px of the pattern row to its end and on from its start; beyond
+    // it the row repeats itself (a focus rectangle's 2-pixel pattern or an 8-pixel checker
+    // across a control's width would otherwise be a copy call every few pixels).
+    auto segment = [&](int from, int len, uint32_t *to) {
+        if (len <= 0) return;
+        if (pat.mono) ExpandBits(pat.mono + (size_t)py * pat.monoStride, from, len, pat.c0, pat.c1, to);
+        else std::copy(&pat.px[(size_t)py * pat.cx + from], &pat.px[(size_t)py * pat.cx + from + len], to);
+    };
+    int period = std::min(n, pat.cx);
+    int k = std::min(period, pat.cx - px);
+    segment(px, k, out);
+    segment(0, period - k, out + k);
+    for (int i = period; i < n; i++) out[i] = out[i - pat.cx];
 }
 
 Scratch &ScratchRows()
@@ -237,8 +241,7 @@ void PatternRows::Make(const Pattern &p, const RECT &r)
         return;
     }
     if (!p.solid) {
-        int px = (r.left - p.org.x) % p.cx;
-        if (px < 0) px += p.cx;
+        int px = WrapIndex(r.left - p.org.x, p.cx);
         if (px + n <= p.cx) {
             direct = p.px.data() + px;
             return;
