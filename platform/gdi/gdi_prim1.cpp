@@ -67,6 +67,7 @@ void SolidRect1(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color)
     SolidRectRows(b, r, rop, color);
 }
 
+#if !defined(__SSE2__)
 // Eight pixels to one mask byte, the first pixel in bit 7: 1 where the pixel is the key.
 inline uint8_t KeyBits8Scalar(const uint32_t *s, uint32_t key)
 {
@@ -74,6 +75,7 @@ inline uint8_t KeyBits8Scalar(const uint32_t *s, uint32_t key)
     for (int b = 0; b < 8; b++) v = (uint8_t)(v << 1 | ((s[b] & 0xFFFFFF) == key));
     return v;
 }
+#endif
 
 #if defined(__SSE2__)
 // The bits of a byte in the other order.
