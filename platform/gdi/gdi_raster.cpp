@@ -210,7 +210,8 @@ static void PatternRow(const Pattern &pat, int x, int y, int n, uint32_t *out)
     int px = WrapIndex(x - pat.org.x, pat.cx);
     // One period, from pixel px of the pattern row to its end and on from its start; beyond
     // it the row repeats itself (a focus rectangle's 2-pixel pattern or an 8-pixel checker
-    // across a control's width would otherwise be a copy call every few pixels).
+    // across a control's width would otherwise be a copy call, or a step that waits for the
+    // store before it, every few pixels).
     auto segment = [&](int from, int len, uint32_t *to) {
         if (len <= 0) return;
         if (pat.mono) ExpandBits(pat.mono + (size_t)py * pat.monoStride, from, len, pat.c0, pat.c1, to);
@@ -220,7 +221,12 @@ static void PatternRow(const Pattern &pat, int x, int y, int n, uint32_t *out)
     int k = std::min(period, pat.cx - px);
     segment(px, k, out);
     segment(0, period - k, out + k);
-    for (int i = period; i < n; i++) out[i] = out[i - pat.cx];
+    // Doubling what is made: a whole number of periods each time.
+    for (int made = period; made < n;) {
+        int k = std::min(made, n - made);
+        std::copy(out, out + k, out + made);
+        made += k;
+    }
 }
 
 Scratch &ScratchRows()
