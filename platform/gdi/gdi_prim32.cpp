@@ -87,6 +87,25 @@ void Fill32(uint32_t *p, int n, uint32_t v)
     for (; i < n; i++) p[i] = v;
 }
 
+// Copies a row of n pixels. Emscripten's memcpy hands every copy of 512 bytes or more to
+// JavaScript (copyWithin), whose call costs more than a control's row; there rows go through
+// the 16-byte loop and only blocks of several kilobytes to memcpy. glibc's memcpy is the
+// fastest for every size.
+void CopyRow32(uint32_t *d, const uint32_t *s, int n)
+{
+#if defined(__GLIBC__) || !defined(__SSE2__)
+    memcpy(d, s, (size_t)n * 4);
+#else
+    if (n >= 1024) {
+        memcpy(d, s, (size_t)n * 4);
+        return;
+    }
+    int i = 0;
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128((__m128i *)(d + i), _mm_loadu_si128((const __m128i *)(s + i)));
+    for (; i < n; i++) d[i] = s[i];
+#endif
+}
+
 void FillRow32(Bitmap *b, int y, int x0, int x1, uint32_t color) { Fill32(Pixels(b, x0, y), x1 - x0, color); }
 
 void SolidRect32(Bitmap *b, const RECT &r, uint8_t rop, uint32_t color)
@@ -124,7 +143,7 @@ void PatternRect32(Bitmap *b, const RECT &r, uint8_t rop, const PatternRows &pat
     }
     for (int y = r.top; y < r.bottom; y++) {
         uint32_t *row = Pixels(b, r.left, y);
-        if (rop == rop::PatCopy) memcpy(row, pat.Row(y), (size_t)n * 4);
+        if (rop == rop::PatCopy) CopyRow32(row, pat.Row(y), n);
         else Combine(rop, pat.Row(y), nullptr, row, n);
     }
 }
@@ -311,7 +330,7 @@ bool CopyRect32(Bitmap *b, const RECT &r, const Source &src, uint8_t rop, const 
         for (int y = r.top; y < r.bottom; y++) {
             const uint32_t *srow = (const uint32_t *)src.bmp->Row(y + src.dy) + r.left + src.dx;
             uint32_t *row = Pixels(b, r.left, y);
-            if (rop == rop::SrcCopy) memcpy(row, srow, (size_t)n * 4);
+            if (rop == rop::SrcCopy) CopyRow32(row, srow, n);
             else Combine(rop, pat ? pat->Row(y) : nullptr, srow, row, n);
         }
         return true;
