@@ -296,9 +296,10 @@ TEST_F(InkMeterPaint, TransparentCopyShowsTheParent)
 
 // TransparentCopy on its own, between two memory DCs: inside the copied rectangle every
 // pixel of the key colour shows what the destination had, every other one the source's; the
-// destination is untouched outside it, and the source holds the same picture afterwards. The
-// destination DC has text and background colours, a brush and a brush origin of its own
-// (which a monochrome pattern brush would draw with), and has them again afterwards.
+// destination is untouched outside it, and the source holds the same picture and background
+// colour afterwards. The destination DC has text and background colours, a brush and a brush
+// origin of its own (which a monochrome pattern brush would draw with), and has them again
+// afterwards; once also a viewport origin, which moves the copy on its bitmap.
 TEST(InkMeterTransparentCopy, KeyedPixelsShowTheDestinationAndTheSourceStays)
 {
     const int cxDest = 20, cyDest = 12, cxSrc = 8, cySrc = 6, xDest = 5, yDest = 3;
@@ -311,49 +312,58 @@ TEST(InkMeterTransparentCopy, KeyedPixelsShowTheDestinationAndTheSourceStays)
                 px[y * cx + x] = ((uint32_t)GetRValue(cr) << 16) | ((uint32_t)GetGValue(cr) << 8) | GetBValue(cr);
             }
     };
-    HDC hdcDest = CreateCompatibleDC(NULL), hdcSrc = CreateCompatibleDC(NULL);
-    uint32_t *pDest = nullptr, *pSrc = nullptr;
-    HBITMAP hbmDest = CreateDib32(hdcDest, cxDest, cyDest, &pDest);
-    HBITMAP hbmSrc = CreateDib32(hdcSrc, cxSrc, cySrc, &pSrc);
-    ASSERT_TRUE(pDest && pSrc);
-    HGDIOBJ hOldDest = SelectObject(hdcDest, hbmDest), hOldSrc = SelectObject(hdcSrc, hbmSrc);
-    Fill(pDest, cxDest, cyDest, +Dest);
-    Fill(pSrc, cxSrc, cySrc, +Src);
-    GdiFlush();
-    const COLORREF crText = RGB(255, 0, 0), crBk = RGB(0, 255, 0);
-    SetTextColor(hdcDest, crText);
-    SetBkColor(hdcDest, crBk);
-    SetBrushOrgEx(hdcDest, 3, 2, NULL);
-    HBRUSH hbrHost = CreateSolidBrush(RGB(1, 2, 3));
-    HGDIOBJ hbrOld = SelectObject(hdcDest, hbrHost);
-    TransparentCopy(hdcDest, xDest, yDest, hdcSrc, cxSrc, cySrc, IM_CLR_KEY);
-    EXPECT_EQ(GetTextColor(hdcDest), crText);
-    EXPECT_EQ(GetBkColor(hdcDest), crBk);
-    POINT ptOrg;
-    GetBrushOrgEx(hdcDest, &ptOrg);
-    EXPECT_EQ(ptOrg.x, 3);
-    EXPECT_EQ(ptOrg.y, 2);
-    EXPECT_EQ(GetCurrentObject(hdcDest, OBJ_BRUSH), (HGDIOBJ)hbrHost);
-    SelectObject(hdcDest, hbrOld);
-    DeleteObject(hbrHost);
-    Picture dest, src;
-    ASSERT_TRUE(CapturePicture(hdcDest, 0, 0, cxDest, cyDest, dest));
-    ASSERT_TRUE(CapturePicture(hdcSrc, 0, 0, cxSrc, cySrc, src));
-    for (int y = 0; y < cyDest; y++)
-        for (int x = 0; x < cxDest; x++) {
-            bool bInside = x >= xDest && x < xDest + cxSrc && y >= yDest && y < yDest + cySrc;
-            COLORREF cr = bInside && Src(x - xDest, y - yDest) != IM_CLR_KEY ? Src(x - xDest, y - yDest) : Dest(x, y);
-            EXPECT_EQ(dest.ColorAt(x, y), cr) << x << ", " << y;
-        }
-    for (int y = 0; y < cySrc; y++)
-        for (int x = 0; x < cxSrc; x++)
-            EXPECT_EQ(src.ColorAt(x, y), Src(x, y)) << "source " << x << ", " << y;
-    SelectObject(hdcDest, hOldDest);
-    SelectObject(hdcSrc, hOldSrc);
-    DeleteObject(hbmDest);
-    DeleteObject(hbmSrc);
-    DeleteDC(hdcDest);
-    DeleteDC(hdcSrc);
+    const POINT aptViewport[] = {{0, 0}, {-2, 3}};
+    for (POINT vp : aptViewport) {
+        SCOPED_TRACE(testing::Message() << "viewport origin " << vp.x << ", " << vp.y);
+        HDC hdcDest = CreateCompatibleDC(NULL), hdcSrc = CreateCompatibleDC(NULL);
+        uint32_t *pDest = nullptr, *pSrc = nullptr;
+        HBITMAP hbmDest = CreateDib32(hdcDest, cxDest, cyDest, &pDest);
+        HBITMAP hbmSrc = CreateDib32(hdcSrc, cxSrc, cySrc, &pSrc);
+        ASSERT_TRUE(pDest && pSrc);
+        HGDIOBJ hOldDest = SelectObject(hdcDest, hbmDest), hOldSrc = SelectObject(hdcSrc, hbmSrc);
+        Fill(pDest, cxDest, cyDest, +Dest);
+        Fill(pSrc, cxSrc, cySrc, +Src);
+        GdiFlush();
+        const COLORREF crText = RGB(255, 0, 0), crBk = RGB(0, 255, 0), crSrcBk = RGB(9, 8, 7);
+        SetTextColor(hdcDest, crText);
+        SetBkColor(hdcDest, crBk);
+        SetBkColor(hdcSrc, crSrcBk);
+        SetBrushOrgEx(hdcDest, 3, 2, NULL);
+        SetViewportOrgEx(hdcDest, vp.x, vp.y, NULL);
+        HBRUSH hbrHost = CreateSolidBrush(RGB(1, 2, 3));
+        HGDIOBJ hbrOld = SelectObject(hdcDest, hbrHost);
+        TransparentCopy(hdcDest, xDest, yDest, hdcSrc, cxSrc, cySrc, IM_CLR_KEY);
+        EXPECT_EQ(GetTextColor(hdcDest), crText);
+        EXPECT_EQ(GetBkColor(hdcDest), crBk);
+        EXPECT_EQ(GetBkColor(hdcSrc), crSrcBk);
+        POINT ptOrg;
+        GetBrushOrgEx(hdcDest, &ptOrg);
+        EXPECT_EQ(ptOrg.x, 3);
+        EXPECT_EQ(ptOrg.y, 2);
+        EXPECT_EQ(GetCurrentObject(hdcDest, OBJ_BRUSH), (HGDIOBJ)hbrHost);
+        SelectObject(hdcDest, hbrOld);
+        DeleteObject(hbrHost);
+        SetViewportOrgEx(hdcDest, 0, 0, NULL);
+        Picture dest, src;
+        ASSERT_TRUE(CapturePicture(hdcDest, 0, 0, cxDest, cyDest, dest));
+        ASSERT_TRUE(CapturePicture(hdcSrc, 0, 0, cxSrc, cySrc, src));
+        const int x0 = xDest + vp.x, y0 = yDest + vp.y;  // where the copy lies on the bitmap
+        for (int y = 0; y < cyDest; y++)
+            for (int x = 0; x < cxDest; x++) {
+                bool bInside = x >= x0 && x < x0 + cxSrc && y >= y0 && y < y0 + cySrc;
+                COLORREF cr = bInside && Src(x - x0, y - y0) != IM_CLR_KEY ? Src(x - x0, y - y0) : Dest(x, y);
+                EXPECT_EQ(dest.ColorAt(x, y), cr) << x << ", " << y;
+            }
+        for (int y = 0; y < cySrc; y++)
+            for (int x = 0; x < cxSrc; x++)
+                EXPECT_EQ(src.ColorAt(x, y), Src(x, y)) << "source " << x << ", " << y;
+        SelectObject(hdcDest, hOldDest);
+        SelectObject(hdcSrc, hOldSrc);
+        DeleteObject(hbmDest);
+        DeleteObject(hbmSrc);
+        DeleteDC(hdcDest);
+        DeleteDC(hdcSrc);
+    }
 }
 
 // After code 26 the picture is copied opaque: the background in the host's colour, even when
