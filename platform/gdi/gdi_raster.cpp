@@ -21,50 +21,6 @@ Pattern SolidPattern(uint32_t deviceColor)
     return p;
 }
 
-void ExpandBits(const uint8_t *bits, int x0, int n, uint32_t c0, uint32_t c1, uint32_t *out)
-{
-    int i = 0;
-    for (; i < n && ((x0 + i) & 7); i++) out[i] = (bits[(x0 + i) >> 3] >> (7 - ((x0 + i) & 7)) & 1) ? c1 : c0;
-    bits += (x0 + i) >> 3;  // the byte of pixel i, which starts it
-    out += i;
-    n -= i;
-    i = 0;
-#if defined(__SSE2__)
-    // Each byte broadcast to four lanes and tested against the bits of its pixels.
-    const __m128i hi = _mm_set_epi32(0x10, 0x20, 0x40, 0x80), lo = _mm_set_epi32(1, 2, 4, 8);
-    const __m128i v0 = _mm_set1_epi32((int)c0), flip = _mm_set1_epi32((int)(c0 ^ c1));
-    for (; i + 8 <= n; i += 8) {
-        __m128i b = _mm_set1_epi32(bits[i >> 3]);
-        __m128i m0 = _mm_cmpeq_epi32(_mm_and_si128(b, hi), hi), m1 = _mm_cmpeq_epi32(_mm_and_si128(b, lo), lo);
-        _mm_storeu_si128((__m128i *)(out + i), _mm_xor_si128(v0, _mm_and_si128(m0, flip)));
-        _mm_storeu_si128((__m128i *)(out + i + 4), _mm_xor_si128(v0, _mm_and_si128(m1, flip)));
-    }
-    if (i < n) {
-        // The last byte's pixels: four lanes, then two, then one (a copy of so few words
-        // through memcpy cost more than the row's whole bytes).
-        __m128i b = _mm_set1_epi32(bits[i >> 3]);
-        __m128i a = _mm_xor_si128(v0, _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(b, hi), hi), flip));
-        int m = n - i;
-        uint32_t *o = out + i;
-        if (m >= 4) {
-            _mm_storeu_si128((__m128i *)o, a);
-            a = _mm_xor_si128(v0, _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(b, lo), lo), flip));
-            o += 4;
-            m -= 4;
-        }
-        if (m >= 2) {
-            _mm_storel_epi64((__m128i *)o, a);
-            a = _mm_srli_si128(a, 8);
-            o += 2;
-            m -= 2;
-        }
-        if (m) *o = (uint32_t)_mm_cvtsi128_si32(a);
-        return;
-    }
-#endif
-    for (; i < n; i++) out[i] = (bits[i >> 3] >> (7 - (i & 7)) & 1) ? c1 : c0;
-}
-
 Pattern RealizeBrush(Dc *dc, HBRUSH hbr, const Bitmap *dst)
 {
     Pattern p;
