@@ -1,7 +1,8 @@
 // The 32-bit format: pixels are 0x00RRGGBB words (BGRA bytes in memory), combined in place.
 // Its fast paths: solid fills eight pixels per step, pattern copies by row, copies from
-// another 32-bit bitmap by row, monochrome masks expanded eight pixels per source byte, a
-// line writer that walks the pixels by pointer, and glyphs filled run by run.
+// another 32-bit bitmap by row (whole rows as one run), monochrome masks expanded eight pixels
+// per source byte, also as a pattern over a 32-bit source, a line writer that walks the
+// pixels by pointer, and glyphs filled run by run.
 #include "gdi_line.h"
 #include "gdi_primitives.h"
 
@@ -266,8 +267,7 @@ template <class F> bool MonoPatternRows(Bitmap *b, const RECT &r, const Source &
         const uint32_t *s = (const uint32_t *)src.bmp->Row(y + src.dy) + r.left + src.dx;
         uint32_t *d = Pixels(b, r.left, y);
         auto one = [&](int k) {
-            int x = px0 + k;
-            uint32_t p = (bits[x >> 3] >> (7 - (x & 7)) & 1) ? pat.c1 : pat.c0;
+            uint32_t p = Bit(bits, px0 + k) ? pat.c1 : pat.c0;
             __m128i v = f(_mm_cvtsi32_si128((int)d[k]), _mm_cvtsi32_si128((int)p), _mm_cvtsi32_si128((int)s[k]));
             d[k] = (uint32_t)_mm_cvtsi128_si32(v);
         };
