@@ -226,14 +226,23 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
     bool outline = pen && pen->style != PS_NULL;
     SpanPainter fill;
     if (outline) {
-        // Interior inside the outline.
-        if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill))
-            RasterRect(dc, fill.dst, RECT{l + 1, t + 1, r - 1, bo - 1}, fill.clip(), fill.rop3, fill.pat, nullptr);
         // The outline is the closed line through the four corner pixels, each side without
         // its end point, so a rectangle one pixel wide or high is drawn as two lines over
         // each other (which matters for XOR pens) and a 1 by 1 one not at all.
         SpanPainter sp;
-        if (PenPainter(dc, sp)) {
+        bool havePen = PenPainter(dc, sp);
+        bool haveBrush = MakePainter(dc, (HBRUSH)dc->st.hBrush, fill);
+        if (havePen && haveBrush && pen->style == PS_SOLID && fill.rop3 == rop::PatCopy && fill.pat.solid &&
+            sp.pat.color == fill.pat.color && (r - l > 1 || bo - t > 1)) {
+            // Outline and interior in one colour, copied (a background filled with a pen and
+            // a brush of its colour): together they are the whole rectangle, one fill.
+            RasterRect(dc, fill.dst, RECT{l, t, r, bo}, fill.clip(), fill.rop3, fill.pat, nullptr);
+            return TRUE;
+        }
+        // Interior inside the outline, then the outline.
+        if (haveBrush)
+            RasterRect(dc, fill.dst, RECT{l + 1, t + 1, r - 1, bo - 1}, fill.clip(), fill.rop3, fill.pat, nullptr);
+        if (havePen) {
             POINT c[4] = {{l, t}, {r - 1, t}, {r - 1, bo - 1}, {l, bo - 1}};
             for (int i = 0; i < 4; i++) DrawLine(sp, c[i], c[(i + 1) % 4]);
         }

@@ -108,6 +108,29 @@ std::string RectGrid(int w, int h, bool nullPen)
     return ShapeGrid(6, 6, nullPen, [=](HDC dc) { Rectangle(dc, 1, 1, 1 + w, 1 + h); });
 }
 
+// A pen and a brush of one colour (a background painted with both) cover what the outline
+// and the interior cover in two colours, for every size from empty to 5 by 4: the whole
+// rectangle, except that a 1 by 1 one with a pen is not drawn at all.
+TEST(GdiShapes, RectangleWithPenAndBrushOfOneColour)
+{
+    for (int w = 0; w <= 5; w++)
+        for (int h = 0; h <= 4; h++) {
+            std::string two = RectGrid(w, h, false);
+            for (char &c : two)
+                if (c == 'B') c = 'P';
+            Canvas cv(6, 6);
+            HPEN pen = CreatePen(PS_SOLID, 1, kPen);
+            HBRUSH br = CreateSolidBrush(kPen);
+            HGDIOBJ op = SelectObject(cv.dc(), pen), ob = SelectObject(cv.dc(), br);
+            Rectangle(cv.dc(), 1, 1, 1 + w, 1 + h);
+            SelectObject(cv.dc(), op);
+            SelectObject(cv.dc(), ob);
+            DeleteObject(pen);
+            DeleteObject(br);
+            EXPECT_EQ(two, cv.Grid({{kPen, 'P'}})) << w << " x " << h;
+        }
+}
+
 TEST(GdiShapes, RectanglesFromEmptyToFewPixels)
 {
     struct Case {
