@@ -4,6 +4,8 @@
 #include "gdi_internal.h"
 #include "qvplat.h"
 
+#include <gdi/gdi_window.h>
+
 #include <cstring>
 
 namespace gdi {
@@ -38,6 +40,7 @@ uint32_t Encode(uint32_t index, uint8_t gen, Kind k)
 }
 
 HGDIOBJ g_stock[DC_PEN + 1];
+HGDIOBJ g_focusBrush;
 
 }  // namespace
 
@@ -164,6 +167,13 @@ void EnsureStock()
     // The default bitmap of memory DCs: 1 by 1, monochrome.
     Bitmap *bm = NewBitmap(1, 1, 1, 2);
     g_stock[9] = MakeStock(bm);  // index 9 is unused by Win32; kept here for the default bitmap
+    // The focus rectangle's checker, which USER would otherwise make and delete at every call.
+    Brush *fb = new Brush;
+    fb->kind = Kind::Brush;
+    fb->style = BS_PATTERN;
+    fb->pcx = fb->pcy = 2;
+    fb->pattern = {0xFFFFFF, 0, 0, 0xFFFFFF};
+    g_focusBrush = MakeStock(fb);
 }
 
 HGDIOBJ Stock(int i)
@@ -176,6 +186,12 @@ HGDIOBJ Stock(int i)
 }  // namespace gdi
 
 using namespace gdi;
+
+HBRUSH QvGdiFocusBrush(void)
+{
+    EnsureStock();
+    return (HBRUSH)g_focusBrush;
+}
 
 extern "C" {
 

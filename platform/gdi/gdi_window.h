@@ -27,4 +27,9 @@ struct QvPatRect {
 };
 BOOL QvGdiPolyPatBlt(HDC hdc, DWORD rop, const QvPatRect *rects, int count);
 
+// The brush of focus rectangles: a 2 by 2 checker of white and black pixels (colours of its
+// own, whatever the DC's text and background colours), made with the stock objects and never
+// deleted (DeleteObject leaves it, as it leaves every stock object).
+HBRUSH QvGdiFocusBrush(void);
+
 #endif

@@ -77,10 +77,7 @@ BOOL WINAPI DrawFocusRect(HDC hdc, const RECT *rc)
     const RECT r = *rc;
     if (IsEmptyArea(r))
         return TRUE;
-    static const DWORD checker[4] = {0xFFFFFF, 0, 0, 0xFFFFFF};
-    HBITMAP hbm = CreateBitmap(2, 2, 1, 32, checker);
-    HBRUSH hbr = CreatePatternBrush(hbm);
-    DeleteObject(hbm);
+    HBRUSH hbr = QvGdiFocusBrush();
     int cx = r.right - r.left, cy = r.bottom - r.top;
     QvPatRect parts[4];
     int count = 0;
@@ -96,7 +93,6 @@ BOOL WINAPI DrawFocusRect(HDC hdc, const RECT *rc)
     SetBrushOrgEx(hdc, 0, 0, &org);
     BOOL ok = QvGdiPolyPatBlt(hdc, PATINVERT, parts, count);
     SetBrushOrgEx(hdc, org.x, org.y, nullptr);
-    DeleteObject(hbr);
     return ok;
 }
 
