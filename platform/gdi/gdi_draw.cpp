@@ -263,19 +263,8 @@ BOOL WINAPI Polygon(HDC hdc, const POINT *apt, int cpt)
     SpanPainter fill;
     if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill)) {
         RECT box = RegionBox(fill.clip());
-        if (fill.pat.solid && fill.rop3 == rop::PatCopy && fill.clip().size() == 1) {
-            // A solid fill inside one clip rectangle: each run clipped here and filled by the
-            // format's row fill (the faces of the controls' 3-D shapes are such polygons).
-            const RECT c = fill.clip()[0];
-            const Primitives &prim = PrimitivesOf(fill.dst);
-            PolygonSpans(pts, cpt, dc->st.fillMode, box.top, box.bottom, [&](int y, int x0, int x1) {
-                int a = std::max<int>(x0, c.left), b = std::min<int>(x1, c.right);
-                if (a < b) prim.fillRow(fill.dst, y, a, b, fill.pat.color);
-            });
-        } else {
-            PolygonSpans(pts, cpt, dc->st.fillMode, box.top, box.bottom,
-                         [&](int y, int x0, int x1) { fill.Span(y, x0, x1); });
-        }
+        PolygonSpans(pts, cpt, dc->st.fillMode, box.top, box.bottom,
+                     [&](int y, int x0, int x1) { fill.Span(y, x0, x1); });
     }
     SpanPainter sp;
     if (PenPainter(dc, sp)) {
