@@ -165,15 +165,18 @@ struct LaneMasks {
 };
 const LaneMasks kLaneMasks;
 
-// Eight pixels from one mask byte: each lane's bit selects c1 or c0 (vectors of them).
-template <class Op> inline void Expand8(const Op &op, uint32_t *p, uint8_t b, __m128i v0, __m128i v1)
+// The colours of four pixels of mask byte b (half 0: bits 7..4, half 1: bits 3..0): c0 where
+// the bit is clear, c1 where it is set, given v0 = c0 and flip = c0 ^ c1 in every lane.
+inline __m128i MaskLanes(uint8_t b, int half, __m128i v0, __m128i flip)
 {
-    __m128i m = _mm_load_si128((const __m128i *)kLaneMasks.v[b]);
-    __m128i a = _mm_or_si128(_mm_and_si128(m, v1), _mm_andnot_si128(m, v0));
-    m = _mm_load_si128((const __m128i *)(kLaneMasks.v[b] + 4));
-    __m128i c = _mm_or_si128(_mm_and_si128(m, v1), _mm_andnot_si128(m, v0));
-    _mm_storeu_si128((__m128i *)p, op(_mm_loadu_si128((const __m128i *)p), a));
-    _mm_storeu_si128((__m128i *)(p + 4), op(_mm_loadu_si128((const __m128i *)(p + 4)), c));
+    return _mm_xor_si128(v0, _mm_and_si128(_mm_load_si128((const __m128i *)(kLaneMasks.v[b] + 4 * half)), flip));
+}
+
+// Eight pixels from one mask byte, combined into p by op.
+template <class Op> inline void Expand8(const Op &op, uint32_t *p, uint8_t b, __m128i v0, __m128i flip)
+{
+    _mm_storeu_si128((__m128i *)p, op(_mm_loadu_si128((const __m128i *)p), MaskLanes(b, 0, v0, flip)));
+    _mm_storeu_si128((__m128i *)(p + 4), op(_mm_loadu_si128((const __m128i *)(p + 4)), MaskLanes(b, 1, v0, flip)));
 }
 #endif
 
@@ -183,7 +186,7 @@ template <class Op> void MonoRows(Bitmap *dst, const RECT &i, const Source &src,
     Op op;
     int n = i.right - i.left;
 #if defined(__SSE2__)
-    const __m128i v0 = _mm_set1_epi32((int)c0), v1 = _mm_set1_epi32((int)c1);
+    const __m128i v0 = _mm_set1_epi32((int)c0), flip = _mm_set1_epi32((int)(c0 ^ c1));
 #endif
     for (int y = i.top; y < i.bottom; y++) {
         const uint8_t *s = src.bmp->Row(y + src.dy);
@@ -192,7 +195,7 @@ template <class Op> void MonoRows(Bitmap *dst, const RECT &i, const Source &src,
         int k = 0;
         for (; k < n && ((sx + k) & 7); k++) op(d[k], Bit(s, sx + k) ? c1 : c0);
 #if defined(__SSE2__)
-        for (; k + 8 <= n; k += 8) Expand8(op, d + k, s[(sx + k) >> 3], v0, v1);
+        for (; k + 8 <= n; k += 8) Expand8(op, d + k, s[(sx + k) >> 3], v0, flip);
 #else
         for (; k + 8 <= n; k += 8) {
             uint8_t b = s[(sx + k) >> 3];
@@ -274,9 +277,8 @@ template <class F> bool MonoPatternRows(Bitmap *b, const RECT &r, const Source &
         int k = 0;
         for (; k < n && ((px0 + k) & 7); k++) one(k);
         for (; k + 8 <= n; k += 8) {
-            const uint32_t *lanes = kLaneMasks.v[bits[(px0 + k) >> 3]];
-            __m128i p0 = _mm_xor_si128(v0, _mm_and_si128(_mm_load_si128((const __m128i *)lanes), flip));
-            __m128i p1 = _mm_xor_si128(v0, _mm_and_si128(_mm_load_si128((const __m128i *)(lanes + 4)), flip));
+            uint8_t m = bits[(px0 + k) >> 3];
+            __m128i p0 = MaskLanes(m, 0, v0, flip), p1 = MaskLanes(m, 1, v0, flip);
             __m128i *dk = (__m128i *)(d + k);
             const __m128i *sk = (const __m128i *)(s + k);
             _mm_storeu_si128(dk, f(_mm_loadu_si128(dk), p0, _mm_loadu_si128(sk)));
@@ -399,7 +401,7 @@ void SolidMask32(Bitmap *b, const RectList &clip, int x, int y, const uint8_t *m
 
 }  // namespace
 
-// Here for the lanes of a mask byte, which the 32-bit format's monochrome paths use too.
+// Here for MaskLanes, which the 32-bit format's monochrome paths use too.
 void ExpandBits(const uint8_t *bits, int x0, int n, uint32_t c0, uint32_t c1, uint32_t *out)
 {
     int i = 0;
@@ -410,9 +412,7 @@ void ExpandBits(const uint8_t *bits, int x0, int n, uint32_t c0, uint32_t c1, ui
     i = 0;
 #if defined(__SSE2__)
     const __m128i v0 = _mm_set1_epi32((int)c0), flip = _mm_set1_epi32((int)(c0 ^ c1));
-    auto lanes = [&](uint8_t b, int half) {
-        return _mm_xor_si128(v0, _mm_and_si128(_mm_load_si128((const __m128i *)(kLaneMasks.v[b] + 4 * half)), flip));
-    };
+    auto lanes = [&](uint8_t b, int half) { return MaskLanes(b, half, v0, flip); };
     for (; i + 8 <= n; i += 8) {
         _mm_storeu_si128((__m128i *)(out + i), lanes(bits[i >> 3], 0));
         _mm_storeu_si128((__m128i *)(out + i + 4), lanes(bits[i >> 3], 1));
