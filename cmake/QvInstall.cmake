@@ -9,10 +9,15 @@
 #   lib/cmake/QVControls/                   find_package(QVControls)
 include(CMakePackageConfigHelpers)
 
-# The version is the version resource's (resources/qvlib.rc), the one place it is written.
-file(STRINGS ${CMAKE_SOURCE_DIR}/resources/qvlib.rc QV_FILEVERSION REGEX "^FILEVERSION ")
-string(REGEX REPLACE "^FILEVERSION +([0-9]+), *([0-9]+), *([0-9]+), *([0-9]+).*" "\\1.\\2.\\3.\\4"
-       QV_VERSION "${QV_FILEVERSION}")
+# The version is the public header's (QV_VERSION_MAJOR ... _BUILD), the numbers the version
+# resource is built from.
+set(QV_VERSION "")
+foreach(part MAJOR MINOR PATCH BUILD)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/include/qvcontrols.h line REGEX "^#define QV_VERSION_${part} +[0-9]+")
+  string(REGEX REPLACE "^#define QV_VERSION_${part} +([0-9]+).*" "\\1" number "${line}")
+  list(APPEND QV_VERSION ${number})
+endforeach()
+list(JOIN QV_VERSION "." QV_VERSION)
 
 if(QV_WIN32)
   install(FILES $<TARGET_FILE:qvlib> $<TARGET_FILE:qvoverlay> DESTINATION bin)

@@ -24,6 +24,24 @@
 #define QV_INKMETER_CLASS "QVInkMeterLIB"
 #define QV_TRACKBAR_CLASS "QVTrackBarLIB"
 
+/* ---- The version ----
+   The library's version, as its version resource gives it (FILEVERSION, "FileVersion"); the
+   resource script is built from these numbers. QV_VERSION compares at build time
+   (#if QV_VERSION >= ...); QVM_GETVERSION gives the loaded library's at run time. */
+#define QV_VERSION_MAJOR 0
+#define QV_VERSION_MINOR 5
+#define QV_VERSION_PATCH 0
+#define QV_VERSION_BUILD 57            /* each of the four 0..255 */
+#define QV_MAKEVERSION(major, minor, patch, build) \
+    (((major) << 24) | ((minor) << 16) | ((patch) << 8) | (build))
+#define QV_VERSION \
+    QV_MAKEVERSION(QV_VERSION_MAJOR, QV_VERSION_MINOR, QV_VERSION_PATCH, QV_VERSION_BUILD)
+#define QV_STRINGIZE_(x) #x
+#define QV_STRINGIZE(x) QV_STRINGIZE_(x)
+#define QV_VERSION_STRING                                                                  \
+    QV_STRINGIZE(QV_VERSION_MAJOR) "." QV_STRINGIZE(QV_VERSION_MINOR) "."                  \
+        QV_STRINGIZE(QV_VERSION_PATCH) "." QV_STRINGIZE(QV_VERSION_BUILD)
+
 /* Functions below are static inline; C89 compilers get their own spelling of inline. */
 #if defined(__cplusplus) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)
 #define QV_INLINE static inline
@@ -413,6 +431,105 @@ QV_INLINE void QvTrackBarStep(HWND hwndTrack, BOOL bTowardMax)
 QV_INLINE void QvTrackBarSetNotifyStyle(HWND hwndTrack)
 {
     SendMessageA(hwndTrack, WM_USER, TBC_SETNOTIFYSTYLE, 0);
+}
+#endif /* RC_INVOKED */
+
+/* ======================================================================================
+   Extensions: messages from QVM_FIRST on
+
+   Messages that the controls passed to DefWindowProcA before these existed (which returned 0
+   for them), so a host can tell a library without them by that 0. Nothing here changes what
+   WM_USER and the other messages do. Reference: docs/reference/.
+   ====================================================================================== */
+
+#define QVM_FIRST (WM_USER + 0x100)
+/* Both controls: result QV_VERSION of the loaded library (0: a library before this message). */
+#define QVM_GETVERSION (QVM_FIRST + 0)
+
+/* The track bar's getters: what TBC_GETPOS and TBC_GETRANGEMAX leave out. */
+#define QVTBM_FIRST (QVM_FIRST + 0x10)
+#define QVTBM_GETRANGEMIN (QVTBM_FIRST + 0)    /* result the absolute minimum */
+#define QVTBM_GETPAGESIZE (QVTBM_FIRST + 1)    /* result the page size as set */
+#define QVTBM_GETMARK (QVTBM_FIRST + 2)        /* result TRUE when a mark above the minimum
+                                                   is drawn, its absolute value into the LONG
+                                                   at lParam (unless NULL); FALSE when none */
+#define QVTBM_GETTICKS (QVTBM_FIRST + 3)       /* result TBC_SETTICKS's value as set */
+#define QVTBM_GETTICKFREQ (QVTBM_FIRST + 4)    /* result the tick interval as set */
+#define QVTBM_GETNOTIFYSTYLE (QVTBM_FIRST + 5) /* result TRUE after TBC_SETNOTIFYSTYLE */
+
+/* The ink meter's getters. */
+#define QVIMM_FIRST (QVM_FIRST + 0x40)
+#define QVIMM_GETLEVEL (QVIMM_FIRST + 0)       /* wParam a slot 0..IM_SLOTS-1: result the ink
+                                                   table's word (0 for a slot outside) */
+#define QVIMM_GETSTATE (QVIMM_FIRST + 1)       /* lParam QvInkMeterState* with cbSize set:
+                                                   filled, result TRUE; FALSE for a NULL
+                                                   pointer or a cbSize too small */
+
+#ifndef RC_INVOKED
+/* What the commands have set, as QVIMM_GETSTATE reports it. */
+typedef struct tagQvInkMeterState {
+    UINT cbSize;          /* sizeof(QvInkMeterState), set by the host */
+    INT nDispCode;        /* the last WM_USER's code */
+    BOOL bEnabled;        /* the drawing state: ink colours, or greyed after WM_ENABLE FALSE
+                             until the next WM_USER (not IsWindowEnabled) */
+    HINSTANCE hInstRes;   /* the overlay module */
+    INT nSlot;
+    INT nHeightPct;
+    BOOL bAlignBottom;
+    INT nCtrlId;          /* IM_NO_CTRLID: a click reports nothing */
+    BOOL bShowLabel;
+    BOOL bOverlayOn;
+    BOOL bOverlayEmpty;
+    BOOL bOpaque;         /* IMC_SET_BACKCOLOR has been sent */
+    COLORREF crBack;      /* IM_CLR_KEY until IMC_SET_BACKCOLOR */
+    BOOL bGreyBlack;
+    INT anInk[IM_SLOTS];  /* [IMW_SELECTOR] the selector, [1..14] the levels */
+} QvInkMeterState;
+
+QV_INLINE LONG QvGetVersion(HWND hwndControl)
+{
+    return (LONG)SendMessageA(hwndControl, QVM_GETVERSION, 0, 0);
+}
+
+QV_INLINE LONG QvTrackBarGetRangeMin(HWND hwndTrack)
+{
+    return (LONG)SendMessageA(hwndTrack, QVTBM_GETRANGEMIN, 0, 0);
+}
+
+QV_INLINE LONG QvTrackBarGetPageSize(HWND hwndTrack)
+{
+    return (LONG)SendMessageA(hwndTrack, QVTBM_GETPAGESIZE, 0, 0);
+}
+
+QV_INLINE BOOL QvTrackBarGetMark(HWND hwndTrack, LONG *pnMark)
+{
+    return SendMessageA(hwndTrack, QVTBM_GETMARK, 0, (LPARAM)pnMark) != 0;
+}
+
+QV_INLINE LONG QvTrackBarGetTicks(HWND hwndTrack)
+{
+    return (LONG)SendMessageA(hwndTrack, QVTBM_GETTICKS, 0, 0);
+}
+
+QV_INLINE LONG QvTrackBarGetTickFreq(HWND hwndTrack)
+{
+    return (LONG)SendMessageA(hwndTrack, QVTBM_GETTICKFREQ, 0, 0);
+}
+
+QV_INLINE BOOL QvTrackBarGetNotifyStyle(HWND hwndTrack)
+{
+    return SendMessageA(hwndTrack, QVTBM_GETNOTIFYSTYLE, 0, 0) != 0;
+}
+
+QV_INLINE INT QvInkMeterGetLevel(HWND hwndMeter, int nSlot)
+{
+    return (INT)SendMessageA(hwndMeter, QVIMM_GETLEVEL, (WPARAM)nSlot, 0);
+}
+
+QV_INLINE BOOL QvInkMeterGetState(HWND hwndMeter, QvInkMeterState *pState)
+{
+    pState->cbSize = sizeof(QvInkMeterState);
+    return SendMessageA(hwndMeter, QVIMM_GETSTATE, 0, (LPARAM)pState) != 0;
 }
 #endif /* RC_INVOKED */
 

@@ -143,6 +143,9 @@ LPCSTR GetBarInkName(const InkMeterData &data, int i);
 RECT GetBarRect(const InkMeterData &data, int i);
 void DrawTankGauge(HWND hwnd, HDC hdc, InkMeterData &data);
 
+// The extension messages, and the default procedure for every other one (inkmeter_ext.cpp)
+LRESULT InkMeterExtension(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
 // Overlay pictures and percent label (inkmeter_overlay.cpp)
 void DrawOverlay(HWND hwnd, HDC hdc, RECT rcPlace, int depthUnit, InkMeterData &data);
 

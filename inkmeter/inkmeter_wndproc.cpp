@@ -32,7 +32,7 @@ LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         return AccSetText(hwnd, wParam, lParam);
     default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        return InkMeterExtension(hwnd, msg, wParam, lParam);  // the extensions, or the default procedure
     }
 }
 

@@ -101,6 +101,9 @@ void TrackBarTimer(HWND hwnd);
 void TrackBarFocus(HWND hwnd, UINT msg);
 void TrackBarCancel(HWND hwnd, TrackBarData *ptb);
 
+// The extension messages, and the default procedure for every other one (trackbar_ext.cpp).
+LRESULT TrackBarExtension(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
 // The message-filter hook (trackbar_hook.cpp).
 void InstallKeyHook(HWND hwnd, HINSTANCE hInst);
 

@@ -53,7 +53,7 @@ LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         return AccSetText(hwnd, wParam, lParam);
     default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        return TrackBarExtension(hwnd, msg, wParam, lParam);  // the extensions, or the default procedure
     }
 }
 

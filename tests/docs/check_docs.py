@@ -4,7 +4,7 @@
     check_docs.py REPOSITORY
 
 Fails when a command code of include/qvcontrols.h has no section or table row in its class's
-page, when a page names a QV/IMC/TBC/INK... identifier the header does not define (or gives a
+page, when an extension message or style has no entry of its own (### NAME) in extensions.md, when a page names a QV/IMC/TBC/INK... identifier the header does not define (or gives a
 code another number than the header), or when a page links a picture or page that is not there."""
 import os
 import re
@@ -13,7 +13,7 @@ import sys
 # Names of the platform layer and its environment, not of the header.
 NOT_IN_HEADER = {"QV_LIBRARY_PATH", "QvAdvanceClock"}
 PREFIXES = ("IMC_", "TBC_", "IMW_", "IM_", "INK_", "INKSET_", "IDB_OVERLAY_", "TBSZ_", "TBN_",
-            "IMN_", "TBSTEP_", "QV_", "Qv")
+            "IMN_", "TBSTEP_", "QV_", "Qv", "QVM_", "QVTBM_", "QVIMM_", "QVTBS_", "QVIMS_", "TB_")
 
 
 def main():
@@ -53,6 +53,12 @@ def main():
             for name, value in defined.items():
                 if name.startswith(prefix) and value.isdigit() and "`%s`" % name not in text:
                     failures.append("%s does not document %s (%s)" % (page, name, value))
+    extensions = open(os.path.join(docs, "extensions.md")).read()
+    entries = set(re.findall(r"^###\s+(\w+)\s*$", extensions, re.M))
+    for name in defined:
+        if name.startswith(("QVM_", "QVTBM_", "QVIMM_", "QVTBS_", "QVIMS_")) and \
+                not name.endswith("_FIRST") and name not in entries:
+            failures.append("extensions.md has no entry for %s" % name)
     for f in failures:
         print(f)
     print("docs: %d problems" % len(failures))

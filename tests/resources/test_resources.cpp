@@ -141,6 +141,27 @@ TEST_F(LibraryResources, VersionResourceFields)
     EXPECT_EQ(v.translations, (std::vector<uint32_t>{0x04E40409u}));  // 0x0409, 0x04E4
 }
 
+// The header's version is the resource's: the same numbers at build time (QV_VERSION) and from
+// the loaded library (QVM_GETVERSION of either control).
+TEST_F(LibraryResources, HeaderVersionIsTheResourceVersion)
+{
+    qvtest::ResourceBytes r = qvtest::GetResource(hLib, MAKEINTRESOURCEA(1), (LPCSTR)RT_VERSION);
+    ASSERT_NE(r.data, nullptr);
+    qvtest::VersionInfo v;
+    ASSERT_TRUE(qvtest::ParseVersion(r.data, r.size, &v));
+    EXPECT_EQ(v.fileVersionMS, (uint32_t)(QV_VERSION_MAJOR << 16 | QV_VERSION_MINOR));
+    EXPECT_EQ(v.fileVersionLS, (uint32_t)(QV_VERSION_PATCH << 16 | QV_VERSION_BUILD));
+    ASSERT_EQ(v.tables.size(), 1u);
+    EXPECT_EQ(v.tables[0].second.at("FileVersion"), QV_VERSION_STRING);
+    EXPECT_EQ(QV_VERSION, 0x00050039);  // 0.5.0.57, a byte each
+    for (const char *pszClass : {QV_INKMETER_CLASS, QV_TRACKBAR_CLASS}) {
+        HWND hwnd = CreateWindowExA(0, pszClass, "", WS_POPUP, 0, 0, 40, 40, NULL, NULL, hLib, NULL);
+        ASSERT_NE(hwnd, (HWND)NULL) << pszClass;
+        EXPECT_EQ(QvGetVersion(hwnd), QV_VERSION) << pszClass;
+        DestroyWindow(hwnd);
+    }
+}
+
 #ifdef _WIN32
 // Windows itself reads the version resource and makes a cursor of the group cursor.
 TEST_F(LibraryResources, WindowsReadsTheVersionAndTheCursor)
