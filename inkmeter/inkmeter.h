@@ -90,10 +90,14 @@ void ClampLevels(InkMeterData *pData);
 void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock);
 void InkMeterInvalidate(HWND hwnd);
 
+// What a screen reader reads of the control (inkmeter_access.cpp)
+void InkMeterAccState(const void *pRecord, struct tagAccState *pState);  // the record's
+
 // Input: the click notification (inkmeter_input.cpp)
 void InkMeterClick(HWND hwnd);
 
 // Painting frame (inkmeter_paint.cpp)
+void InkMeterPaint(HWND hwnd, HDC hdc);
 void CreateGreyPalette(HWND hwnd);
 HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc);
 // Used by the painter alone; visible for its white-box test (tests/inkmeter).

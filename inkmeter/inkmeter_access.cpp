@@ -13,9 +13,9 @@ static int OverlayDescription(const InkMeterData &data)
     return GetOverlayBase(data) == IDB_OVERLAY_LOW ? ACC_DESC_LOW : ACC_DESC_EMPTY;
 }
 
-void InkMeterAccState(const InkMeterData *pData, AccState *pState)
+void InkMeterAccState(const void *pRecord, AccState *pState)
 {
-    const InkMeterData &data = *pData;
+    const InkMeterData &data = *(const InkMeterData *)pRecord;
     DisplayFamily family = GetDisplayFamily(data);
     DWORD dwState = STATE_SYSTEM_READONLY | (data.bEnabled ? 0 : STATE_SYSTEM_UNAVAILABLE);
     pState->nRole = ROLE_SYSTEM_PROGRESSBAR;

@@ -115,9 +115,7 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
     FillBackground(hdcMem, rc, pData->crBack);
     DrawLayout(hwnd, hdcMem, pData);
 
-    HPALETTE hOldPal = NULL;
-    if (GetControlKind(hwnd) == KIND_INKMETER)
-        hOldPal = SelectGreyPalette(hwnd, hdc);
+    HPALETTE hOldPal = SelectGreyPalette(hwnd, hdc);
     if (!pData->bOpaque)
         TransparentCopy(hdc, 0, 0, hdcMem, rc.right, rc.bottom, IM_CLR_KEY);
     else

@@ -2,7 +2,7 @@
 #include "accessible.h"
 #include "inkmeter.h"
 
-LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+static LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_CREATE:
@@ -10,16 +10,16 @@ LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         InkMeterDestroy(hwnd);
         return 0;
+    case WM_NCDESTROY:
+        // A window whose WM_CREATE failed after the record was made (a host's procedure in
+        // front of this one returned -1) gets no WM_DESTROY, only this.
+        InkMeterDestroy(hwnd);
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
     case WM_ENABLE:
         InkMeterEnable(hwnd, wParam);
         return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = BeginPaint(hwnd, &ps);
-        PaintControl(hwnd, hdc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintWindow(hwnd, InkMeterPaint);
     case WM_LBUTTONDOWN:
         InkMeterClick(hwnd);
         return 0;
@@ -28,7 +28,7 @@ LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         InkMeterInvalidate(hwnd);
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     case WM_GETOBJECT:
-        return AccGetObject(hwnd, KIND_INKMETER, wParam, lParam);
+        return AccGetObject(hwnd, &g_inkMeterClass, wParam, lParam);
     case WM_SETTEXT:
         return AccSetText(hwnd, wParam, lParam);
     default:
@@ -36,7 +36,13 @@ LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+const ControlClass g_inkMeterClass = {KIND_INKMETER, QV_INKMETER_CLASS, InkMeterWndProc, InkMeterHandle,
+                                      InkMeterAccState};
+
+// The class's kind goes with every message: the shared code never asks the window what it is.
+static LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    return ControlMessage(hwnd, KIND_INKMETER, msg, wParam, lParam);
+    return ControlMessage(hwnd, &g_inkMeterClass, msg, wParam, lParam);
 }

@@ -13,7 +13,7 @@ typedef struct tagAccObject {
     IAccessible iface;
     LONG cRef;
     HWND hwnd;
-    int nKind;          // KIND_INKMETER or KIND_TRACKBAR
+    const ControlClass *pClass;  // the control's class: its kind and its description
     IAccessible *pStd;  // the standard client object of the same window
 } AccObject;
 
@@ -22,37 +22,15 @@ static AccObject *AccFromIface(IAccessible *This)
     return (AccObject *)This;
 }
 
-// The class is compared by name, so that a window handle now used by another window of
-// another class is not taken for the control.
-static BOOL IsLiveControl(HWND hwnd, int nKind)
-{
-    return IsWindow(hwnd) &&
-           HasClassName(hwnd, nKind == KIND_TRACKBAR ? QV_TRACKBAR_CLASS : QV_INKMETER_CLASS);
-}
-
-void AccDescribe(int nKind, const void *pRecord, AccState *pState)
-{
-    if (nKind == KIND_TRACKBAR)
-        TrackBarAccState((const struct tagTrackBarData *)pRecord, pState);
-    else
-        InkMeterAccState((const struct InkMeterData *)pRecord, pState);
-}
-
-// The record of a live control; none before WM_CREATE and after WM_DESTROY.
-static BOOL GetKindState(HWND hwnd, int nKind, AccState *pState)
-{
-    const void *pRecord = GetRecord(hwnd);
-    if (pRecord == NULL)
-        return FALSE;
-    AccDescribe(nKind, pRecord, pState);
-    return TRUE;
-}
-
-// The control's description now; RPC_E_DISCONNECTED once the control is gone.
+// The control's description now; RPC_E_DISCONNECTED once the control is gone: the window
+// destroyed, its record freed, or the handle now used by a window that is no control of this
+// kind.
 static HRESULT AccLookup(AccObject *p, AccState *pState)
 {
-    if (!IsLiveControl(p->hwnd, p->nKind) || !GetKindState(p->hwnd, p->nKind, pState))
+    const void *pRecord = IsWindow(p->hwnd) ? GetControlRecord(p->hwnd, p->pClass->nKind) : NULL;
+    if (pRecord == NULL)
         return RPC_E_DISCONNECTED;
+    p->pClass->pfnDescribe(pRecord, pState);
     return S_OK;
 }
 
@@ -586,7 +564,7 @@ static const IAccessibleVtbl s_accVtbl = {
 
 // ---- The window's side ----
 
-LRESULT AccGetObject(HWND hwnd, int nKind, WPARAM wParam, LPARAM lParam)
+LRESULT AccGetObject(HWND hwnd, const ControlClass *pClass, WPARAM wParam, LPARAM lParam)
 {
     // The object id is a DWORD: on 64-bit Windows lParam carries it zero-extended.
     if ((LONG)(DWORD)lParam != OBJID_CLIENT)
@@ -605,7 +583,7 @@ LRESULT AccGetObject(HWND hwnd, int nKind, WPARAM wParam, LPARAM lParam)
     p->iface.lpVtbl = &s_accVtbl;
     p->cRef = 1;
     p->hwnd = hwnd;
-    p->nKind = nKind;
+    p->pClass = pClass;
     p->pStd = pStd;
     // The client's reference comes from LresultFromObject; ours goes.
     LRESULT lResult = LresultFromObject(IID_IAccessible, wParam, (IUnknown *)&p->iface);

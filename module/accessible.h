@@ -44,17 +44,10 @@ typedef struct tagAccState {
     RECT arcChild[ACC_MAX_CHILDREN];     // where each child is drawn, in client coordinates
 } AccState;
 
-// The descriptions of each control from its record (inkmeter_access.cpp, trackbar_access.cpp).
-struct InkMeterData;
-struct tagTrackBarData;
-void InkMeterAccState(const struct InkMeterData *pData, AccState *pState);
-void TrackBarAccState(const struct tagTrackBarData *ptb, AccState *pState);
-// The description of a control of the given kind from its record.
-void AccDescribe(int nKind, const void *pRecord, AccState *pState);
-
-// WM_GETOBJECT of a control of the given kind: OBJID_CLIENT gets a new object of ours (through
-// LresultFromObject), every other object id the default procedure's answer.
-LRESULT AccGetObject(HWND hwnd, int nKind, WPARAM wParam, LPARAM lParam);
+// WM_GETOBJECT of a control of the given class: OBJID_CLIENT gets a new object of ours (through
+// LresultFromObject), every other object id the default procedure's answer. The object reads
+// the control through the class's description of its record.
+LRESULT AccGetObject(HWND hwnd, const struct tagControlClass *pClass, WPARAM wParam, LPARAM lParam);
 // WM_SETTEXT through the default procedure, then EVENT_OBJECT_NAMECHANGE if the text changed.
 LRESULT AccSetText(HWND hwnd, WPARAM wParam, LPARAM lParam);
 // The WinEvents for what differs between two descriptions of the control: state, description,

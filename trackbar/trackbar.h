@@ -104,6 +104,12 @@ void TrackBarCancel(HWND hwnd, TrackBarData *ptb);
 // The extension messages, and the default procedure for every other one (trackbar_ext.cpp).
 LRESULT TrackBarExtension(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// Painting (trackbar_paint.cpp).
+void TrackBarPaint(HWND hwnd, HDC hdc);
+
+// What a screen reader reads of the control (trackbar_access.cpp).
+void TrackBarAccState(const void *pRecord, struct tagAccState *pState);  // the record's
+
 // The message-filter hook (trackbar_hook.cpp).
 void InstallKeyHook(HWND hwnd, HINSTANCE hInst);
 

@@ -4,8 +4,9 @@
 #include "accessible.h"
 #include "trackbar.h"
 
-void TrackBarAccState(const TrackBarData *ptb, AccState *pState)
+void TrackBarAccState(const void *pRecord, AccState *pState)
 {
+    const TrackBarData *ptb = (const TrackBarData *)pRecord;
     pState->nRole = ROLE_SYSTEM_SLIDER;
     pState->dwState = ptb->bEnabled ? STATE_SYSTEM_FOCUSABLE : STATE_SYSTEM_UNAVAILABLE;
     pState->bHasValue = TRUE;

@@ -3,12 +3,23 @@
 // they are meant for before the dialog manager sees them.
 #include "trackbar.h"
 
+// The window the key is meant for is told by its class name, compared as text (case-sensitive,
+// read into 20 characters): any window of a class named like the track bar's gets the keys,
+// whatever its procedure.
+static BOOL HasTrackBarClassName(HWND hwnd)
+{
+    char szClass[20];
+    szClass[0] = 0;
+    GetClassNameA(hwnd, szClass, sizeof szClass);
+    return lstrcmpA(szClass, QV_TRACKBAR_CLASS) == 0;
+}
+
 // The right and down arrows are forwarded by every hook in the chain; the repeat machine's
 // state makes the repeated key-downs harmless. Any track bar of the thread is served, not only
 // the hook's own.
 static BOOL ForwardArrowKey(const MSG *pmsg)
 {
-    if (GetControlKind(pmsg->hwnd) != KIND_TRACKBAR || pmsg->message != WM_KEYDOWN)
+    if (!HasTrackBarClassName(pmsg->hwnd) || pmsg->message != WM_KEYDOWN)
         return FALSE;
     switch (pmsg->wParam) {
     case VK_LEFT:

@@ -2,7 +2,7 @@
 #include "accessible.h"
 #include "trackbar.h"
 
-LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+static LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_CREATE:
@@ -10,6 +10,11 @@ LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         TrackBarDestroy(hwnd);
         return 0;
+    case WM_NCDESTROY:
+        // A window whose WM_CREATE failed after the record was made (a host's procedure in
+        // front of this one returned -1) gets no WM_DESTROY, only this.
+        TrackBarDestroy(hwnd);
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         TrackBarFocus(hwnd, msg);
@@ -17,13 +22,8 @@ LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ENABLE:
         TrackBarEnable(hwnd, wParam);
         return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = BeginPaint(hwnd, &ps);
-        PaintControl(hwnd, hdc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintWindow(hwnd, TrackBarPaint);
     case WM_KEYDOWN:
         TrackBarKeyDown(hwnd, wParam, lParam);
         return 0;
@@ -49,7 +49,7 @@ LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         // A code wider than 32 bits is no command, like the codes from 12 up.
         return IsWiderThan32Bits(wParam) ? 0 : TrackBarCommand(hwnd, (UINT)wParam, lParam);
     case WM_GETOBJECT:
-        return AccGetObject(hwnd, KIND_TRACKBAR, wParam, lParam);
+        return AccGetObject(hwnd, &g_trackBarClass, wParam, lParam);
     case WM_SETTEXT:
         return AccSetText(hwnd, wParam, lParam);
     default:
@@ -57,7 +57,13 @@ LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+const ControlClass g_trackBarClass = {KIND_TRACKBAR, QV_TRACKBAR_CLASS, TrackBarWndProc, TrackBarHandle,
+                                      TrackBarAccState};
+
+// The class's kind goes with every message: the shared code never asks the window what it is.
+static LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    return ControlMessage(hwnd, KIND_TRACKBAR, msg, wParam, lParam);
+    return ControlMessage(hwnd, &g_trackBarClass, msg, wParam, lParam);
 }

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <thread>
 
-#include "qvlib.h"
+#include "qvcontrols.h"
 #include "testlib.h"
 
 namespace {
