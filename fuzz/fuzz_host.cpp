@@ -45,7 +45,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     const char *pszCap = getenv("QV_FUZZ_CAP_SIZES");
     g_bCapSizes = pszCap && *pszCap == '1';
     g_pPlayer = new ActionPlayer;
-    PlayerWarmUp(*g_pPlayer);
     return 0;
 }
 
@@ -59,6 +58,16 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // The warm-up plays before the first input, not at initialisation: a fault in it is then
+    // a finding of that input, written with its replay command (which plays the warm-up too).
+    static bool s_bWarm;
+    if (!s_bWarm) {
+        s_bWarm = true;
+        if (const char *pszFault = PlayerWarmUp(*g_pPlayer)) {
+            fprintf(stderr, "qvfuzz: in the warm-up: %s\n", pszFault);
+            abort();
+        }
+    }
     if (const char *pszFault = PlayInput(*g_pPlayer, data, size)) {
         fprintf(stderr, "qvfuzz: %s\n", pszFault);
         abort();

@@ -1,6 +1,7 @@
 // The action player (player.h).
 #include "player.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -146,6 +147,8 @@ void ActionPlayer::EnsureParent()
 
 void ActionPlayer::Begin()
 {
+    m_pszFault = nullptr;
+    m_hwndHostCapture = NULL;
     memset(m_aBlock, 0, sizeof m_aBlock);
     m_nBlockKind = 0;
     m_nNext = 0;
@@ -193,9 +196,19 @@ void ActionPlayer::Create(const FuzzAction &a)
         if (!hwndParent)
             return;
     }
+    // A new control as the reference describes it; the parent may command it already in its
+    // WM_PARENTNOTIFY (OnParentMessage puts it into its slot there).
+    m_abTrack[i] = bTrack;
+    m_aTrack[i] = TrackModel();
+    m_aMeter[i] = MeterModel();
+    m_iCreating = (int)i;
     HWND hwnd = CreateWindowExA(0, bTrack ? QV_TRACKBAR_CLASS : QV_INKMETER_CLASS, "", dwStyle, x, y, cx,
                                 cy, hwndParent, hId, g_hLib, NULL);
+    m_iCreating = -1;
     m_ahwnd[i] = IsWindow(hwnd) ? hwnd : NULL;  // the parent may have destroyed it already
+    for (unsigned j = 0; j < FUZZ_MAX_CONTROLS; j++)
+        if (j != i && m_ahwnd[j] == m_ahwnd[i])  // a handle of a destroyed control, used again
+            m_ahwnd[j] = NULL;
 }
 
 void ActionPlayer::DestroyControls()
@@ -238,7 +251,217 @@ void ActionPlayer::SendCommand(unsigned iSlot, uint32_t code, LPARAM lParam)
         return;
     if (!IsTrackBar(hwnd))
         lParam = (lParam & 1) ? 0 : BlockArgument(code);
-    SendMessageA(hwnd, WM_USER, code, lParam);
+    Command(hwnd, code, lParam);
+}
+
+int ActionPlayer::SlotOf(HWND hwnd) const
+{
+    for (unsigned i = 0; hwnd && i < FUZZ_MAX_CONTROLS; i++)
+        if (m_ahwnd[i] == hwnd)
+            return (int)i;
+    return -1;
+}
+
+bool ActionPlayer::Owns(HWND hwnd) const
+{
+    return hwnd && (hwnd == m_hwndParent || hwnd == m_hwndOther || SlotOf(hwnd) >= 0);
+}
+
+// Natively both hosts share the thread, and so its capture.
+bool ActionPlayer::HostsOwn(HWND hwnd) const
+{
+    return Owns(hwnd) || (m_pSecond && m_pSecond->Owns(hwnd)) || (m_pFirst && m_pFirst->Owns(hwnd));
+}
+
+// The control's notifications reach the host's window procedure.
+bool ActionPlayer::Listening(HWND hwnd) const
+{
+    HWND hwndParent = GetParent(hwnd);
+    return hwndParent && (hwndParent == m_hwndParent || hwndParent == m_hwndOther);
+}
+
+// The first fault of an input; End reports it.
+void ActionPlayer::Fault(const char *pszFormat, ...)
+{
+    if (m_pszFault)
+        return;
+    va_list args;
+    va_start(args, pszFormat);
+    vsnprintf(m_szFault, sizeof m_szFault, pszFormat, args);
+    va_end(args);
+    m_pszFault = m_szFault;
+}
+
+LRESULT ActionPlayer::Command(HWND hwnd, WPARAM code, LPARAM lParam)
+{
+    int i = SlotOf(hwnd);
+    if (i < 0 || !IsWindow(hwnd))
+        return SendMessageA(hwnd, WM_USER, code, lParam);
+    bool bTrack = m_abTrack[i];
+    if (bTrack && !m_aTrack[i].bPosKnown)
+        CheckTrackBar((unsigned)i);  // moved by input: the model goes on from where it is
+    bool bListening = Listening(hwnd);
+    Expected e;
+    if (bTrack) {
+        e = TrackCommand(m_aTrack[i], code, lParam);
+    } else {
+        INT aBlock[IMW_COUNT];
+        if (lParam && (code == IMC_SLOT_SETUP || code == IMC_TANK_SETUP))
+            memcpy(aBlock, (const void *)lParam, sizeof aBlock);  // the whole block, maybe off a word
+        e = MeterCommand(m_aMeter[i], code, lParam ? aBlock : NULL);
+    }
+    Frame f = {hwnd, 0};
+    Frame *pOuter = m_pFrame;
+    m_pFrame = &f;
+    LRESULT r = SendMessageA(hwnd, WM_USER, code, lParam);
+    m_pFrame = pOuter;
+    const char *pszKind = bTrack ? "track bar" : "ink meter";
+    // The position and maximum compare as 32-bit words (they are 32 bits on every target).
+    bool bWord = bTrack && (code == TBC_GETPOS || code == TBC_GETRANGEMAX);
+    if (e.bResultKnown && (bWord ? (uint32_t)r != (uint32_t)e.lResult : r != e.lResult))
+        Fault("%s %d: WM_USER %lu gave %ld, not %ld", pszKind, i, (unsigned long)code, (long)r, (long)e.lResult);
+    if (e.nNotify != MODEL_NOTIFY_UNKNOWN && bListening && f.nSeen != e.nNotify)
+        Fault("%s %d: WM_USER %lu sent %d WM_HSCROLL, not %d", pszKind, i, (unsigned long)code, f.nSeen, e.nNotify);
+    if (bTrack && m_ahwnd[i] == hwnd && IsWindow(hwnd)) {
+        CheckTrackBar((unsigned)i);
+        if (m_bInInput) {  // inside input: the control may move on when the command returns
+            m_aBefore[i].bCommanded = true;
+            m_aTrack[i].bPosKnown = false;
+        }
+    }
+    return r;
+}
+
+void ActionPlayer::Click(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    int i = SlotOf(hwnd);
+    if (i >= 0 && m_abTrack[i])
+        m_aTrack[i].bMayDrag = true;
+    if (i < 0 || m_abTrack[i] || !IsWindow(hwnd)) {
+        SendMessageA(hwnd, WM_LBUTTONDOWN, wParam, lParam);
+        return;
+    }
+    int nExpected = m_aMeter[i].nCtrlId != IM_NO_CTRLID && Listening(hwnd) ? 1 : 0;
+    Frame f = {hwnd, 0};
+    Frame *pOuter = m_pFrame;
+    m_pFrame = &f;
+    SendMessageA(hwnd, WM_LBUTTONDOWN, wParam, lParam);
+    m_pFrame = pOuter;
+    if (f.nSeen != nExpected)
+        Fault("ink meter %d: a click with control ID %d sent %d WM_COMMAND, not %d", i,
+              (int)m_aMeter[i].nCtrlId, f.nSeen, nExpected);
+}
+
+// The position and the maximum the track bar reports against what the host set; where input
+// moved it, the model takes the position from here.
+void ActionPlayer::CheckTrackBar(unsigned i)
+{
+    HWND hwnd = m_ahwnd[i];
+    TrackModel &m = m_aTrack[i];
+    uint32_t nPos = (uint32_t)SendMessageA(hwnd, WM_USER, TBC_GETPOS, 0);
+    uint32_t nMax = (uint32_t)SendMessageA(hwnd, WM_USER, TBC_GETRANGEMAX, 0);
+    if (nMax != m.nMax)
+        Fault("track bar %u: TBC_GETRANGEMAX %u, the host set %u", i, nMax, m.nMax);
+    if (m.bPosKnown && nPos != m.nPos)
+        Fault("track bar %u: TBC_GETPOS %u, the host's commands give %u", i, nPos, m.nPos);
+    m.nPos = nPos;
+    m.bPosKnown = true;
+}
+
+// Input (mouse, keys, timers, focus, windows) moves a track bar as the model does not follow:
+// from a position in the range it stays in the range, and every change is notified.
+void ActionPlayer::BeforeInput()
+{
+    m_bInInput = true;
+    for (unsigned i = 0; i < FUZZ_MAX_CONTROLS; i++) {
+        Before &b = m_aBefore[i];
+        b.hwnd = m_abTrack[i] && m_ahwnd[i] && IsWindow(m_ahwnd[i]) ? m_ahwnd[i] : NULL;
+        if (!b.hwnd)
+            continue;
+        TrackModel &m = m_aTrack[i];
+        b.nPos = m.nPos;
+        b.bKnown = m.bPosKnown;
+        b.bInRange = m.bPosKnown && TrackInRange(m, m.nPos);
+        b.bListening = Listening(b.hwnd);
+        b.bCommanded = false;
+        b.nMoves = 0;
+        m.bPosKnown = false;
+    }
+}
+
+void ActionPlayer::AfterInput()
+{
+    m_bInInput = false;
+    for (unsigned i = 0; i < FUZZ_MAX_CONTROLS; i++) {
+        const Before &b = m_aBefore[i];
+        if (!b.hwnd || m_ahwnd[i] != b.hwnd || !IsWindow(b.hwnd)) {
+            m_aTrack[i].bPosKnown = true;  // a new control, or none: its model is fresh
+            continue;
+        }
+        CheckTrackBar(i);
+        uint32_t nPos = m_aTrack[i].nPos;
+        if (b.bCommanded)
+            continue;
+        if (b.bInRange && !TrackInRange(m_aTrack[i], nPos))
+            Fault("track bar %u: input moved the position from %u to %u, outside %u..%u", i, b.nPos, nPos,
+                  m_aTrack[i].nMin, m_aTrack[i].nMax);
+        if (b.bKnown && nPos != b.nPos && b.nMoves == 0 && b.bListening && Listening(b.hwnd))
+            Fault("track bar %u: the position went from %u to %u without WM_HSCROLL", i, b.nPos, nPos);
+    }
+}
+
+// No control keeps the capture after its button went up unless the host gave it the capture,
+// and the capture rests with no window the host does not know.
+void ActionPlayer::CheckCapture(HWND hwndButtonUp)
+{
+    int i = SlotOf(hwndButtonUp);
+    if (i >= 0 && m_abTrack[i])
+        m_aTrack[i].bMayDrag = false;  // the button-up ends a drag
+    HWND hwndCapture = GetCapture();
+    if (hwndButtonUp && hwndCapture == hwndButtonUp && hwndCapture != m_hwndHostCapture)
+        Fault("control %d kept the mouse capture after the button went up", SlotOf(hwndButtonUp));
+    if (hwndCapture && !HostsOwn(hwndCapture))
+        Fault("the mouse capture is with a window that is not the host's");
+}
+
+// A WM_HSCROLL names its track bar in the layout the host chose and carries the position
+// that TBC_GETPOS gives at that moment.
+void ActionPlayer::CheckScroll(WPARAM wParam, LPARAM lParam)
+{
+    bool bNamed = false, bRight = false;
+    for (unsigned i = 0; i < FUZZ_MAX_CONTROLS; i++) {
+        HWND hwnd = m_ahwnd[i];
+        if (!hwnd || !m_abTrack[i] || !((HWND)lParam == hwnd || HIWORD(lParam) == LOWORD((UINT_PTR)hwnd)))
+            continue;
+        bNamed = true;
+        WPARAM wExpected;
+        LPARAM lExpected;
+        TrackNotification(m_aTrack[i], hwnd, (uint32_t)SendMessageA(hwnd, WM_USER, TBC_GETPOS, 0), wExpected,
+                          lExpected);
+        if (wParam != wExpected || lParam != lExpected)
+            continue;
+        bRight = true;
+        m_aBefore[i].nMoves++;
+        if (m_pFrame && m_pFrame->hwnd == hwnd)
+            m_pFrame->nSeen++;
+    }
+    if (bNamed && !bRight)
+        Fault("WM_HSCROLL wParam %#lx lParam %#lx: not the layout or the position of its track bar",
+              (unsigned long)wParam, (unsigned long)lParam);
+}
+
+// A click's WM_COMMAND carries the control ID the host set.
+void ActionPlayer::CheckClick(WPARAM wParam, LPARAM lParam)
+{
+    int i = SlotOf((HWND)lParam);
+    if (i < 0 || m_abTrack[i])
+        return;
+    INT nId = m_aMeter[i].nCtrlId;
+    if (nId == IM_NO_CTRLID || wParam != MAKEWPARAM(LOWORD(nId), IMN_CLICKED))
+        Fault("ink meter %d: WM_COMMAND wParam %#lx, the host set the control ID %d", i, (unsigned long)wParam,
+              (int)nId);
+    if (m_pFrame && m_pFrame->hwnd == (HWND)lParam)
+        m_pFrame->nSeen++;
 }
 
 // A message by number; those that carry pointers or handles get real ones.
@@ -317,10 +540,15 @@ void ActionPlayer::Raw(const FuzzAction &a)
         scratch.m.wParam = lParam & 0xFF;
         lParam = (wParam & 1) ? (LPARAM)&scratch.m : 0;
         break;
+    case WM_LBUTTONDOWN:
+        Click(hwnd, wParam, lParam);
+        return;
     default:
         break;
     }
     SendMessageA(hwnd, msg, wParam, lParam);
+    if (msg == WM_LBUTTONUP)
+        CheckCapture(hwnd);
 }
 
 // Timer time: natively the virtual clock; under Wine, whose clock cannot be moved, each tick
@@ -349,6 +577,7 @@ void ActionPlayer::Ticks(unsigned n)
 namespace {
 struct ThreadJob {
     std::vector<uint8_t> bytes;
+    char szFault[240];
 };
 
 DWORD WINAPI ThreadMain(LPVOID pv)
@@ -358,7 +587,8 @@ DWORD WINAPI ThreadMain(LPVOID pv)
     player.Begin();
     FuzzReader in(pJob->bytes.data(), pJob->bytes.size());
     player.Play(in);
-    player.End();
+    const char *pszFault = player.End();
+    snprintf(pJob->szFault, sizeof pJob->szFault, "%s", pszFault ? pszFault : "");
     return 0;
 }
 }  // namespace
@@ -378,6 +608,7 @@ void ActionPlayer::SecondThread(FuzzReader &in, unsigned n)
 #ifdef _WIN32
     ThreadJob job;
     job.bytes = w.bytes;
+    job.szFault[0] = 0;
     HANDLE hThread = CreateThread(NULL, 0, ThreadMain, &job, 0, NULL);
     if (!hThread)
         return;
@@ -385,14 +616,19 @@ void ActionPlayer::SecondThread(FuzzReader &in, unsigned n)
     while (MsgWaitForMultipleObjects(1, &hThread, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
         Pump();
     CloseHandle(hThread);
+    if (job.szFault[0])
+        Fault("second thread: %s", job.szFault);
 #else
     // The second host's windows stay from one use to the next, as the first one's do.
-    if (!m_pSecond)
+    if (!m_pSecond) {
         m_pSecond = new ActionPlayer(true);
+        m_pSecond->m_pFirst = this;
+    }
     m_pSecond->Begin();
     FuzzReader sub(w.bytes.data(), w.bytes.size());
     m_pSecond->Play(sub);
-    m_pSecond->End();
+    if (const char *pszFault = m_pSecond->End())
+        Fault("second host: %s", pszFault);
 #endif
 }
 
@@ -413,14 +649,14 @@ void ActionPlayer::React(HWND hwnd, unsigned nReaction)
     switch (nReaction) {
     case FPR_COMMANDS:
         if (IsTrackBar(hwnd)) {
-            LRESULT nPos = SendMessageA(hwnd, WM_USER, TBC_GETPOS, 0);
-            SendMessageA(hwnd, WM_USER, TBC_SETPOS, (LPARAM)(DWORD)(nPos + 1));
-            SendMessageA(hwnd, WM_USER, TBC_STEP, TBSTEP_TOWARD_MAX);
-            SendMessageA(hwnd, WM_USER, TBC_SETRANGE, MAKELPARAM(0, 20));
+            LRESULT nPos = Command(hwnd, TBC_GETPOS, 0);
+            Command(hwnd, TBC_SETPOS, (LPARAM)(DWORD)(nPos + 1));
+            Command(hwnd, TBC_STEP, TBSTEP_TOWARD_MAX);
+            Command(hwnd, TBC_SETRANGE, MAKELPARAM(0, 20));
         } else {
-            SendMessageA(hwnd, WM_USER, IMC_SLOT_LEVEL, BlockArgument(IMC_SLOT_LEVEL));
+            Command(hwnd, IMC_SLOT_LEVEL, BlockArgument(IMC_SLOT_LEVEL));
             SendMessageA(hwnd, WM_ENABLE, 0, 0);
-            SendMessageA(hwnd, WM_LBUTTONDOWN, 0, 0);
+            Click(hwnd, 0, 0);
         }
         break;
     case FPR_DESTROY:
@@ -431,7 +667,8 @@ void ActionPlayer::React(HWND hwnd, unsigned nReaction)
             DestroyWindow(m_hwndParent);
         break;
     case FPR_CAPTURE:
-        SetCapture(m_hwndParent ? m_hwndParent : m_hwndOther);
+        m_hwndHostCapture = m_hwndParent ? m_hwndParent : m_hwndOther;
+        SetCapture(m_hwndHostCapture);
         break;
     case FPR_RESIZE: {
         RECT rc;
@@ -468,9 +705,11 @@ LRESULT ActionPlayer::OnParentMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
 {
     switch (msg) {
     case WM_COMMAND:
+        CheckClick(wParam, lParam);
         React((HWND)lParam, m_nNotifyReaction);
         return 0;
     case WM_HSCROLL: {
+        CheckScroll(wParam, lParam);
         HWND hwndFrom = (HWND)lParam;
         if (HIWORD(wParam) != TBN_ALTLAYOUT) {  // the classic layout carries 16 bits of the handle
             hwndFrom = NULL;
@@ -494,6 +733,8 @@ LRESULT ActionPlayer::OnParentMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
         return 0;
     }
     case WM_PARENTNOTIFY:
+        if (LOWORD(wParam) == WM_CREATE && m_iCreating >= 0 && !m_ahwnd[m_iCreating])
+            m_ahwnd[m_iCreating] = (HWND)lParam;  // the control being made, commanded from here
         if (LOWORD(wParam) == WM_CREATE || LOWORD(wParam) == WM_DESTROY)
             ReactTo(FRT_PARENTNOTIFY, (HWND)lParam);
         return 0;
@@ -532,7 +773,38 @@ void ActionPlayer::PlayAll(FuzzReader &in)
     }
 }
 
+// The actions that only set the host's own state or send commands: the model follows them.
+static bool IsInput(const FuzzAction &a)
+{
+    switch (a.op) {
+    case FOP_BLOCK:
+    case FOP_BLOCK_MOD:
+    case FOP_BLOCK_CLEAR:
+    case FOP_INK:
+    case FOP_TB:
+    case FOP_PARENT_MODE:
+    case FOP_BLOCK_KIND:
+    case FOP_REENTRY:
+        return false;
+    case FOP_RAW:
+        return FUZZ_RAW_MESSAGES[a.a[1] % FUZZ_RAW_COUNT] != WM_USER;
+    default:
+        return true;
+    }
+}
+
 void ActionPlayer::Play(const FuzzAction &a, FuzzReader &in)
+{
+    bool bInput = IsInput(a);
+    if (bInput)
+        BeforeInput();
+    PlayAction(a, in);
+    if (bInput)
+        AfterInput();
+    CheckCapture(NULL);
+}
+
+void ActionPlayer::PlayAction(const FuzzAction &a, FuzzReader &in)
 {
     HWND hwnd = a.op < FOP_COUNT && FUZZ_OPS[a.op].aField[0] == FF_SLOT ? m_ahwnd[a.a[0]] : NULL;
     switch (a.op) {
@@ -550,7 +822,7 @@ void ActionPlayer::Play(const FuzzAction &a, FuzzReader &in)
         break;
     case FOP_INK:
         if (hwnd)
-            SendMessageA(hwnd, WM_USER, a.a[1], (a.a[2] & 1) ? 0 : BlockArgument(a.a[1]));
+            Command(hwnd, a.a[1], (a.a[2] & 1) ? 0 : BlockArgument(a.a[1]));
         break;
     case FOP_TB:
         SendCommand(a.a[0], a.a[1], (LPARAM)(DWORD)a.a[2]);
@@ -575,11 +847,12 @@ void ActionPlayer::Play(const FuzzAction &a, FuzzReader &in)
         int x = (int16_t)a.a[1], y = (int16_t)a.a[2];
         PutCursor(hwnd, x, y);
         LPARAM lParam = MAKELPARAM(x, y);
-        if (a.op == FOP_LBUTTONDOWN)
-            SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, lParam);
-        else if (a.op == FOP_LBUTTONUP)
+        if (a.op == FOP_LBUTTONDOWN) {
+            Click(hwnd, MK_LBUTTON, lParam);
+        } else if (a.op == FOP_LBUTTONUP) {
             SendMessageA(hwnd, WM_LBUTTONUP, 0, lParam);
-        else
+            CheckCapture(hwnd);
+        } else
             SendMessageA(hwnd, WM_MOUSEMOVE, (a.a[3] & 1) ? MK_LBUTTON : 0, lParam);
         break;
     }
@@ -638,6 +911,7 @@ void ActionPlayer::Play(const FuzzAction &a, FuzzReader &in)
         break;
     case FOP_CAPTURE: {
         HWND hwndTarget = Target(a.a[0]);
+        m_hwndHostCapture = hwndTarget;
         if (hwndTarget)
             SetCapture(hwndTarget);
         else
@@ -678,6 +952,7 @@ void ActionPlayer::Play(const FuzzAction &a, FuzzReader &in)
 const char *ActionPlayer::End()
 {
     Pump();
+    CheckCapture(NULL);
     const char *pszFault = NULL;
     // A child whose parent is gone must be gone too.
     for (HWND hwnd : m_ahwnd) {
@@ -699,7 +974,7 @@ const char *ActionPlayer::End()
         if (m_hwndOther)
             DestroyWindow(m_hwndOther);
         Pump();
-        return pszFault;
+        return m_pszFault ? m_pszFault : pszFault;
     }
     // The host's own windows stay for the next input, put back as they were (or made again,
     // when the input destroyed them).
@@ -707,7 +982,7 @@ const char *ActionPlayer::End()
     HWND hwndCapture = GetCapture();
     if (hwndCapture && (hwndCapture == m_hwndParent || hwndCapture == m_hwndOther))
         ReleaseCapture();
-    else if (hwndCapture)
+    else if (hwndCapture && !HostsOwn(hwndCapture))  // natively the first host's may hold it
         pszFault = "the mouse capture was left behind";
     SetFocus(NULL);
     struct { HWND hwnd; int x, y, cx, cy; } kHost[] = {
@@ -733,7 +1008,7 @@ const char *ActionPlayer::End()
     Pump();
     if (!g_hLib)
         pszFault = "the control library did not load again";
-    return pszFault;
+    return m_pszFault ? m_pszFault : pszFault;
 }
 
 #ifndef _WIN32
@@ -745,7 +1020,7 @@ UINT g_nGdiBaseline;
 // Creates both kinds and paints every display code and track bar state once, so that what
 // the platform makes once per process (stock objects, system colour brushes, fonts) exists
 // before the count of GDI objects is taken.
-void PlayerWarmUp(ActionPlayer &player)
+const char *PlayerWarmUp(ActionPlayer &player)
 {
     FuzzWriter w;
     for (unsigned kind = 0; kind < 4; kind++)
@@ -763,10 +1038,11 @@ void PlayerWarmUp(ActionPlayer &player)
     player.Begin();
     FuzzReader in(w.bytes.data(), w.bytes.size());
     player.Play(in);
-    player.End();
+    const char *pszFault = player.End();
 #ifndef _WIN32
     g_nGdiBaseline = QvGdiObjectCount();
 #endif
+    return pszFault;
 }
 
 static const char *CheckedEnd(ActionPlayer &player)

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "actions.h"
+#include "model.h"
 
 // Loads the control library (and the overlay pictures, when present) and registers the host
 // window class. NULL when all went well, else what failed.
@@ -46,9 +47,12 @@ public:
     // (the soak, and its replay).
     void PlayAll(FuzzReader &in);
     void Play(const FuzzAction &a, FuzzReader &in);
-    // Destroys every control and checks what they left: NULL, or what is wrong (a window that
-    // outlived its parent, a GDI object left behind where our layer counts them).
+    // Destroys every control and checks what they left: NULL, or what is wrong (a result or a
+    // notification the host's commands do not give, a capture kept, a window that outlived its
+    // parent, a GDI object left behind where our layer counts them).
     const char *End();
+    // The host's windows and its controls (the capture may rest with them).
+    bool Owns(HWND hwnd) const;
 
     HWND Parent() const { return m_hwndParent; }
     HWND Control(unsigned iSlot) const { return m_ahwnd[iSlot % FUZZ_MAX_CONTROLS]; }
@@ -59,6 +63,11 @@ private:
     struct Reaction {
         uint8_t nReaction;
         uint8_t iSlot;
+    };
+    // A command or click in progress: the notifications its control sent meanwhile.
+    struct Frame {
+        HWND hwnd;
+        int nSeen;
     };
 
     void EnsureParent();
@@ -71,6 +80,21 @@ private:
     void Ticks(unsigned n);
     void SecondThread(FuzzReader &in, unsigned n);
     void CycleLibrary();
+    void PlayAction(const FuzzAction &a, FuzzReader &in);
+    bool HostsOwn(HWND hwnd) const;
+    int SlotOf(HWND hwnd) const;
+    bool Listening(HWND hwnd) const;
+    void Fault(const char *pszFormat, ...);
+    // Every WM_USER the host sends, checked against the model.
+    LRESULT Command(HWND hwnd, WPARAM code, LPARAM lParam);
+    // WM_LBUTTONDOWN, with the ink meter's click notification checked.
+    void Click(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    void CheckTrackBar(unsigned i);
+    void BeforeInput();
+    void AfterInput();
+    void CheckCapture(HWND hwndButtonUp);
+    void CheckScroll(WPARAM wParam, LPARAM lParam);
+    void CheckClick(WPARAM wParam, LPARAM lParam);
     void React(HWND hwndControl, unsigned nReaction);
     void ReactTo(unsigned nTrigger, HWND hwndChild);
     LRESULT OnParentMessage(HWND, UINT, WPARAM, LPARAM);
@@ -90,11 +114,29 @@ private:
     unsigned m_nReactionsLeft = FUZZ_MAX_REACTIONS;
     bool m_bLarge = false;        // a control larger than FUZZ_SMALL_SIZE was made
     ActionPlayer *m_pSecond = nullptr;  // natively, the second host (SecondThread)
+    ActionPlayer *m_pFirst = nullptr;   // natively, in the second host: the first
+
+    // The model of what the host set (model.h), per slot, and what the checks found.
+    bool m_abTrack[FUZZ_MAX_CONTROLS] = {};
+    TrackModel m_aTrack[FUZZ_MAX_CONTROLS];
+    MeterModel m_aMeter[FUZZ_MAX_CONTROLS];
+    int m_iCreating = -1;         // the slot whose control CreateWindowEx is making
+    Frame *m_pFrame = nullptr;
+    bool m_bInInput = false;      // an action whose moves the model does not follow
+    struct Before {
+        HWND hwnd;
+        uint32_t nPos;
+        bool bKnown, bInRange, bListening, bCommanded;
+        unsigned nMoves;
+    } m_aBefore[FUZZ_MAX_CONTROLS] = {};
+    HWND m_hwndHostCapture = NULL;  // the window the host last gave the capture
+    const char *m_pszFault = nullptr;
+    char m_szFault[240] = {};
 };
 
 // Plays every display code and track bar state once, then takes the count of GDI objects that
-// PlayInput compares with (natively; Wine keeps no count).
-void PlayerWarmUp(ActionPlayer &player);
+// PlayInput compares with (natively; Wine keeps no count). NULL, or what went wrong in it.
+const char *PlayerWarmUp(ActionPlayer &player);
 
 // Plays one input as the fuzzer does (at most FUZZ_MAX_ACTIONS actions) and checks it
 // afterwards: NULL, or what went wrong (the sanitizers report for themselves).

@@ -1,10 +1,12 @@
 // Seed corpus for qvfuzz: every gallery scene script (host/scenes/*.qvs) as the fuzzer's
-// binary input (actions.h), and a few hostile hosts of its own.
-// qvfuzzseed OUTDIR SCRIPT... writes OUTDIR/<script>.bin and OUTDIR/hostile-*.bin.
+// binary input (actions.h), and a few hostile hosts of its own; and libFuzzer's dictionary.
+// qvfuzzseed [--dict FILE] OUTDIR SCRIPT... writes OUTDIR/<script>.bin and
+// OUTDIR/hostile-*.bin, and with --dict the dictionary into FILE.
 #include <windows.h>
 #include <qvcontrols.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -61,6 +63,77 @@ std::vector<std::pair<std::string, FuzzWriter>> HostileSeeds()
     return seeds;
 }
 
+// The dictionary: operands at the 32- and 16-bit boundaries, which random mutations seldom
+// make, and whole actions a host sends to the controls: every command code with values that
+// matter, the keys the track bar handles, a press on the thumb of a new track bar and a drag.
+std::vector<std::vector<uint8_t>> DictionaryEntries()
+{
+    std::vector<std::vector<uint8_t>> entries;
+    static const uint32_t kValues[] = {0x80000000u, 0x7FFFFFFFu, 0xFFFFFFFFu, 0x80000001u, 0xFFFFFFFEu,
+                                       0x00010000u, 0x0000FFFFu, 0xFFFF0000u, 0x00008000u, 0x00007FFFu,
+                                       0x7FFF8000u, 0x8000FFFFu};
+    for (uint32_t v : kValues) {
+        FuzzWriter w;
+        w.U32(v);
+        entries.push_back(w.bytes);
+    }
+    static const uint32_t kTrackArgs[] = {0, 1, 2, 10, 0x80000000u, 0xFFFFFFFFu, 0x7FFFFFFFu, 70000,
+                                          MAKELPARAM(5, 10), MAKELPARAM(10, 5), MAKELPARAM(7, 7),
+                                          MAKELPARAM(0, 0xFFFF)};
+    for (uint32_t code = 0; code <= TBC_SETNOTIFYSTYLE; code++)
+        for (uint32_t v : kTrackArgs) {
+            FuzzWriter w;
+            w.Op(FOP_TB, 0, code, v);
+            entries.push_back(w.bytes);
+        }
+    for (uint32_t code = 0; code <= IMC_LAST; code++) {
+        FuzzWriter w;
+        w.Op(FOP_INK, 0, code, 0);
+        entries.push_back(w.bytes);
+    }
+    static const unsigned kKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_HOME, VK_END};
+    for (unsigned vk : kKeys)
+        for (unsigned bRepeat = 0; bRepeat < 2; bRepeat++) {
+            FuzzWriter w;
+            w.Op(FOP_KEYDOWN, 0, vk, bRepeat);
+            entries.push_back(w.bytes);
+            FuzzWriter up;
+            up.Op(FOP_KEYUP, 0, vk);
+            entries.push_back(up.bytes);
+        }
+    // The thumb of a new track bar sits on the minimum's column (TBSZ_MARGIN of its height).
+    for (int cy : {30, 20}) {
+        FuzzWriter w;
+        w.Op(FOP_CREATE, FCK_TRACKBAR, 10, 10, 129, cy);
+        w.Op(FOP_LBUTTONDOWN, 0, TBSZ_MARGIN(cy), cy / 2);
+        entries.push_back(w.bytes);
+        FuzzWriter drag;
+        drag.Op(FOP_MOUSEMOVE, 0, 90, cy / 2, 1);
+        drag.Op(FOP_LBUTTONUP, 0, 90, cy / 2);
+        entries.push_back(drag.bytes);
+    }
+    FuzzWriter meter;
+    meter.Op(FOP_CREATE, 0, 10, 50, 60, 100);
+    entries.push_back(meter.bytes);
+    return entries;
+}
+
+bool WriteDictionary(const char *pszPath)
+{
+    FILE *fo = fopen(pszPath, "w");
+    if (!fo) {
+        fprintf(stderr, "qvfuzzseed: cannot write %s\n", pszPath);
+        return false;
+    }
+    for (const std::vector<uint8_t> &entry : DictionaryEntries()) {
+        fputc('"', fo);
+        for (uint8_t b : entry)
+            fprintf(fo, "\\x%02X", b);
+        fputs("\"\n", fo);
+    }
+    return fclose(fo) == 0;
+}
+
 bool WriteSeed(const std::string &path, const FuzzWriter &w)
 {
     FILE *fo = fopen(path.c_str(), "wb");
@@ -76,11 +149,16 @@ bool WriteSeed(const std::string &path, const FuzzWriter &w)
 
 int main(int argc, char **argv)
 {
+    int nBad = 0;
+    if (argc >= 3 && strcmp(argv[1], "--dict") == 0) {
+        nBad += !WriteDictionary(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3) {
-        fprintf(stderr, "usage: qvfuzzseed OUTDIR SCRIPT...\n");
+        fprintf(stderr, "usage: qvfuzzseed [--dict FILE] OUTDIR SCRIPT...\n");
         return 2;
     }
-    int nBad = 0;
     for (int i = 2; i < argc; i++) {
         std::ifstream f(argv[i]);
         std::stringstream ss;

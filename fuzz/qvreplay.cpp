@@ -118,7 +118,10 @@ int main(int argc, char **argv)
         return 2;
     }
     ActionPlayer player;
-    PlayerWarmUp(player);
+    if (const char *pszFault = PlayerWarmUp(player)) {
+        printf("qvreplay: in the warm-up: %s\n", pszFault);
+        return 1;
+    }
     int nBad = 0;
     auto t0 = std::chrono::steady_clock::now();
     for (const std::string &file : files) {

@@ -1,0 +1,94 @@
+// The model of what the host has set (model.h).
+#include "model.h"
+
+#include <qvcontrols.h>
+
+bool TrackInRange(const TrackModel &m, uint32_t nValue)
+{
+    int32_t nRel = (int32_t)(nValue - m.nMin), nSpan = (int32_t)(m.nMax - m.nMin);
+    return nRel >= 0 && nRel <= nSpan;
+}
+
+// A range change keeps the position relative to the minimum; an empty range becomes 0..1.
+static void SetRange(TrackModel &m, uint32_t nMin, uint32_t nMax)
+{
+    uint32_t nRel = m.nPos - m.nMin;
+    if (nMin == nMax) {
+        nMin = 0;
+        nMax = 1;
+    }
+    m.nMin = nMin;
+    m.nMax = nMax;
+    m.nPos = nMin + nRel;
+}
+
+Expected TrackCommand(TrackModel &m, WPARAM code, LPARAM lParam)
+{
+    Expected e;
+    uint32_t v = (uint32_t)lParam;
+    switch (code) {
+    case TBC_SETRANGE:
+        SetRange(m, LOWORD(v), HIWORD(v));
+        break;
+    case TBC_SETPOS:
+        m.nPos = TrackInRange(m, v) ? v : m.nMin;
+        m.bPosKnown = true;
+        break;
+    case TBC_GETPOS:
+        e.bResultKnown = m.bPosKnown;
+        e.lResult = (LRESULT)(LONG)m.nPos;
+        break;
+    case TBC_SETMARK:
+        e.lResult = TrackInRange(m, v) ? 1 : 0;
+        break;
+    case TBC_STEP: {
+        if (lParam != TBSTEP_TOWARD_MIN && lParam != TBSTEP_TOWARD_MAX)
+            break;
+        // One value toward the end asked for, nothing at that end. A position the range no
+        // longer holds (after a range change), a range below its minimum, or a thumb that may
+        // be held, moves as the model cannot tell: it stops following the position.
+        if (!m.bPosKnown || m.bMayDrag || !TrackInRange(m, m.nPos)) {
+            e.nNotify = MODEL_NOTIFY_UNKNOWN;
+            m.bPosKnown = false;
+            break;
+        }
+        uint32_t nEnd = lParam == TBSTEP_TOWARD_MAX ? m.nMax : m.nMin;
+        if (m.nPos != nEnd) {
+            m.nPos += lParam == TBSTEP_TOWARD_MAX ? 1 : (uint32_t)-1;
+            e.nNotify = 1;
+        }
+        break;
+    }
+    case TBC_SETRANGEMAX:
+        SetRange(m, m.nMin, v);
+        break;
+    case TBC_GETRANGEMAX:
+        e.lResult = (LRESULT)(LONG)m.nMax;
+        break;
+    case TBC_SETNOTIFYSTYLE:
+        m.bAlt = true;
+        break;
+    default:  // TBC_SETPAGESIZE, TBC_SETTICKS, TBC_SETTICKFREQ, codes without a command
+        break;
+    }
+    return e;
+}
+
+Expected MeterCommand(MeterModel &m, WPARAM code, const INT *pBlock)
+{
+    if (pBlock && (code == IMC_SLOT_SETUP || code == IMC_TANK_SETUP))
+        m.nCtrlId = pBlock[IMW_OPTION2];
+    return Expected();
+}
+
+void TrackNotification(const TrackModel &m, HWND hwnd, uint32_t nPos, WPARAM &wParam, LPARAM &lParam)
+{
+    WORD wPos = (WORD)nPos;
+    if (m.bAlt) {
+        wParam = MAKEWPARAM(wPos, TBN_ALTLAYOUT);
+        lParam = (LPARAM)hwnd;
+    } else {
+        wParam = 0;
+        lParam = MAKELPARAM(wPos, LOWORD((UINT_PTR)hwnd));
+    }
+}
