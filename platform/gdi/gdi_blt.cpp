@@ -8,22 +8,6 @@
 
 using namespace gdi;
 
-namespace {
-
-// A logical rectangle of the DC in surface coordinates, ordered.
-RECT SurfaceRect(Dc *dc, int l, int t, int r, int b)
-{
-    POINT p1 = LogToDev(dc, POINT{l, t}), p2 = LogToDev(dc, POINT{r, b});
-    RECT rc{std::min(p1.x, p2.x), std::min(p1.y, p2.y), std::max(p1.x, p2.x), std::max(p1.y, p2.y)};
-    rc.left += dc->origin.x;
-    rc.right += dc->origin.x;
-    rc.top += dc->origin.y;
-    rc.bottom += dc->origin.y;
-    return rc;
-}
-
-}  // namespace
-
 extern "C" {
 
 BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop)
@@ -33,7 +17,7 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop)
     uint8_t r3 = rop::Of(rop);
     // PatBlt takes only operations without a source.
     if (rop::UsesS(r3)) return FALSE;
-    RECT rc = SurfaceRect(dc, x, y, x + w, y + h);
+    RECT rc = LogRectToSurface(dc, x, y, x + w, y + h);
     Bitmap *dst = DcBitmap(dc);
     if (!dst) return FALSE;
     Pattern pat = RealizeBrush(dc, (HBRUSH)dc->st.hBrush, dst);
@@ -58,7 +42,7 @@ BOOL QvGdiPolyPatBlt(HDC hdc, DWORD rop, const QvPatRect *rects, int count)
         const QvPatRect &p = rects[i];
         if (i == 0 || p.hbr != hbrRealized) pat = RealizeBrush(dc, p.hbr, dst);
         hbrRealized = p.hbr;
-        RasterRect(dc, dst, SurfaceRect(dc, p.x, p.y, p.x + p.cx, p.y + p.cy), DcClip(dc), r3, pat, nullptr);
+        RasterRect(dc, dst, LogRectToSurface(dc, p.x, p.y, p.x + p.cx, p.y + p.cy), DcClip(dc), r3, pat, nullptr);
     }
     return TRUE;
 }
@@ -75,8 +59,8 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
     Bitmap *dst = DcBitmap(dc);
     Bitmap *src = sdc ? DcBitmap(sdc) : nullptr;
     if (!dst || !src) return FALSE;
-    RECT rd = SurfaceRect(dc, x, y, x + cx, y + cy);
-    RECT rs = SurfaceRect(sdc, x1, y1, x1 + cx, y1 + cy);
+    RECT rd = LogRectToSurface(dc, x, y, x + cx, y + cy);
+    RECT rs = LogRectToSurface(sdc, x1, y1, x1 + cx, y1 + cy);
     Source s{sdc, src, rs.left - rd.left, rs.top - rd.top};
     // Only the part of the source inside its bitmap is transferred.
     RECT inSrc = RectAnd(RECT{rs.left, rs.top, rs.left + (rd.right - rd.left), rs.top + (rd.bottom - rd.top)},
@@ -102,7 +86,7 @@ BOOL WINAPI StretchBlt(HDC hdc, int xd, int yd, int wd, int hd, HDC hdcSrc, int 
     HBITMAP hbm = CreateBitmap(aw, ah, 1, (UINT)src->bpp == 1 ? 1 : 32, nullptr);
     HGDIOBJ old = SelectObject(tmp, hbm);
     Bitmap *t = GetBitmap((HGDIOBJ)hbm);
-    RECT rs = SurfaceRect(sdc, xs, ys, xs + ws, ys + hs);
+    RECT rs = LogRectToSurface(sdc, xs, ys, xs + ws, ys + hs);
     std::vector<uint32_t> row((size_t)aw);
     uint32_t one;
     for (int y = 0; y < ah && t; y++) {
@@ -134,7 +118,7 @@ BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr)
     if (Bitmap *dst = DcBitmap(dc)) {
         Pattern pat = RealizeBrush(dc, hbr, dst);
         for (const RECT &r : rg->rects)
-            RasterRect(dc, dst, SurfaceRect(dc, r.left, r.top, r.right, r.bottom), DcClip(dc), rop::PatCopy, pat,
+            RasterRect(dc, dst, LogRectToSurface(dc, r.left, r.top, r.right, r.bottom), DcClip(dc), rop::PatCopy, pat,
                        nullptr);
     }
     return TRUE;
@@ -152,12 +136,8 @@ BOOL WINAPI PaintRgn(HDC hdc, HRGN hrgn)
 // The surface point of a logical point when it is visible in the DC.
 static bool VisiblePixel(Dc *dc, int x, int y, POINT &p)
 {
-    p = LogToDev(dc, POINT{x, y});
-    p.x += dc->origin.x;
-    p.y += dc->origin.y;
-    for (const RECT &r : DcClip(dc))
-        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return true;
-    return false;
+    p = LogToSurface(dc, POINT{x, y});
+    return ClipHolds(DcClip(dc), p);
 }
 
 static COLORREF PixelColor(const Bitmap *b, POINT p)

@@ -147,21 +147,15 @@ BOOL WINAPI PtVisible(HDC hdc, int x, int y)
 {
     Dc *dc = GetDc(hdc);
     if (!dc) return -1;
-    POINT p = LogToDev(dc, POINT{x, y});
-    p.x += dc->origin.x;
-    p.y += dc->origin.y;
-    for (const RECT &r : DcClip(dc))
-        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return TRUE;
-    return FALSE;
+    return ClipHolds(DcClip(dc), LogToSurface(dc, POINT{x, y}));
 }
 
 BOOL WINAPI RectVisible(HDC hdc, const RECT *rc)
 {
     Dc *dc = GetDc(hdc);
     if (!dc || !rc) return FALSE;
-    RectList r = LogRectToDev(dc, rc->left, rc->top, rc->right, rc->bottom);
-    OffsetRegion(r, dc->origin.x, dc->origin.y);
-    return !RegionAnd(r, DcClip(dc)).empty();
+    RECT s = LogRectToSurface(dc, rc->left, rc->top, rc->right, rc->bottom);
+    return !RegionAnd(OrderedRect(s.left, s.top, s.right, s.bottom), DcClip(dc)).empty();
 }
 
 }  // extern "C"

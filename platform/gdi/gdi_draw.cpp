@@ -54,12 +54,6 @@ void DrawLine(SpanPainter &sp, POINT a, POINT b)
     LinePixels(a, b, [&](int x, int y) { sp.Pixel(x, y); });
 }
 
-inline POINT ToSurface(Dc *dc, int x, int y)
-{
-    POINT p = LogToDev(dc, POINT{x, y});
-    return POINT{p.x + dc->origin.x, p.y + dc->origin.y};
-}
-
 // Up to kLocal items on the stack, more on the heap: no allocation for the polygons and
 // crossings of ordinary shapes.
 template <class T, int kLocal> struct SmallBuffer {
@@ -172,7 +166,7 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y)
     if (!dc) return FALSE;
     SpanPainter sp;
     if (PenPainter(dc, sp))
-        DrawLine(sp, ToSurface(dc, dc->st.ptCur.x, dc->st.ptCur.y), ToSurface(dc, x, y));
+        DrawLine(sp, LogToSurface(dc, dc->st.ptCur), LogToSurface(dc, POINT{x, y}));
     dc->st.ptCur = POINT{x, y};
     return TRUE;
 }
@@ -184,7 +178,7 @@ BOOL WINAPI Polyline(HDC hdc, const POINT *apt, int cpt)
     SpanPainter sp;
     if (PenPainter(dc, sp))
         for (int i = 0; i + 1 < cpt; i++)
-            DrawLine(sp, ToSurface(dc, apt[i].x, apt[i].y), ToSurface(dc, apt[i + 1].x, apt[i + 1].y));
+            DrawLine(sp, LogToSurface(dc, apt[i]), LogToSurface(dc, apt[i + 1]));
     return TRUE;
 }
 
@@ -202,7 +196,7 @@ BOOL WINAPI PolyPolyline(HDC hdc, const POINT *apt, const DWORD *asz, DWORD csz)
         const POINT *p = apt;
         for (DWORD i = 0; i < csz; p += asz[i++])
             for (DWORD j = 0; j + 1 < asz[i]; j++)
-                DrawLine(sp, ToSurface(dc, p[j].x, p[j].y), ToSurface(dc, p[j + 1].x, p[j + 1].y));
+                DrawLine(sp, LogToSurface(dc, p[j]), LogToSurface(dc, p[j + 1]));
     }
     return TRUE;
 }
@@ -219,8 +213,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
 {
     Dc *dc = GetDc(hdc);
     if (!dc) return FALSE;
-    POINT a = ToSurface(dc, left, top), b = ToSurface(dc, right, bottom);
-    int l = std::min(a.x, b.x), r = std::max(a.x, b.x), t = std::min(a.y, b.y), bo = std::max(a.y, b.y);
+    RECT s = LogRectToSurface(dc, left, top, right, bottom);
+    int l = s.left, r = s.right, t = s.top, bo = s.bottom;
     if (l == r || t == bo) return TRUE;
     Pen *pen = Get<Pen>(dc->st.hPen, Kind::Pen);
     bool outline = pen && pen->style != PS_NULL;
@@ -259,7 +253,7 @@ BOOL WINAPI Polygon(HDC hdc, const POINT *apt, int cpt)
     if (!dc || !apt || cpt < 2) return FALSE;
     SmallBuffer<POINT, 16> ptStore;
     POINT *pts = ptStore.Get((size_t)cpt);
-    for (int i = 0; i < cpt; i++) pts[i] = ToSurface(dc, apt[i].x, apt[i].y);
+    for (int i = 0; i < cpt; i++) pts[i] = LogToSurface(dc, apt[i]);
     SpanPainter fill;
     if (MakePainter(dc, (HBRUSH)dc->st.hBrush, fill)) {
         RECT box = RegionBox(fill.clip());

@@ -216,6 +216,28 @@ inline POINT LogToDev(Dc *dc, POINT p)
 }
 POINT DevToLog(Dc *dc, POINT p);
 
+// A logical point on the DC's surface: its device point moved by the DC's place on the surface
+// (a child window's DC draws into its top-level window's surface).
+inline POINT LogToSurface(Dc *dc, POINT p)
+{
+    POINT d = LogToDev(dc, p);
+    return POINT{d.x + dc->origin.x, d.y + dc->origin.y};
+}
+// A logical rectangle on the DC's surface, its corners ordered (a mapping may flip an axis).
+inline RECT LogRectToSurface(Dc *dc, int l, int t, int r, int b)
+{
+    POINT p1 = LogToSurface(dc, POINT{l, t}), p2 = LogToSurface(dc, POINT{r, b});
+    return RECT{p1.x < p2.x ? p1.x : p2.x, p1.y < p2.y ? p1.y : p2.y, p1.x < p2.x ? p2.x : p1.x,
+                p1.y < p2.y ? p2.y : p1.y};
+}
+// Whether a surface point lies in one of the rectangles of a clip.
+inline bool ClipHolds(const RectList &clip, POINT p)
+{
+    for (const RECT &r : clip)
+        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return true;
+    return false;
+}
+
 }  // namespace gdi
 
 #endif

@@ -4,6 +4,7 @@
 // per source byte, also as a pattern over a 32-bit source, a line writer that walks the
 // pixels by pointer, and glyphs filled run by run.
 #include "gdi_line.h"
+#include "gdi_mono.h"
 #include "gdi_primitives.h"
 
 #include <algorithm>
@@ -49,9 +50,9 @@ void WriteRow32(Bitmap *b, int x, int y, int n, const uint32_t *in)
 
 // Fills n pixels: long runs (a whole picture, or rows wider than a control) with glibc's
 // wmemset, whose wchar_t is a 32-bit word and which stores with the widest vectors the
-// processor has (measured: half the time of the loop below for 3,870 pixels; the web build's
-// C library fills one word at a time, so it keeps the loop); shorter ones eight pixels per
-// step (two 16-byte stores with SSE2, else four 8-byte ones).
+// processor has (faster than the loop below on long runs; the web build's C library fills
+// one word at a time, so it keeps the loop); shorter ones eight pixels per step (two 16-byte
+// stores with SSE2, else four 8-byte ones).
 void Fill32(uint32_t *p, int n, uint32_t v)
 {
 #if defined(__GLIBC__)
@@ -151,27 +152,7 @@ void PatternRect32(Bitmap *b, const RECT &r, uint8_t rop, const PatternRows &pat
 
 // ---- Monochrome sources: 0 bits in c0, 1 bits in c1 ----
 
-inline bool Bit(const uint8_t *row, int x) { return row[x >> 3] >> (7 - (x & 7)) & 1; }
-
 #if defined(__SSE2__)
-// For each mask byte the eight lanes it selects (all ones where its bit is set, bit 7 first).
-struct LaneMasks {
-    alignas(16) uint32_t v[256][8];
-    LaneMasks()
-    {
-        for (int b = 0; b < 256; b++)
-            for (int j = 0; j < 8; j++) v[b][j] = (b >> (7 - j) & 1) ? 0xFFFFFFFFu : 0u;
-    }
-};
-const LaneMasks kLaneMasks;
-
-// The colours of four pixels of mask byte b (half 0: bits 7..4, half 1: bits 3..0): c0 where
-// the bit is clear, c1 where it is set, given v0 = c0 and flip = c0 ^ c1 in every lane.
-inline __m128i MaskLanes(uint8_t b, int half, __m128i v0, __m128i flip)
-{
-    return _mm_xor_si128(v0, _mm_and_si128(_mm_load_si128((const __m128i *)(kLaneMasks.v[b] + 4 * half)), flip));
-}
-
 // Eight pixels from one mask byte, combined into p by op.
 template <class Op> inline void Expand8(const Op &op, uint32_t *p, uint8_t b, __m128i v0, __m128i flip)
 {
@@ -294,14 +275,8 @@ template <class F> bool MonoPatternRows(Bitmap *b, const RECT &r, const Source &
 bool MonoPatternCopy(Bitmap *b, const RECT &r, const Source &src, uint8_t rop, const Pattern &pat)
 {
     switch (rop) {
-    case rop::SPDSxax:  // ((D ^ S) & P) ^ S, as Combine has it
-        return MonoPatternRows(b, r, src, pat, [](__m128i D, __m128i P, __m128i S) {
-            return _mm_xor_si128(_mm_and_si128(_mm_xor_si128(D, S), P), S);
-        });
-    case rop::DSPDxax:  // ((D ^ P) & S) ^ D
-        return MonoPatternRows(b, r, src, pat, [](__m128i D, __m128i P, __m128i S) {
-            return _mm_xor_si128(_mm_and_si128(_mm_xor_si128(D, P), S), D);
-        });
+    case rop::SPDSxax: return MonoPatternRows(b, r, src, pat, rop::SPDSxaxOp{});
+    case rop::DSPDxax: return MonoPatternRows(b, r, src, pat, rop::DSPDxaxOp{});
     default: return false;
     }
 }
@@ -400,47 +375,6 @@ void SolidMask32(Bitmap *b, const RectList &clip, int x, int y, const uint8_t *m
 }
 
 }  // namespace
-
-// Here for MaskLanes, which the 32-bit format's monochrome paths use too.
-void ExpandBits(const uint8_t *bits, int x0, int n, uint32_t c0, uint32_t c1, uint32_t *out)
-{
-    int i = 0;
-    for (; i < n && ((x0 + i) & 7); i++) out[i] = Bit(bits, x0 + i) ? c1 : c0;
-    bits += (x0 + i) >> 3;  // the byte of pixel i, which starts it
-    out += i;
-    n -= i;
-    i = 0;
-#if defined(__SSE2__)
-    const __m128i v0 = _mm_set1_epi32((int)c0), flip = _mm_set1_epi32((int)(c0 ^ c1));
-    auto lanes = [&](uint8_t b, int half) { return MaskLanes(b, half, v0, flip); };
-    for (; i + 8 <= n; i += 8) {
-        _mm_storeu_si128((__m128i *)(out + i), lanes(bits[i >> 3], 0));
-        _mm_storeu_si128((__m128i *)(out + i + 4), lanes(bits[i >> 3], 1));
-    }
-    if (i < n) {
-        // The last byte's pixels: four lanes, then two, then one (a copy of so few words
-        // through memcpy cost more than the row's whole bytes).
-        __m128i a = lanes(bits[i >> 3], 0);
-        int m = n - i;
-        uint32_t *o = out + i;
-        if (m >= 4) {
-            _mm_storeu_si128((__m128i *)o, a);
-            a = lanes(bits[i >> 3], 1);
-            o += 4;
-            m -= 4;
-        }
-        if (m >= 2) {
-            _mm_storel_epi64((__m128i *)o, a);
-            a = _mm_srli_si128(a, 8);
-            o += 2;
-            m -= 2;
-        }
-        if (m) *o = (uint32_t)_mm_cvtsi128_si32(a);
-        return;
-    }
-#endif
-    for (; i < n; i++) out[i] = Bit(bits, i) ? c1 : c0;
-}
 
 const Primitives kPrimitives32 = {ReadRow32,   WriteRow32,  SolidRect32, FillRow32, PatternRect32,
                                   CopyRect32,  SolidLine32, SolidMask32, true};

@@ -33,15 +33,20 @@ constexpr uint8_t Whiteness = Of(WHITENESS);    // 0xFF
 inline bool UsesP(uint8_t r) { return ((r >> 4) & 0x0F) != (r & 0x0F); }
 inline bool UsesS(uint8_t r) { return ((r >> 2) & 0x33) != (r & 0x33); }
 inline bool UsesD(uint8_t r) { return ((r >> 1) & 0x55) != (r & 0x55); }
+// The masked transfers' operations, for pixel words and for vector lanes alike (both take the
+// same bit operators): SPDSxax keeps D where P is set and takes S elsewhere, DSPDxax takes P
+// where S is set and keeps D elsewhere.
+struct SPDSxaxOp {
+    template <class V> V operator()(V D, V P, V S) const { return ((D ^ S) & P) ^ S; }
+};
+struct DSPDxaxOp {
+    template <class V> V operator()(V D, V P, V S) const { return ((D ^ P) & S) ^ D; }
+};
 }  // namespace rop
 
 // Combines n pixels of pattern p, source s and destination d into d (rows in the
 // destination's domain; p or s may be null when rop does not use them).
 void Combine(uint8_t rop, const uint32_t *p, const uint32_t *s, uint32_t *d, int n);
-
-// Pixels x0 .. x0 + n - 1 of a 1-bit row (pixel 0 in bit 7 of bits[0]) as words: c0 for 0
-// bits, c1 for 1 bits.
-void ExpandBits(const uint8_t *bits, int x0, int n, uint32_t c0, uint32_t c1, uint32_t *out);
 
 // How a source's pixels become the destination's: the colours a monochrome source expands
 // to, or the colour that becomes 1 in a monochrome destination. Made once per transfer by

@@ -2,6 +2,7 @@
 // destination's format, the ternary raster operations evaluated from their truth-table byte
 // (bit 4·P + 2·S + D of the byte is the result for pattern P, source S, destination D), and
 // RasterRect, which clips, picks the destination format's primitives and runs them.
+#include "gdi_mono.h"
 #include "gdi_primitives.h"
 
 #include <algorithm>
@@ -127,16 +128,8 @@ void Combine(uint8_t op, const uint32_t *p, const uint32_t *s, uint32_t *d, int 
     case rop::DstInvert:
         Lanes<false, false>(n, d, nullptr, nullptr, [rgb](__m128i D, __m128i, __m128i) { return _mm_andnot_si128(D, rgb); });
         return;
-    case rop::SPDSxax:  // ((D ^ S) & P) ^ S
-        Lanes<true, true>(n, d, p, s, [](__m128i D, __m128i P, __m128i S) {
-            return _mm_xor_si128(_mm_and_si128(_mm_xor_si128(D, S), P), S);
-        });
-        return;
-    case rop::DSPDxax:  // ((D ^ P) & S) ^ D
-        Lanes<true, true>(n, d, p, s, [](__m128i D, __m128i P, __m128i S) {
-            return _mm_xor_si128(_mm_and_si128(_mm_xor_si128(D, P), S), D);
-        });
-        return;
+    case rop::SPDSxax: Lanes<true, true>(n, d, p, s, rop::SPDSxaxOp{}); return;
+    case rop::DSPDxax: Lanes<true, true>(n, d, p, s, rop::DSPDxaxOp{}); return;
     default: break;
     }
 #else
@@ -148,8 +141,8 @@ void Combine(uint8_t op, const uint32_t *p, const uint32_t *s, uint32_t *d, int 
     case rop::MergePaint: for (int i = 0; i < n; i++) d[i] = (~s[i] | d[i]) & 0xFFFFFF; return;
     case rop::PatInvert: for (int i = 0; i < n; i++) d[i] ^= p[i]; return;
     case rop::DstInvert: for (int i = 0; i < n; i++) d[i] = ~d[i] & 0xFFFFFF; return;
-    case rop::SPDSxax: for (int i = 0; i < n; i++) d[i] = ((d[i] ^ s[i]) & p[i]) ^ s[i]; return;
-    case rop::DSPDxax: for (int i = 0; i < n; i++) d[i] = ((d[i] ^ p[i]) & s[i]) ^ d[i]; return;
+    case rop::SPDSxax: for (int i = 0; i < n; i++) d[i] = rop::SPDSxaxOp{}(d[i], p[i], s[i]); return;
+    case rop::DSPDxax: for (int i = 0; i < n; i++) d[i] = rop::DSPDxaxOp{}(d[i], p[i], s[i]); return;
     default: break;
     }
 #endif

@@ -153,15 +153,10 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT *lprect,
     Realized *r = DcFont(dc, &lf);
     if (!r && n > 0) return FALSE;
     RectList clip = DcClip(dc);
-    POINT org = LogToDev(dc, POINT{x, y});
-    org.x += dc->origin.x;
-    org.y += dc->origin.y;
+    POINT org = LogToSurface(dc, POINT{x, y});
     RECT rc{};
     if (lprect) {
-        POINT a = LogToDev(dc, POINT{lprect->left, lprect->top});
-        POINT b = LogToDev(dc, POINT{lprect->right, lprect->bottom});
-        rc = RECT{std::min(a.x, b.x) + dc->origin.x, std::min(a.y, b.y) + dc->origin.y,
-                  std::max(a.x, b.x) + dc->origin.x, std::max(a.y, b.y) + dc->origin.y};
+        rc = LogRectToSurface(dc, lprect->left, lprect->top, lprect->right, lprect->bottom);
         if (options & ETO_CLIPPED) clip = RegionAnd(clip, RectList{rc});
     }
     Pattern bk = SolidPattern(ColorToDevice(dst, ResolveColor(dc, dc->st.crBk)));
@@ -172,8 +167,7 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT *lprect,
     int height = r->ascent + r->descent;
     UINT align = dc->st.textAlign;
     if (align & TA_UPDATECP) {
-        POINT cp = LogToDev(dc, dc->st.ptCur);
-        org = POINT{cp.x + dc->origin.x, cp.y + dc->origin.y};
+        org = LogToSurface(dc, dc->st.ptCur);
     }
     int left = org.x;
     if ((align & TA_CENTER) == TA_CENTER) left -= width / 2;

@@ -49,8 +49,6 @@ Region *FindRegion(uintptr_t start, uintptr_t end)
     return end <= it->first + it->second.size ? &it->second : nullptr;
 }
 
-const DWORD kInvalidParameter = 87;
-
 }  // namespace
 
 extern "C" {
@@ -60,13 +58,13 @@ LPVOID WINAPI VirtualAlloc(LPVOID lpAddress, SIZE_T dwSize, DWORD flAllocationTy
 {
     int bits = ProtectionBits(flProtect);
     if (lpAddress || dwSize == 0 || !(flAllocationType & MEM_COMMIT) || bits < 0) {
-        SetLastError(kInvalidParameter);
+        SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     size_t size = (dwSize + PageSize() - 1) & ~(PageSize() - 1);
     void *p = mmap(nullptr, size, bits, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) {
-        SetLastError(8);  // ERROR_NOT_ENOUGH_MEMORY
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
     Region &r = Regions()[(uintptr_t)p];
@@ -85,7 +83,7 @@ BOOL WINAPI VirtualProtect(LPVOID lpAddress, SIZE_T dwSize, DWORD flNewProtect, 
     uintptr_t end = ((uintptr_t)lpAddress + dwSize + PageSize() - 1) & ~(PageSize() - 1);
     Region *r = FindRegion(start, end);
     if (!lpflOldProtect || bits < 0 || dwSize == 0 || !r || mprotect((void *)start, end - start, bits) != 0) {
-        SetLastError(kInvalidParameter);
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     *lpflOldProtect = r->protection[start];
@@ -100,7 +98,7 @@ BOOL WINAPI VirtualFree(LPVOID lpAddress, SIZE_T dwSize, DWORD dwFreeType)
     auto &regions = Regions();
     auto it = regions.find((uintptr_t)lpAddress);
     if (it == regions.end() || dwFreeType != MEM_RELEASE || dwSize != 0) {
-        SetLastError(kInvalidParameter);
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     munmap(lpAddress, it->second.size);

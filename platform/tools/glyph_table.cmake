@@ -1,5 +1,10 @@
 # The web build's glyph table: qvglyphs, a program of the build machine, renders it with the
-# native build's FreeType source (included from platform/CMakeLists.txt).
+# native build's FreeType source (included from platform/CMakeLists.txt), with the faces and
+# sizes that QV_WEB_GLYPH_FACES names. Text the table does not hold draws nothing.
+# The controls' only text is the ink meter's percent label: Arial at 1 to 9 points, at 96
+# pixels per inch character heights of 1 to 12 pixels.
+set(QV_WEB_GLYPH_FACES "Arial:1-12" CACHE STRING
+    "Faces and character heights in pixels of the web build's glyph table: FACE:MIN-MAX;...")
 find_program(QV_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
 find_program(QV_HOST_PKG_CONFIG pkg-config REQUIRED)
 execute_process(COMMAND ${QV_HOST_PKG_CONFIG} --cflags --libs freetype2
@@ -17,7 +22,7 @@ add_custom_command(OUTPUT ${QVGLYPHS}
   DEPENDS ${QV_GLYPHS_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/gdi/gdi_font.h
   COMMENT "Building the glyph table's renderer for the build machine" VERBATIM)
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/glyph_table.inc
-  COMMAND ${QVGLYPHS} ${CMAKE_CURRENT_BINARY_DIR}/glyph_table.inc
+  COMMAND ${QVGLYPHS} ${CMAKE_CURRENT_BINARY_DIR}/glyph_table.inc ${QV_WEB_GLYPH_FACES}
   DEPENDS ${QVGLYPHS}
   COMMENT "Rendering the glyph table" VERBATIM)
 target_sources(qvplatform PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/glyph_table.inc)

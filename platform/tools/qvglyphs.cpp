@@ -1,38 +1,64 @@
-// qvglyphs OUT: writes the glyph table of builds without FreeType (the web build), rendered by
-// the FreeType source of the native build (gdi_font_freetype.cpp), so that text drawn from
-// the table has the native build's pixels. The table holds what the ink meter's percent label
-// can ask for: "Arial" (Liberation Sans), regular, at the label's sizes of 1 to 9 points at
-// 96 pixels per inch (lfHeight -1 to -12), every printable ASCII character.
+// qvglyphs OUT FACE:MIN-MAX...: writes the glyph table of builds without FreeType (the web
+// build), rendered by the FreeType source of the native build (gdi_font_freetype.cpp), so that
+// text drawn from the table has the native build's pixels. The build names what it holds
+// (glyph_table.cmake): each face, regular, at character heights MIN to MAX pixels (lfHeight
+// -MIN to -MAX), every printable ASCII character.
 #include "gdi_font.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-const int kMinHeight = 1, kMaxHeight = 12;
 const unsigned kFirstChar = 0x20, kLastChar = 0x7E;
+
+struct FaceSizes {
+    std::string face;
+    int minHeight, maxHeight;
+};
+
+// FACE:MIN-MAX, 1 <= MIN <= MAX.
+bool ParseFaceSizes(const char *arg, FaceSizes &out)
+{
+    const char *colon = strrchr(arg, ':');
+    if (!colon || colon == arg || colon - arg >= LF_FACESIZE) return false;
+    int lo = 0, hi = 0;
+    char tail = 0;
+    if (sscanf(colon + 1, "%d-%d%c", &lo, &hi, &tail) != 2 || lo < 1 || hi < lo) return false;
+    out = FaceSizes{std::string(arg, colon), lo, hi};
+    return true;
+}
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        fprintf(stderr, "usage: qvglyphs OUT\n");
+    if (argc < 3) {
+        fprintf(stderr, "usage: qvglyphs OUT FACE:MIN-MAX...\n");
         return 2;
+    }
+    std::vector<std::pair<std::string, int>> sizes;  // face and character height
+    for (int i = 2; i < argc; i++) {
+        FaceSizes f;
+        if (!ParseFaceSizes(argv[i], f)) {
+            fprintf(stderr, "qvglyphs: %s is not FACE:MIN-MAX\n", argv[i]);
+            return 2;
+        }
+        for (int h = f.minHeight; h <= f.maxHeight; h++) sizes.emplace_back(f.face, h);
     }
     std::string faces, glyphs, bits;
     size_t nGlyphs = 0, nBytes = 0;
-    for (int h = kMinHeight; h <= kMaxHeight; h++) {
+    for (const auto &[face, h] : sizes) {
         LOGFONTA lf;
         memset(&lf, 0, sizeof lf);
         lf.lfHeight = -h;
-        strcpy(lf.lfFaceName, "Arial");
+        strcpy(lf.lfFaceName, face.c_str());
         gdi::Realized *r = gdi::RealizeFont(lf);
         if (!r) {
-            fprintf(stderr, "qvglyphs: no font renders Arial at lfHeight %d\n", -h);
+            fprintf(stderr, "qvglyphs: no font renders %s at lfHeight %d\n", face.c_str(), -h);
             return 1;
         }
         char line[512];

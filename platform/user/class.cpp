@@ -115,7 +115,7 @@ void RegisterSystemClasses()
         return;
     done = true;
     AddSystemClass("#32770", kDialogAtom, DefDlgProcA, DLGWINDOWEXTRA, CS_DBLCLKS | CS_SAVEBITS);
-    RegisterControlClasses();
+    RegisterStandardControls();
 }
 
 }  // namespace qvuser
@@ -129,7 +129,7 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA *wc)
     RegisterSystemClasses();
     if (!wc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName) || !*wc->lpszClassName ||
         wc->cbClsExtra < 0 || wc->cbWndExtra < 0 || wc->cbClsExtra > 40000 || wc->cbWndExtra > 40000) {
-        SetLastError(87);  // ERROR_INVALID_PARAMETER
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     bool global = (wc->style & CS_GLOBALCLASS) != 0;
@@ -139,7 +139,7 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA *wc)
         if (!NameMatches(*c, wc->lpszClassName))
             continue;
         if (global ? c->global : (!c->global && c->hInstance == hInstance)) {
-            SetLastError(1410);  // ERROR_CLASS_ALREADY_EXISTS
+            SetLastError(ERROR_CLASS_ALREADY_EXISTS);
             return 0;
         }
     }
@@ -173,13 +173,13 @@ BOOL WINAPI UnregisterClassA(LPCSTR name, HINSTANCE hInstance)
         if (c.system || !Valid(name) || !NameMatches(c, name) || c.hInstance != hInstance)
             continue;
         if (c.windows > 0) {
-            SetLastError(1412);  // ERROR_CLASS_HAS_WINDOWS
+            SetLastError(ERROR_CLASS_HAS_WINDOWS);
             return FALSE;
         }
         classes.erase(classes.begin() + static_cast<long>(i));
         return TRUE;
     }
-    SetLastError(1411);  // ERROR_CLASS_DOES_NOT_EXIST
+    SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
     return FALSE;
 }
 
@@ -189,7 +189,7 @@ BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR name, LPWNDCLASSA wc)
     RegisterSystemClasses();
     WndClass *c = Lookup(name, hInstance ? hInstance : UserModule(), false);
     if (!c || !wc) {
-        SetLastError(1411);
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
         return FALSE;
     }
     FillInfo(*c, wc);
@@ -203,7 +203,7 @@ BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR name, LPWNDCLASSA wc)
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA *wcx)
 {
     if (!wcx || wcx->cbSize != sizeof(WNDCLASSEXA)) {
-        SetLastError(87);
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     WNDCLASSA wc = {wcx->style,  wcx->lpfnWndProc, wcx->cbClsExtra,    wcx->cbWndExtra,   wcx->hInstance,
@@ -266,7 +266,7 @@ ULONG_PTR WINAPI GetClassLongPtrA(HWND hWnd, int nIndex)
     case GCW_ATOM:
         return c.atom;
     default:
-        SetLastError(1413);  // ERROR_INVALID_INDEX
+        SetLastError(ERROR_INVALID_INDEX);
         return 0;
     }
 }
@@ -277,7 +277,7 @@ ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
 {
     Window *w = GetWnd(hWnd);
     if (!w || w->cls->system) {
-        SetLastError(w ? 5 : 1400);
+        SetLastError(w ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     WndClass &c = *w->cls;
@@ -301,7 +301,7 @@ ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
         c.proc = reinterpret_cast<WNDPROC>(dwNewLong);
         break;
     default:
-        SetLastError(1413);
+        SetLastError(ERROR_INVALID_INDEX);
         return 0;
     }
     return old;
@@ -310,7 +310,7 @@ ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
 DWORD WINAPI SetClassLongA(HWND hWnd, int nIndex, LONG dwNewLong)
 {
     if (nIndex == GCLP_WNDPROC && sizeof(LONG_PTR) > sizeof(LONG)) {
-        SetLastError(1413);
+        SetLastError(ERROR_INVALID_INDEX);
         return 0;
     }
     return static_cast<DWORD>(SetClassLongPtrA(hWnd, nIndex, dwNewLong));

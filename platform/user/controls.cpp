@@ -244,7 +244,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-void RegisterControlClasses()
+void RegisterStandardControls()
 {
     AddSystemClass("Button", 0xC100, ButtonProc, 2 * sizeof(LONG), CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW);
     AddSystemClass("Static", 0xC101, StaticProc, sizeof(LONG), CS_DBLCLKS | CS_PARENTDC);

@@ -27,6 +27,82 @@ LRESULT EraseBackground(HWND hwnd, HDC hdc)
     return 1;
 }
 
+// WM_MOVE and WM_SIZE for the parts of a move that changed the client area.
+LRESULT WindowPosChanged(HWND hwnd, const WINDOWPOS *wp)
+{
+    Window *w = GetWnd(hwnd);
+    if (!wp)
+        return 0;
+    if (!(wp->flags & SWP_NOCLIENTMOVE)) {
+        POINT o = ClientOffset(w);
+        SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(o.x, o.y));
+    }
+    if (!(w = GetWnd(hwnd)))
+        return 0;
+    if (!(wp->flags & SWP_NOCLIENTSIZE)) {
+        RECT rc = ClientRect(w);
+        SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.right, rc.bottom));
+    }
+    return 0;
+}
+
+// A child asks its parent first; a nonzero answer is the child's.
+LRESULT MouseActivate(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    Window *w = GetWnd(hwnd);
+    if ((w->style & WS_CHILD) && w->parent) {
+        LRESULT r = SendMessageA(w->parent, WM_MOUSEACTIVATE, wParam, lParam);
+        if (r)
+            return r;
+    }
+    return MA_ACTIVATE;
+}
+
+// A child's parent may set the cursor first; over the client area, the class cursor.
+LRESULT SetCursorDefault(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    Window *w = GetWnd(hwnd);
+    if ((w->style & WS_CHILD) && w->parent && SendMessageA(w->parent, WM_SETCURSOR, wParam, lParam))
+        return TRUE;
+    if (LOWORD(lParam) == HTCLIENT && (w = GetWnd(hwnd)) && w->cls->hCursor) {
+        SetCursor(w->cls->hCursor);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// Redrawing off: the window counts as hidden (nothing collects an update region); back on:
+// visible again, as Windows's default handling does.
+void SetRedraw(HWND hwnd, bool on)
+{
+    Window *w = GetWnd(hwnd);
+    if (on) {
+        w->style |= WS_VISIBLE;
+    } else {
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_ALLCHILDREN | RDW_VALIDATE);
+        if ((w = GetWnd(hwnd)))
+            w->style &= ~WS_VISIBLE;
+    }
+}
+
+LRESULT GetText(const Window *w, WPARAM cch, LPSTR buf)
+{
+    if (!cch || !buf)
+        return 0;
+    lstrcpynA(buf, w->text.c_str(), static_cast<int>(cch));
+    return lstrlenA(buf);
+}
+
+// Text in window text colour on the face colour (the window colour for edits and lists), and
+// the brush of that background.
+LRESULT CtlColor(UINT msg, HDC hdc)
+{
+    int back = (msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX) ? COLOR_WINDOW : COLOR_BTNFACE;
+    SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(hdc, GetSysColor(back));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
+}
+
 }  // namespace
 
 extern "C" {
@@ -59,52 +135,19 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_ERASEBKGND:
         return EraseBackground(hWnd, reinterpret_cast<HDC>(wParam));
-    case WM_WINDOWPOSCHANGED: {
-        auto *wp = reinterpret_cast<const WINDOWPOS *>(lParam);
-        if (!wp)
-            return 0;
-        if (!(wp->flags & SWP_NOCLIENTMOVE)) {
-            POINT o = ClientOffset(w);
-            SendMessageA(hWnd, WM_MOVE, 0, MAKELPARAM(o.x, o.y));
-        }
-        if (!(w = GetWnd(hWnd)))
-            return 0;
-        if (!(wp->flags & SWP_NOCLIENTSIZE)) {
-            RECT rc = ClientRect(w);
-            SendMessageA(hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.right, rc.bottom));
-        }
-        return 0;
-    }
+    case WM_WINDOWPOSCHANGED:
+        return WindowPosChanged(hWnd, reinterpret_cast<const WINDOWPOS *>(lParam));
     case WM_ACTIVATE:
         // The activated window takes the keyboard focus.
         if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_MINIMIZE))
             SetFocus(hWnd);
         return 0;
     case WM_MOUSEACTIVATE:
-        if ((w->style & WS_CHILD) && w->parent) {
-            LRESULT r = SendMessageA(w->parent, WM_MOUSEACTIVATE, wParam, lParam);
-            if (r)
-                return r;
-        }
-        return MA_ACTIVATE;
+        return MouseActivate(hWnd, wParam, lParam);
     case WM_SETCURSOR:
-        if ((w->style & WS_CHILD) && w->parent && SendMessageA(w->parent, WM_SETCURSOR, wParam, lParam))
-            return TRUE;
-        if (LOWORD(lParam) == HTCLIENT && (w = GetWnd(hWnd)) && w->cls->hCursor) {
-            SetCursor(w->cls->hCursor);
-            return TRUE;
-        }
-        return FALSE;
+        return SetCursorDefault(hWnd, wParam, lParam);
     case WM_SETREDRAW:
-        // Redrawing off: the window counts as hidden (nothing collects an update region);
-        // back on: visible again, as Windows's default handling does.
-        if (wParam) {
-            w->style |= WS_VISIBLE;
-        } else {
-            RedrawWindow(hWnd, nullptr, nullptr, RDW_ALLCHILDREN | RDW_VALIDATE);
-            if ((w = GetWnd(hWnd)))
-                w->style &= ~WS_VISIBLE;
-        }
+        SetRedraw(hWnd, wParam != 0);
         return 0;
     case WM_CLOSE:
         DestroyWindow(hWnd);
@@ -112,13 +155,8 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         w->text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
         return TRUE;
-    case WM_GETTEXT: {
-        if (!wParam || !lParam)
-            return 0;
-        LPSTR buf = reinterpret_cast<LPSTR>(lParam);
-        lstrcpynA(buf, w->text.c_str(), static_cast<int>(wParam));
-        return lstrlenA(buf);
-    }
+    case WM_GETTEXT:
+        return GetText(w, wParam, reinterpret_cast<LPSTR>(lParam));
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(w->text.size());
     case WM_CTLCOLORMSGBOX:
@@ -127,15 +165,8 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORSCROLLBAR: {
-        // Text in window text colour on the face colour (the window colour for edits and
-        // lists), and the brush of that background.
-        HDC hdc = reinterpret_cast<HDC>(wParam);
-        int back = (Msg == WM_CTLCOLOREDIT || Msg == WM_CTLCOLORLISTBOX) ? COLOR_WINDOW : COLOR_BTNFACE;
-        SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
-        SetBkColor(hdc, GetSysColor(back));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
-    }
+    case WM_CTLCOLORSCROLLBAR:
+        return CtlColor(Msg, reinterpret_cast<HDC>(wParam));
     case WM_GETDLGCODE:
     case WM_SHOWWINDOW:
     case WM_CANCELMODE:

@@ -274,6 +274,102 @@ bool CreateControls(HWND hDlg, Reader &r, int count, bool ex, DWORD dlgStyle, HI
     return true;
 }
 
+// The dialog's own part of a template, before its items.
+struct DialogHeader {
+    bool ex = false;  // DLGTEMPLATEEX
+    DWORD style = 0, exStyle = 0;
+    int count = 0, x = 0, y = 0, cx = 0, cy = 0;
+    std::string cls, title;
+    DialogInfo info;  // the base units of its font
+};
+
+DialogHeader ReadHeader(Reader &r)
+{
+    DialogHeader h;
+    h.ex = r.p[0] == 1 && r.p[1] == 0 && r.p[2] == 0xFF && r.p[3] == 0xFF;
+    if (h.ex) {
+        r.Dword();  // version and signature
+        r.Dword();  // help id
+        h.exStyle = r.Dword();
+        h.style = r.Dword();
+    } else {
+        h.style = r.Dword();
+        h.exStyle = r.Dword();
+    }
+    h.count = r.Word();
+    h.x = r.Short();
+    h.y = r.Short();
+    h.cx = r.Short();
+    h.cy = r.Short();
+    WORD ord;
+    r.NameOrOrdinal(&ord);  // menu: not supported
+    h.cls = r.NameOrOrdinal(&ord);
+    h.title = r.String();
+    if (h.style & DS_SETFONT) {
+        int points = r.Word();
+        if (h.ex) {
+            r.Word();  // weight
+            r.Word();  // italic, charset
+        }
+        r.String();  // face
+        if (points <= 0)
+            points = 8;
+        h.info.xBase = (3 * points + 2) / 4;
+        h.info.yBase = (3 * points + 1) / 2;
+    }
+    if (h.cls.empty() || ord)
+        h.cls = "#32770";
+    if (h.style & DS_CONTROL)
+        h.exStyle |= WS_EX_CONTROLPARENT;
+    if (h.style & DS_MODALFRAME)
+        h.exStyle |= WS_EX_DLGMODALFRAME;
+    return h;
+}
+
+// The template gives the client area; the window takes its frame around it, so that the
+// client's top-left corner lands on the template's point (DS_CENTER: the window is centred
+// on the screen).
+RECT DialogWindowRect(const DialogHeader &h, HWND parent)
+{
+    RECT rc = {0, 0, ToPixelsX(h.cx, h.info), ToPixelsY(h.cy, h.info)};
+    AdjustWindowRectEx(&rc, h.style, FALSE, h.exStyle);
+    POINT pos = {rc.left, rc.top};
+    if (h.style & DS_CENTER) {
+        pos.x = (GetSystemMetrics(SM_CXSCREEN) - (rc.right - rc.left)) / 2;
+        pos.y = (GetSystemMetrics(SM_CYSCREEN) - (rc.bottom - rc.top)) / 2;
+    } else {
+        pos.x += ToPixelsX(h.x, h.info);
+        pos.y += ToPixelsY(h.y, h.info);
+        if (!(h.style & (WS_CHILD | DS_ABSALIGN)) && parent)
+            ClientToScreen(parent, &pos);
+    }
+    return RECT{pos.x, pos.y, pos.x + (rc.right - rc.left), pos.y + (rc.bottom - rc.top)};
+}
+
+HWND FirstDialogItem(HWND hDlg)
+{
+    HWND focus = GetNextDlgTabItem(hDlg, nullptr, FALSE);
+    return focus ? focus : GetNextDlgGroupItem(hDlg, nullptr, FALSE);
+}
+
+// WM_INITDIALOG with the control that would take the focus; TRUE asks for the default focus.
+void InitDialog(HWND hDlg, DWORD style, LPARAM dwInitParam)
+{
+    HWND focus = FirstDialogItem(hDlg);
+    if (SendMessageA(hDlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), dwInitParam) && GetWnd(hDlg) &&
+        (!(style & DS_CONTROL) || (style & WS_VISIBLE))) {
+        // The first tab stop, looked up again: WM_INITDIALOG may have changed the controls.
+        focus = FirstDialogItem(hDlg);
+        if (focus) {
+            if (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+                SendMessageA(focus, EM_SETSEL, 0, -1);  // an edit control gets all selected
+            SetDialogFocus(focus);
+        }
+        else if (!(style & WS_CHILD))
+            SetFocus(hDlg);
+    }
+}
+
 }  // namespace
 
 bool IsDialog(const Window *w)
@@ -302,99 +398,31 @@ HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTe
     if (!lpTemplate)
         return nullptr;
     if (hWndParent && !GetWnd(hWndParent)) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
     Reader r{reinterpret_cast<const BYTE *>(lpTemplate), reinterpret_cast<const BYTE *>(lpTemplate)};
-    bool ex = r.p[0] == 1 && r.p[1] == 0 && r.p[2] == 0xFF && r.p[3] == 0xFF;
-    DWORD style, exStyle;
-    if (ex) {
-        r.Dword();  // version and signature
-        r.Dword();  // help id
-        exStyle = r.Dword();
-        style = r.Dword();
-    } else {
-        style = r.Dword();
-        exStyle = r.Dword();
-    }
-    int count = r.Word();
-    int x = r.Short(), y = r.Short(), cx = r.Short(), cy = r.Short();
-    WORD ord;
-    r.NameOrOrdinal(&ord);  // menu: not supported
-    std::string cls = r.NameOrOrdinal(&ord);
-    std::string title = r.String();
-    DialogInfo info;
-    if (style & DS_SETFONT) {
-        int points = r.Word();
-        if (ex) {
-            r.Word();  // weight
-            r.Word();  // italic, charset
-        }
-        r.String();  // face
-        if (points <= 0)
-            points = 8;
-        info.xBase = (3 * points + 2) / 4;
-        info.yBase = (3 * points + 1) / 2;
-    }
-    if (cls.empty() || ord)
-        cls = "#32770";
-    if (style & DS_CONTROL)
-        exStyle |= WS_EX_CONTROLPARENT;
-    if (style & DS_MODALFRAME)
-        exStyle |= WS_EX_DLGMODALFRAME;
-
-    // The template gives the client area; the window takes its frame around it, so that the
-    // client's top-left corner lands on the template's point (DS_CENTER: the window is
-    // centred on the screen).
-    RECT rc = {0, 0, ToPixelsX(cx, info), ToPixelsY(cy, info)};
-    AdjustWindowRectEx(&rc, style, FALSE, exStyle);
-    POINT pos = {rc.left, rc.top};
-    if (style & DS_CENTER) {
-        pos.x = (GetSystemMetrics(SM_CXSCREEN) - (rc.right - rc.left)) / 2;
-        pos.y = (GetSystemMetrics(SM_CYSCREEN) - (rc.bottom - rc.top)) / 2;
-    } else {
-        pos.x += ToPixelsX(x, info);
-        pos.y += ToPixelsY(y, info);
-        if (!(style & (WS_CHILD | DS_ABSALIGN)) && hWndParent)
-            ClientToScreen(hWndParent, &pos);
-    }
+    DialogHeader h = ReadHeader(r);
+    RECT rc = DialogWindowRect(h, hWndParent);
     // The dialog's procedure is attached right after creation, so it sees neither
     // WM_NCCREATE nor WM_CREATE (as on Windows).
-    HWND hDlg = CreateWindowExA(exStyle, cls.c_str(), title.c_str(), style & ~WS_VISIBLE, pos.x, pos.y,
+    HWND hDlg = CreateWindowExA(h.exStyle, h.cls.c_str(), h.title.c_str(), h.style & ~WS_VISIBLE, rc.left, rc.top,
                                 rc.right - rc.left, rc.bottom - rc.top, hWndParent, nullptr, hInstance, nullptr);
     if (!hDlg)
         return nullptr;
-    Dialogs()[hDlg] = info;
+    Dialogs()[hDlg] = h.info;
     if (GetWnd(hDlg)->extra.size() >= static_cast<size_t>(DLGWINDOWEXTRA))
         SetWindowLongPtrA(hDlg, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(lpDialogFunc));
-    if (!CreateControls(hDlg, r, count, ex, style, hInstance)) {
+    if (!CreateControls(hDlg, r, h.count, h.ex, h.style, hInstance)) {
         if (GetWnd(hDlg))
             DestroyWindow(hDlg);
         return nullptr;
     }
-    if (lpDialogFunc) {
-        HWND focus = GetNextDlgTabItem(hDlg, nullptr, FALSE);
-        if (!focus)
-            focus = GetNextDlgGroupItem(hDlg, nullptr, FALSE);
-        if (SendMessageA(hDlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), dwInitParam) && GetWnd(hDlg) &&
-            (!(style & DS_CONTROL) || (style & WS_VISIBLE))) {
-            // TRUE asks for the default focus: the first tab stop (WM_INITDIALOG may have
-            // changed the controls, so it is looked up again).
-            focus = GetNextDlgTabItem(hDlg, nullptr, FALSE);
-            if (!focus)
-                focus = GetNextDlgGroupItem(hDlg, nullptr, FALSE);
-            if (focus) {
-                if (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-                    SendMessageA(focus, EM_SETSEL, 0, -1);  // an edit control gets all selected
-                SetDialogFocus(focus);
-            }
-            else if (!(style & WS_CHILD))
-                SetFocus(hDlg);
-        }
-    }
+    if (lpDialogFunc)
+        InitDialog(hDlg, h.style, dwInitParam);
     if (!GetWnd(hDlg))
         return nullptr;
-    if ((style & WS_VISIBLE) && !(GetWnd(hDlg)->style & WS_VISIBLE))
+    if ((h.style & WS_VISIBLE) && !(GetWnd(hDlg)->style & WS_VISIBLE))
         ShowWindow(hDlg, SW_SHOWNORMAL);
     return GetWnd(hDlg) ? hDlg : nullptr;
 }

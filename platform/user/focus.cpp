@@ -105,7 +105,7 @@ HWND WINAPI SetFocus(HWND hWnd)
     }
     Window *w = GetWnd(hWnd);
     if (!w || w == Desktop()) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
     if (hWnd == previous)
@@ -138,7 +138,7 @@ HWND WINAPI SetActiveWindow(HWND hWnd)
     if (hWnd) {
         Window *w = GetWnd(hWnd);
         if (!w || w == Desktop() || (w->style & WS_CHILD)) {
-            SetLastError(1400);
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }
         if (w->style & WS_DISABLED)

@@ -97,15 +97,15 @@ extern "C" {
 HHOOK WINAPI SetWindowsHookExA(int idHook, HOOKPROC lpfn, HINSTANCE hmod, DWORD dwThreadId)
 {
     if (!lpfn || (idHook != WH_MSGFILTER && idHook != WH_SYSMSGFILTER)) {
-        SetLastError(idHook != WH_MSGFILTER && idHook != WH_SYSMSGFILTER ? 1426 : 87);  // ERROR_INVALID_HOOK_FILTER
+        SetLastError(idHook != WH_MSGFILTER && idHook != WH_SYSMSGFILTER ? ERROR_INVALID_HOOK_FILTER : ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     if (dwThreadId == 0 && !hmod) {
-        SetLastError(1428);  // ERROR_HOOK_NEEDS_HMOD
+        SetLastError(ERROR_HOOK_NEEDS_HMOD);
         return nullptr;
     }
     if (dwThreadId != 0 && dwThreadId != GetCurrentThreadId()) {
-        SetLastError(87);
+        SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     HHOOK h = NewHandle();
@@ -117,7 +117,7 @@ BOOL WINAPI UnhookWindowsHookEx(HHOOK hhk)
 {
     size_t i = IndexOf(hhk);
     if (i == Hooks().size() || Hooks()[i].removed) {
-        SetLastError(1404);  // ERROR_INVALID_HOOK_HANDLE
+        SetLastError(ERROR_INVALID_HOOK_HANDLE);
         return FALSE;
     }
     Hooks()[i].removed = true;

@@ -39,7 +39,7 @@ HWND WINAPI SetCapture(HWND hWnd)
 {
     Window *w = GetWnd(hWnd);
     if (!w || w == Desktop()) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
     HWND previous = GetWnd(g_capture) ? g_capture : nullptr;

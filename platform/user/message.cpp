@@ -138,7 +138,7 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return 1;
     }
     if (!GetWnd(hWnd)) {
-        SetLastError(1400);  // ERROR_INVALID_WINDOW_HANDLE
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     return CallProc(hWnd, Msg, wParam, lParam);
@@ -155,7 +155,7 @@ BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     }
     Window *w = GetWnd(hWnd);
     if (!w || w == Desktop()) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     return Post(hWnd, w->thread, Msg, wParam, lParam);
@@ -164,7 +164,7 @@ BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 BOOL WINAPI PostThreadMessageA(DWORD idThread, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     if (idThread != GetCurrentThreadId()) {
-        SetLastError(1444);  // ERROR_INVALID_THREAD_ID
+        SetLastError(ERROR_INVALID_THREAD_ID);
         return FALSE;
     }
     return Post(nullptr, idThread, Msg, wParam, lParam);
@@ -183,7 +183,7 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
     if (!lpMsg)
         return FALSE;
     if (hWnd && hWnd != reinterpret_cast<HWND>(-1) && !GetWnd(hWnd)) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     if (!Fetch(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg))
@@ -203,7 +203,7 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
     if (!lpMsg)
         return -1;
     if (hWnd && hWnd != reinterpret_cast<HWND>(-1) && !GetWnd(hWnd)) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return -1;
     }
     for (;;) {
@@ -278,7 +278,7 @@ LRESULT WINAPI DispatchMessageA(const MSG *lpMsg)
     if (!lpMsg->hwnd)
         return 0;
     if (!GetWnd(lpMsg->hwnd)) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     LRESULT r = CallProc(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);

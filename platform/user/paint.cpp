@@ -339,7 +339,7 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT *lprcUpdate, HRGN hrgnUpdate, UIN
         return TRUE;
     }
     if (!Redraw(hWnd, lprcUpdate, flags)) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     return TRUE;
@@ -378,7 +378,7 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT *lpRect)
 BOOL WINAPI UpdateWindow(HWND hWnd)
 {
     if (!GetWnd(hWnd)) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     return RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -390,7 +390,7 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase)
 {
     Window *w = GetWnd(hWnd);
     if (!w) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     RectList rgn = w->update;
@@ -407,7 +407,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
 {
     Window *w = GetWnd(hWnd);
     if (!w || !lpPaint) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
     RectList update = w->update;
@@ -456,7 +456,7 @@ HDC WINAPI GetDC(HWND hWnd)
     }
     Window *w = GetWnd(hWnd);
     if (!w) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
     return MakeDC(hWnd, VisibleClip(w));

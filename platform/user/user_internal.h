@@ -99,7 +99,7 @@ WndClass *FindClass(LPCSTR name, HINSTANCE hInstance);
 HINSTANCE UserModule();
 void RegisterSystemClasses();
 ATOM AddSystemClass(LPCSTR name, ATOM atom, WNDPROC proc, int cbWndExtra, UINT style);
-void RegisterControlClasses();
+void RegisterStandardControls();  // USER's Button and Static (controls.cpp)
 
 // Messages.
 LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -233,6 +233,143 @@ RECT ClientRect(const Window *w)
     return {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
 }
 
+namespace {
+
+// The parent a new window names: none for the desktop or a message-only parent; false, with
+// the error set, for a parent that is not a window or a child without one.
+bool CheckParent(DWORD dwStyle, HWND *parent)
+{
+    if (*parent == HWND_MESSAGE || *parent == DesktopHwnd())
+        *parent = nullptr;
+    if (*parent && !GetWnd(*parent)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    if ((dwStyle & WS_CHILD) && !*parent) {
+        SetLastError(ERROR_TLW_WITH_WSCHILD);
+        return false;
+    }
+    return true;
+}
+
+// CW_USEDEFAULT's place and size: a top-level window at the origin, 640 by 480; a child at
+// its parent's origin, empty. Negative sizes are empty.
+void DefaultPlacement(bool child, int *x, int *y, int *cx, int *cy)
+{
+    if (!child) {
+        if (*x == CW_USEDEFAULT) {
+            *x = 0;
+            *y = 0;
+        }
+        if (*cx == CW_USEDEFAULT) {
+            *cx = 640;
+            *cy = 480;
+        }
+    } else {
+        if (*x == CW_USEDEFAULT)
+            *x = *y = 0;
+        if (*cx == CW_USEDEFAULT)
+            *cx = *cy = 0;
+    }
+    *cx = std::max(*cx, 0);
+    *cy = std::max(*cy, 0);
+}
+
+// The record of a new window, linked into the tree (a top-level window first in the z order,
+// with a surface of its own); not yet sent anything.
+HWND NewWindow(WndClass *cls, DWORD dwStyle, DWORD dwExStyle, HWND parent, HMENU hMenu, HINSTANCE hInstance,
+               RECT rc)
+{
+    bool child = (dwStyle & WS_CHILD) != 0;
+    int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+    auto owned = std::make_unique<Window>();
+    Window *w = owned.get();
+    w->cls = cls;
+    w->proc = cls->proc;
+    w->style = dwStyle & ~WS_VISIBLE;  // shown after creation, as Windows does
+    w->exStyle = dwExStyle;
+    w->parent = child ? parent : nullptr;
+    w->owner = child ? nullptr : (parent ? RootOf(parent) : nullptr);
+    w->rc = rc;
+    w->client = {0, 0, cx, cy};  // until WM_NCCALCSIZE
+    w->hInstance = hInstance;
+    w->id = child ? reinterpret_cast<LONG_PTR>(hMenu) : 0;
+    w->extra.assign(static_cast<size_t>(cls->cbWndExtra), 0);
+    w->thread = GetCurrentThreadId();
+    HWND hwnd = Allocate(std::move(owned));
+    if (!hwnd)
+        return nullptr;
+    cls->windows++;
+    if (child)
+        GetWnd(parent)->children.push_back(hwnd);
+    else {
+        TopLevels().insert(TopLevels().begin(), hwnd);
+        w->surface = QvGdiCreateSurface(std::max(cx, 1), std::max(cy, 1));
+    }
+    return hwnd;
+}
+
+// WM_GETMINMAXINFO to a new top-level window: it is no smaller than its minimum tracking
+// size, nor larger than its maximum (cs's size follows). False when the window went away.
+bool FitTrackSize(HWND hwnd, CREATESTRUCTA *cs)
+{
+    Window *w = GetWnd(hwnd);
+    MINMAXINFO mmi = DefaultMinMaxInfo(w, kScreenWidth, kScreenHeight);
+    SendMessageA(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    if (!(w = GetWnd(hwnd)))
+        return false;
+    int cx = cs->cx, cy = cs->cy;
+    cs->cx = std::min(std::max<int>(cx, mmi.ptMinTrackSize.x), mmi.ptMaxTrackSize.x);
+    cs->cy = std::min(std::max<int>(cy, mmi.ptMinTrackSize.y), mmi.ptMaxTrackSize.y);
+    if (cs->cx != cx || cs->cy != cy) {
+        w->rc.right = w->rc.left + cs->cx;
+        w->rc.bottom = w->rc.top + cs->cy;
+        w->client = {0, 0, cs->cx, cs->cy};
+        SurfaceForResize(w);
+    }
+    return true;
+}
+
+// The creation messages in Windows's order: WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE,
+// WM_MOVE, then WM_PARENTNOTIFY to the parents. False when the creation failed or the window
+// went away on the way.
+bool SendCreation(HWND hwnd, CREATESTRUCTA *cs)
+{
+    if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(cs))) {
+        FinalDestroy(hwnd);
+        return false;
+    }
+    Window *w = GetWnd(hwnd);
+    if (!w)
+        return false;
+    w->created = true;
+    RECT rcCalc = w->rc;
+    SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcCalc));
+    if (!(w = GetWnd(hwnd)))
+        return false;
+    SetClientFromCalc(w, rcCalc);
+    // -1 from WM_CREATE fails the creation; the window gets WM_NCDESTROY only (measured under
+    // Wine, which does not send WM_DESTROY here).
+    if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(cs)) == -1) {
+        FinalDestroy(hwnd);
+        return false;
+    }
+    if (!(w = GetWnd(hwnd)))
+        return false;
+    RECT rcClient = ClientRect(w);
+    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.right, rcClient.bottom));
+    if (!(w = GetWnd(hwnd)))
+        return false;
+    POINT o = ClientOffset(w);
+    SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(o.x, o.y));
+    if (!GetWnd(hwnd))
+        return false;
+    SendParentNotify(hwnd, WM_CREATE);
+    return GetWnd(hwnd) != nullptr;
+}
+
+}  // namespace
+
 }  // namespace qvuser
 
 using namespace qvuser;
@@ -246,113 +383,22 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     Desktop();
     WndClass *cls = FindClass(lpClassName, hInstance);
     if (!cls) {
-        SetLastError(1407);  // ERROR_CANNOT_FIND_WND_CLASS
+        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
         return nullptr;
     }
-    if (hWndParent == HWND_MESSAGE || hWndParent == DesktopHwnd())
-        hWndParent = nullptr;
-    if (hWndParent && !GetWnd(hWndParent)) {
-        SetLastError(1400);  // ERROR_INVALID_WINDOW_HANDLE
+    if (!CheckParent(dwStyle, &hWndParent))
         return nullptr;
-    }
-    if ((dwStyle & WS_CHILD) && !hWndParent) {
-        SetLastError(1406);  // ERROR_TLW_WITH_WSCHILD
-        return nullptr;
-    }
     bool child = (dwStyle & WS_CHILD) != 0;
-    if (!child) {
-        if (x == CW_USEDEFAULT) {
-            x = 0;
-            y = 0;
-        }
-        if (cx == CW_USEDEFAULT) {
-            cx = 640;
-            cy = 480;
-        }
-    } else {
-        if (x == CW_USEDEFAULT)
-            x = y = 0;
-        if (cx == CW_USEDEFAULT)
-            cx = cy = 0;
-    }
-    cx = std::max(cx, 0);
-    cy = std::max(cy, 0);
-
-    auto owned = std::make_unique<Window>();
-    Window *w = owned.get();
-    w->cls = cls;
-    w->proc = cls->proc;
+    DefaultPlacement(child, &x, &y, &cx, &cy);
     FixNewWindowStyles(&dwStyle, &dwExStyle, child);
-    w->style = dwStyle & ~WS_VISIBLE;  // shown after creation, as Windows does
-    w->exStyle = dwExStyle;
-    w->parent = child ? hWndParent : nullptr;
-    w->owner = child ? nullptr : (hWndParent ? RootOf(hWndParent) : nullptr);
-    w->rc = {x, y, x + cx, y + cy};
-    w->client = {0, 0, cx, cy};  // until WM_NCCALCSIZE
-    w->hInstance = hInstance;
-    w->id = child ? reinterpret_cast<LONG_PTR>(hMenu) : 0;
-    w->extra.assign(static_cast<size_t>(cls->cbWndExtra), 0);
-    w->thread = GetCurrentThreadId();
-    HWND hwnd = Allocate(std::move(owned));
+    HWND hwnd = NewWindow(cls, dwStyle, dwExStyle, hWndParent, hMenu, hInstance, RECT{x, y, x + cx, y + cy});
     if (!hwnd)
         return nullptr;
-    cls->windows++;
-    if (child)
-        GetWnd(hWndParent)->children.push_back(hwnd);
-    else {
-        TopLevels().insert(TopLevels().begin(), hwnd);
-        w->surface = QvGdiCreateSurface(std::max(cx, 1), std::max(cy, 1));
-    }
-
     CREATESTRUCTA cs = {lpParam, hInstance, hMenu, hWndParent, cy, cx, y, x, static_cast<LONG>(dwStyle),
                         lpWindowName, lpClassName, dwExStyle};
-    if (!child && ((dwStyle & WS_THICKFRAME) || !(dwStyle & WS_POPUP))) {
-        MINMAXINFO mmi = DefaultMinMaxInfo(w, kScreenWidth, kScreenHeight);
-        SendMessageA(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
-        if (!(w = GetWnd(hwnd)))
-            return nullptr;
-        // A new window is no smaller than its minimum tracking size, nor larger than its maximum.
-        cs.cx = std::min(std::max<int>(cx, mmi.ptMinTrackSize.x), mmi.ptMaxTrackSize.x);
-        cs.cy = std::min(std::max<int>(cy, mmi.ptMinTrackSize.y), mmi.ptMaxTrackSize.y);
-        if (cs.cx != cx || cs.cy != cy) {
-            w->rc.right = w->rc.left + cs.cx;
-            w->rc.bottom = w->rc.top + cs.cy;
-            w->client = {0, 0, cs.cx, cs.cy};
-            SurfaceForResize(w);
-        }
-    }
-    if (!GetWnd(hwnd))
+    if (!child && ((dwStyle & WS_THICKFRAME) || !(dwStyle & WS_POPUP)) && !FitTrackSize(hwnd, &cs))
         return nullptr;
-    if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
-        FinalDestroy(hwnd);
-        return nullptr;
-    }
-    if (!(w = GetWnd(hwnd)))
-        return nullptr;
-    w->created = true;
-    RECT rcCalc = w->rc;
-    SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcCalc));
-    if (!(w = GetWnd(hwnd)))
-        return nullptr;
-    SetClientFromCalc(w, rcCalc);
-    // -1 from WM_CREATE fails the creation; the window gets WM_NCDESTROY only (measured under
-    // Wine, which does not send WM_DESTROY here).
-    if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        FinalDestroy(hwnd);
-        return nullptr;
-    }
-    if (!(w = GetWnd(hwnd)))
-        return nullptr;
-    RECT rcClient = ClientRect(w);
-    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.right, rcClient.bottom));
-    if (!(w = GetWnd(hwnd)))
-        return nullptr;
-    POINT o = ClientOffset(w);
-    SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(o.x, o.y));
-    if (!GetWnd(hwnd))
-        return nullptr;
-    SendParentNotify(hwnd, WM_CREATE);
-    if (!GetWnd(hwnd))
+    if (!GetWnd(hwnd) || !SendCreation(hwnd, &cs))
         return nullptr;
     if (dwStyle & WS_VISIBLE)
         ShowWindow(hwnd, SW_SHOW);
@@ -365,7 +411,7 @@ BOOL WINAPI DestroyWindow(HWND hWnd)
 {
     Window *w = GetWnd(hWnd);
     if (!w || w == Desktop()) {
-        SetLastError(w ? 5 : 1400);
+        SetLastError(w ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     if (w->destroying)

@@ -7,13 +7,11 @@ namespace qvuser {
 
 namespace {
 
-constexpr DWORD kInvalidIndex = 1413;  // ERROR_INVALID_INDEX
-
 // Extra bytes at a non-negative index, read as `size` bytes (4 or pointer-sized).
 bool ExtraSlot(Window *w, int nIndex, size_t size, BYTE **slot)
 {
     if (nIndex < 0 || static_cast<size_t>(nIndex) + size > w->extra.size()) {
-        SetLastError(kInvalidIndex);
+        SetLastError(ERROR_INVALID_INDEX);
         return false;
     }
     *slot = w->extra.data() + nIndex;
@@ -24,7 +22,7 @@ LONG_PTR GetLong(HWND hWnd, int nIndex, size_t size)
 {
     Window *w = GetWnd(hWnd);
     if (!w) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     if (nIndex >= 0) {
@@ -41,7 +39,7 @@ LONG_PTR GetLong(HWND hWnd, int nIndex, size_t size)
         return v;
     }
     if (nIndex == GWLP_WNDPROC && size < sizeof(LONG_PTR)) {
-        SetLastError(kInvalidIndex);  // a procedure does not fit 32 bits here, as on Win64
+        SetLastError(ERROR_INVALID_INDEX);  // a procedure does not fit 32 bits here, as on Win64
         return 0;
     }
     switch (nIndex) {
@@ -60,7 +58,7 @@ LONG_PTR GetLong(HWND hWnd, int nIndex, size_t size)
     case GWLP_HWNDPARENT:
         return reinterpret_cast<LONG_PTR>(w->parent ? w->parent : w->owner);
     default:
-        SetLastError(kInvalidIndex);
+        SetLastError(ERROR_INVALID_INDEX);
         return 0;
     }
 }
@@ -69,7 +67,7 @@ LONG_PTR SetLong(HWND hWnd, int nIndex, LONG_PTR value, size_t size)
 {
     Window *w = GetWnd(hWnd);
     if (!w || w == Desktop()) {
-        SetLastError(w ? 5 : 1400);
+        SetLastError(w ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     if (nIndex >= 0) {
@@ -90,7 +88,7 @@ LONG_PTR SetLong(HWND hWnd, int nIndex, LONG_PTR value, size_t size)
         return old;
     }
     if (nIndex == GWLP_WNDPROC && size < sizeof(LONG_PTR)) {
-        SetLastError(kInvalidIndex);
+        SetLastError(ERROR_INVALID_INDEX);
         return 0;
     }
     LONG_PTR old = 0;
@@ -121,7 +119,7 @@ LONG_PTR SetLong(HWND hWnd, int nIndex, LONG_PTR value, size_t size)
         break;
     case GWLP_WNDPROC:
         if (!value) {
-            SetLastError(kInvalidIndex);
+            SetLastError(ERROR_INVALID_INDEX);
             return 0;
         }
         old = reinterpret_cast<LONG_PTR>(w->proc);
@@ -132,7 +130,7 @@ LONG_PTR SetLong(HWND hWnd, int nIndex, LONG_PTR value, size_t size)
         w->hInstance = reinterpret_cast<HINSTANCE>(value);
         break;
     default:
-        SetLastError(kInvalidIndex);
+        SetLastError(ERROR_INVALID_INDEX);
         return 0;
     }
     SetLastError(0);
@@ -208,7 +206,7 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
 {
     Window *w = GetWnd(hWnd);
     if (!w || w == Desktop()) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     BOOL wasDisabled = (w->style & WS_DISABLED) != 0;

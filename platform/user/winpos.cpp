@@ -128,7 +128,7 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
 {
     Window *w = GetWnd(hWnd);
     if (!w || w == Desktop()) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     UINT flags = uFlags & ~(SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE);
@@ -239,7 +239,7 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
 {
     Window *w = GetWnd(hWnd);
     if (!w || w == Desktop()) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     bool wasVisible = (w->style & WS_VISIBLE) != 0;
@@ -284,7 +284,7 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect)
 {
     Window *w = GetWnd(hWnd);
     if (!w || !lpRect) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     *lpRect = ClientRect(w);
@@ -295,7 +295,7 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
 {
     Window *w = GetWnd(hWnd);
     if (!w || !lpRect) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     POINT o = WindowOrigin(w);
@@ -332,7 +332,7 @@ int WINAPI MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cP
     if (hWndFrom) {
         Window *w = GetWnd(hWndFrom);
         if (!w) {
-            SetLastError(1400);
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return 0;
         }
         from = ClientOrigin(w);
@@ -340,7 +340,7 @@ int WINAPI MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cP
     if (hWndTo) {
         Window *w = GetWnd(hWndTo);
         if (!w) {
-            SetLastError(1400);
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return 0;
         }
         to = ClientOrigin(w);

@@ -43,7 +43,7 @@ HWND WINAPI GetParent(HWND hWnd)
 {
     Window *w = GetWnd(hWnd);
     if (!w) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
     if (w->style & WS_CHILD)
@@ -180,7 +180,7 @@ HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem)
 {
     Window *w = GetWnd(hDlg);
     if (!w) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
     for (HWND c : w->children) {
@@ -188,7 +188,7 @@ HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem)
         if (cw && static_cast<int>(cw->id) == nIDDlgItem)
             return c;
     }
-    SetLastError(1421);  // ERROR_CONTROL_ID_NOT_FOUND
+    SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
     return nullptr;
 }
 
