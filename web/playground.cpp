@@ -51,6 +51,43 @@ bool RunPending()
     return !g_pg->session.Failed();
 }
 
+// What the scene's commands run so far asked of control i, as the host remembers it: the
+// ink meter's last display code and the states its codes keep for good, the enable flags.
+// Read from the commands themselves, the block replayed as the player fills it.
+struct ControlRecord {
+    long nCode = -1;  // the last display code sent, -1 for none
+    bool bLabelHidden = false, bOpaque = false, bGreyBlack = false, bAltLayout = false;
+    long crBack = 0;
+    long nEnabled = 1;
+};
+
+ControlRecord RecordOf(size_t iCtl)
+{
+    ControlRecord r;
+    long block[SCENE_BLOCK_WORDS] = {};
+    size_t nRun = g_pg->scene.cmds.size() - g_pg->session.Pending();
+    for (size_t k = 0; k < nRun && k < g_pg->scene.cmds.size(); k++) {
+        const SceneCmd &c = g_pg->scene.cmds[k];
+        if (c.op == SOP_BLOCK_CLEAR)
+            for (long &w : block) w = 0;
+        if (c.op == SOP_BLOCK)
+            for (size_t a = 1; a < c.args.size() && c.Arg(0) + a - 1 < SCENE_BLOCK_WORDS; a++)
+                block[c.Arg(0) + a - 1] = (long)c.args[a].n;
+        if (c.iCtl != (int)iCtl) continue;
+        if (c.op == SOP_ENABLE) r.nEnabled = (long)c.Arg(0);
+        if (c.op == SOP_TB && c.Arg(0) == TBC_SETNOTIFYSTYLE) r.bAltLayout = true;
+        if (c.op != SOP_INK) continue;
+        r.nCode = (long)c.Arg(0);
+        if (r.nCode == IMC_HIDE_LABEL) r.bLabelHidden = true;
+        if (r.nCode == IMC_GREY_BLACK) r.bGreyBlack = true;
+        if (r.nCode == IMC_SET_BACKCOLOR) {
+            r.bOpaque = true;
+            r.crBack = block[IMW_BACKCOLOR] & 0xFFFFFF;
+        }
+    }
+    return r;
+}
+
 int ControlIndexOf(HWND h)
 {
     if (!g_pg || !h) return -1;
@@ -249,5 +286,40 @@ EMSCRIPTEN_KEEPALIVE int qv_control_y(void) { return g_yHit; }
 // The controls that have the keyboard focus and the mouse capture, -1 for none.
 EMSCRIPTEN_KEEPALIVE int qv_focus(void) { return ControlIndexOf(GetFocus()); }
 EMSCRIPTEN_KEEPALIVE int qv_capture(void) { return ControlIndexOf(GetCapture()); }
+
+// The state of control i as JSON: what the host's record says (RecordOf) and, for a track
+// bar, what the control answers (TBC_GETPOS, TBC_GETRANGEMAX); "" when it does not exist.
+EMSCRIPTEN_KEEPALIVE const char *qv_state(int i)
+{
+    static std::string text;
+    text.clear();
+    if (i < 0 || i >= qv_control_count()) return "";
+    HWND h = g_pg->session.Window((size_t)i);
+    if (!h || !IsWindow(h)) return "";
+    ControlRecord r = RecordOf((size_t)i);
+    auto flag = [](bool b) { return b ? "true" : "false"; };
+    text = "{\"code\":" + std::to_string(r.nCode) + ",\"labelHidden\":" + flag(r.bLabelHidden) +
+           ",\"opaque\":" + flag(r.bOpaque) + ",\"back\":" + std::to_string(r.crBack) +
+           ",\"greyBlack\":" + flag(r.bGreyBlack) + ",\"altLayout\":" + flag(r.bAltLayout) +
+           ",\"enabled\":" + std::to_string(r.nEnabled);
+    if (g_pg->scene.controls[i].kind == SCK_TRACKBAR) {
+        text += ",\"pos\":" + std::to_string((long)SendMessageA(h, WM_USER, TBC_GETPOS, 0));
+        text += ",\"max\":" + std::to_string((long)SendMessageA(h, WM_USER, TBC_GETRANGEMAX, 0));
+    }
+    text += "}";
+    return text.c_str();
+}
+
+// 1 when display code `code` reads the parameter block.
+EMSCRIPTEN_KEEPALIVE int qv_reads_block(int code) { return QvInkMeterReadsBlock((UINT)code) ? 1 : 0; }
+
+// The words of the levels of ink set `set`, blank-separated.
+EMSCRIPTEN_KEEPALIVE const char *qv_inkset_words(int set)
+{
+    static std::string text;
+    text.clear();
+    for (int bar = 0; bar < INKSET_COLORS(set); bar++) text += (bar ? " " : "") + std::to_string(INKSET_BAR_WORD(set, bar));
+    return text.c_str();
+}
 
 }  // extern "C"

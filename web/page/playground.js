@@ -40,6 +40,10 @@
     PageDown: 'PGDN', Home: 'HOME', End: 'END', Enter: 'RETURN', Escape: 'ESCAPE', Backspace: 'BACK',
     ' ': 'SPACE' };
   const TICK_MS = 100;  // the track bar's repeat timer
+  // The parent's backgrounds of the switcher: the face colour of the classic scheme that
+  // dialogs paint, white, black, a checker that shows where the ink meter is transparent.
+  const PARENT_BACKGROUNDS = { face: 'background 192 192 192', white: 'background 255 255 255',
+    black: 'background 0 0 0', checker: 'background checker 8 255 255 255 204 204 204' };
 
   const $ = id => document.getElementById(id);
   const scenes = JSON.parse($('qv-scenes').textContent);
@@ -75,6 +79,9 @@
       focus: f('qv_focus', 'number', []),
       capture: f('qv_capture', 'number', []),
       names: f('qv_names', 'string', []),
+      state: f('qv_state', 'string', ['number']),
+      readsBlock: f('qv_reads_block', 'number', ['number']),
+      inksetWords: f('qv_inkset_words', 'string', ['number']),
     };
   }
 
@@ -96,34 +103,101 @@
     const text = qv.takeLog();
     if (text) scene.log += text;
     showLog();
+    return text;
   }
   function note(text) {
     scene.log += '# ' + text + '\n';
     showLog();
   }
 
+  // The last picture, RGBA, for the inspector.
+  let shown = { cx: 0, cy: 0, rgba: null };
+
   function draw() {
     const p = qv.picture();
-    if (!p) return;
+    if (!p) {
+      // No parent window yet (a scene before its first command): nothing to show.
+      canvas.hidden = true;
+      $('grid-layer').hidden = true;
+      shown = { cx: 0, cy: 0, rgba: null };
+      return;
+    }
     const cx = qv.pictureCx(), cy = qv.pictureCy();
     if (canvas.width !== cx || canvas.height !== cy) {
       canvas.width = cx;
       canvas.height = cy;
     }
-    const zoom = zoomOf(cx, cy);
-    canvas.style.width = cx * zoom + 'px';
-    canvas.style.height = cy * zoom + 'px';
-    const img = new ImageData(new Uint8ClampedArray(qv.m.HEAPU8.buffer, p, cx * cy * 4).slice(), cx, cy);
-    ctx.putImageData(img, 0, 0);
+    const rgba = new Uint8ClampedArray(qv.m.HEAPU8.buffer, p, cx * cy * 4).slice();
+    shown = { cx, cy, rgba };
+    ctx.putImageData(new ImageData(rgba, cx, cy), 0, 0);
+    canvas.hidden = false;
+    layout();
   }
 
-  // The zoom chosen, or the largest (up to 3) at which the parent fits the stage.
-  function zoomOf(cx, cy) {
+  // The canvas at a whole number of device pixels per picture pixel, whatever the device
+  // pixel ratio: its CSS size is the zoomed size divided by the ratio. The grid is a layer of
+  // its own over it, drawn in device pixels, so that the picture's pixels stay as they are.
+  let zoom = 1;
+  function layout() {
+    const cx = canvas.width, cy = canvas.height;
+    const dpr = window.devicePixelRatio || 1;
+    zoom = zoomOf(cx, cy, dpr);
+    const w = cx * zoom / dpr + 'px', h = cy * zoom / dpr + 'px';
+    canvas.style.width = w;
+    canvas.style.height = h;
+    const grid = $('grid-layer');
+    grid.style.width = w;
+    grid.style.height = h;
+    const on = $('grid').checked && zoom >= 3 && !canvas.hidden;
+    grid.hidden = !on;
+    if (!on) return;
+    grid.width = cx * zoom;
+    grid.height = cy * zoom;
+    const g = grid.getContext('2d');
+    g.clearRect(0, 0, grid.width, grid.height);
+    g.fillStyle = 'rgba(128, 128, 128, 0.55)';
+    for (let x = 0; x <= cx; x++) g.fillRect(x * zoom, 0, 1, grid.height);
+    for (let y = 0; y <= cy; y++) g.fillRect(0, y * zoom, grid.width, 1);
+  }
+
+  const MAX_ZOOM = 8;
+  // The zoom chosen, or the largest (up to MAX_ZOOM) at which the parent fits the stage.
+  function zoomOf(cx, cy, dpr) {
     const z = $('zoom').value;
     if (z !== 'auto') return Number(z);
     const box = $('canvas-box');
-    const room = Math.min((box.clientWidth - 8) / cx, (window.innerHeight * 0.7 - 8) / cy);
-    return clamp(Math.floor(room), 1, 3);
+    const room = Math.min((box.clientWidth - 8) * dpr / cx, (window.innerHeight * 0.7 - 8) * dpr / cy);
+    return clamp(Math.floor(room), 1, MAX_ZOOM);
+  }
+
+  // A scene that ended with an error: its message where the picture was.
+  function showStageError(text) {
+    canvas.hidden = true;
+    $('grid-layer').hidden = true;
+    canvas.width = canvas.height = 1;
+    shown = { cx: 0, cy: 0, rgba: null };
+    const box = $('stage-error');
+    box.textContent = text;
+    box.hidden = false;
+    $('status').textContent = scene.name + ': ' + text.split('\n')[0];
+  }
+  function clearStageError() {
+    $('stage-error').hidden = true;
+    $('stage-error').textContent = '';
+  }
+  const errorsIn = text => (text.match(/^error: .*$/gm) || []).map(l => l.slice(7));
+
+  // The picture's pixel under the pointer: its coordinates, its colour, the control there.
+  function inspect(e) {
+    if (!qv || !shown.rgba) return;
+    const p = canvasPoint(e);
+    if (p.x < 0 || p.y < 0 || p.x >= shown.cx || p.y >= shown.cy) return;
+    const i = 4 * (p.y * shown.cx + p.x);
+    const [r, g, b] = shown.rgba.subarray(i, i + 3);
+    const hex = '#' + [r, g, b].map(v => v.toString(16).padStart(2, '0')).join('');
+    const c = qv.at(p.x, p.y);
+    const on = c >= 0 ? `, ${qv.name(c)} (${qv.hitX()}, ${qv.hitY()})` : '';
+    $('inspect').textContent = `(${p.x}, ${p.y}) rgb(${r}, ${g}, ${b}) ${hex}${on} at ${zoom}×`;
   }
 
   // ---- scenes ----
@@ -191,32 +265,47 @@
     clock = null;
     followedLog = 0;
     if (!ok) {
-      takeLog();
+      const text = qv.takeLog();
+      scene.log += text;
+      showLog();
       scene.total = 0;
       showScript();
+      showStageError(errorsIn(text).join('\n') || 'the script has errors');
+      saveUrl();
       return false;
     }
+    clearStageError();
     scene.total = qv.pending();
     const n = count === undefined ? scene.total : Math.min(count, scene.total);
     while (scene.played < n && qv.step()) scene.played++;
     if (qv.pending() === 0) scene.played = scene.total;
     scene.finished = scene.played >= scene.total;
     qv.finish();
-    takeLog();
+    const text = takeLog();
     fillTargets();
-    draw();
+    const errors = errorsIn(text);
+    if (errors.length) showStageError(errors.join('\n'));
+    else {
+      draw();
+      $('status').textContent = scene.name + ': ' + scene.played + ' of ' + scene.total + ' commands';
+    }
     showScript();
-    $('status').textContent = scene.name + ': ' + scene.played + ' of ' + scene.total + ' commands';
+    syncForm();
+    saveUrl();
     return true;
   }
 
-  function loadScene(name) {
+  // A scene from its start. The playground's script is always the same (the form's
+  // defaults), so that a session means the same picture whatever came before it.
+  function loadScene(name, count) {
     scene.name = name;
     applied.setup = null;
     applied.overlayLoaded = false;
+    if (name === PLAYGROUND) setForm(DEFAULTS);
     scene.text = name === PLAYGROUND ? playgroundScript() : scenes[name];
     stopPlay();
-    playTo(name === PLAYGROUND ? undefined : 0);
+    playTo(count !== undefined ? count : name === PLAYGROUND ? undefined : 0);
+    saveUrl();
   }
 
   // The rest of the scene at once, before the host's next action.
@@ -237,14 +326,17 @@
   // Runs lines as the host's next actions, after the rest of the scene; then the message
   // loop dispatches what they queued and the picture follows.
   function send(lines) {
-    if (!qv) return;
+    if (!qv || !$('stage-error').hidden) return;
     if (!scene.finished) finishScene();
     for (const line of lines) run(line);
     qv.finish();
-    takeLog();
+    const errors = errorsIn(takeLog());
     followNotifications();
-    draw();
+    if (errors.length) showStageError(errors.join('\n'));
+    else draw();
     if (lines.length) showScript();
+    syncForm();
+    saveUrl();
   }
 
   // One line into the scene. A refused line stays in the script as a comment, so that the
@@ -252,7 +344,6 @@
   function run(line) {
     const r = qv.command(line);
     scene.lines.push(r === -1 ? '# refused: ' + line : line);
-    if (r === 0) $('status').textContent = scene.name + ': the scene ended with an error (Restart)';
   }
 
   // ---- the form: the ink meter ----
@@ -276,7 +367,7 @@
 
   // What was sent last, so that a change sends only what it needs: the group's setup again
   // when one of its fields changed, the display code after every change.
-  const applied = { setup: null, overlayLoaded: false, opaque: false };
+  const applied = { setup: null, overlayLoaded: false };
 
   // The lines that show the form's display code on ink meter m.
   function inkLines(m, f, force) {
@@ -324,20 +415,186 @@
     const f = readForm();
     const m = $('ink-target').value;
     if (!m) return;
-    if (ev && ev.target.id === 'ink-enabled') return send([`enable ${m} ${$('ink-enabled').checked ? 1 : 0}`]);
-    if (ev && (ev.target.id === 'opaque' || ev.target.id === 'backcolor')) {
-      if ($('opaque').checked) {
-        applied.opaque = true;
-        return send(backColorLines(m).concat(inkLines(m, f, true)));
-      }
-      // No command takes an opaque background back: the playground makes its ink meter anew.
-      if (applied.opaque && scene.name === PLAYGROUND) {
-        applied.opaque = false;
-        return loadScene(PLAYGROUND);
-      }
+    const id = ev ? ev.target.id : '';
+    if (id === 'follow') return saveUrl();
+    if (id === 'ink-enabled') return send([`enable ${m} ${$('ink-enabled').checked ? 1 : 0}`]);
+    if (id === 'opaque' || id === 'backcolor') {
+      // Once opaque, the checkbox stays checked (syncForm): no command takes it back.
+      if ($('opaque').checked) send(backColorLines(m).concat(inkLines(m, f, true)));
       return;
     }
     send(inkLines(m, f, false));
+  }
+
+  // The form fields that the lines for display code `code` read: the group's setup fields
+  // (sent again whenever one changes), the levels, the label and overlay words of the codes
+  // that read them. The reason a field is off is shown beside the code.
+  function fieldsRead(code, f) {
+    const read = new Set();
+    if (code === C.IMC_SET_BACKCOLOR) return { read: new Set(['backcolor']), why: 'reads only the colour (word 0)' };
+    if (!qv.readsBlock(code)) return { read, why: 'reads no block' };
+    const g = groupOf(code);
+    if (!g) return { read, why: 'reads no field of the form' };
+    read.add(g.sel);
+    read.add('module');
+    if (slotSetup(g.setup)) ['slot', 'height', 'align', 'ctrlid'].forEach(n => read.add(n));
+    if (code !== g.setup && g.setup === C.IMC_COLOR_SETUP) qv.inksetWords(f.inkset).split(' ').forEach(w => read.add('level-' + w));
+    else if (code !== g.setup) read.add('level-' + g.level(f));
+    if (LABEL_CODES.includes(code)) read.add('label');
+    if (OVERLAY_CODES.includes(code)) read.add('picture');
+    return { read, why: 'reads its own words and its group\'s setup' };
+  }
+  const BLOCK_FIELDS = ['ink', 'inkset', 'slot', 'height', 'align', 'module', 'picture', 'label', 'ctrlid'];
+
+  function codeName(code) {
+    return named('IMC_').find(n => C[n] === code && n !== 'IMC_LAST') || String(code);
+  }
+
+  // The form follows the controls after every step: what the track bar answers (position,
+  // maximum), what the ink meter keeps for good (label hidden, opaque background, grey black),
+  // the last display code and enable flags, and which fields the code reads.
+  function syncForm() {
+    if (!qv) return;
+    const index = name => { for (let i = 0; i < qv.count(); i++) if (qv.name(i) === name) return i; return -1; };
+    const stateOf = name => { const t = name ? qv.state(index(name)) : ''; return t ? JSON.parse(t) : null; };
+    const said = [];
+    const m = stateOf($('ink-target').value);
+    const kept = $('kept');
+    kept.textContent = '';
+    const badge = (text, title) => {
+      const b = document.createElement('span');
+      b.className = 'badge';
+      b.textContent = text;
+      b.title = title;
+      kept.appendChild(b);
+    };
+    if (m) {
+      if (m.code >= 0 && m.code <= C.IMC_LAST) $('code').value = m.code;
+      $('ink-enabled').checked = m.enabled !== 0;
+      if (m.labelHidden) badge('label hidden', `code ${C.IMC_HIDE_LABEL} IMC_HIDE_LABEL: no percent label from now on`);
+      if (m.opaque) {
+        const hex = '#' + [m.back & 255, (m.back >> 8) & 255, (m.back >> 16) & 255].map(v => v.toString(16).padStart(2, '0')).join('');
+        badge('opaque ' + hex, `code ${C.IMC_SET_BACKCOLOR} IMC_SET_BACKCOLOR: an opaque background for good`);
+        $('backcolor').value = hex;
+      }
+      if (m.greyBlack) badge('grey black', `code ${C.IMC_GREY_BLACK} IMC_GREY_BLACK: ink 1 light grey under IMC_SLOT_OVERLAY for good`);
+      $('opaque').checked = m.opaque;
+      $('opaque').disabled = m.opaque;
+      $('opaque').title = m.opaque ? 'kept for good: no command takes an opaque background back (Reset to defaults)' : '';
+      $('label').title = m.labelHidden ? 'code 17 hid the label for good' : '';
+      said.push(`ink meter ${$('ink-target').value}: display code ${m.code >= 0 ? m.code + ' ' + codeName(m.code) : 'none yet'}` +
+        (m.labelHidden ? ', label hidden' : '') + (m.opaque ? ', opaque background' : '') +
+        (m.greyBlack ? ', grey black' : '') + (m.enabled ? '' : ', disabled'));
+    }
+    const t = stateOf($('tb-target').value);
+    if (t) {
+      $('tb-pos').value = t.pos;
+      $('tb-max').value = t.max;
+      $('tb-enabled').checked = t.enabled !== 0;
+      $('tb-altnotify').checked = t.altLayout;
+      $('tb-altnotify').disabled = t.altLayout;
+      $('tb-altnotify').title = t.altLayout ? 'kept for the rest of its life: no command clears it' : '';
+      said.push(`track bar ${$('tb-target').value}: position ${t.pos}, maximum ${t.max}` + (t.enabled ? '' : ', disabled'));
+    }
+    // The fields the selected display code reads; the others are off, with the reason.
+    const code = Number($('code').value);
+    const { read, why } = fieldsRead(code, readForm());
+    const off = [];
+    for (const id of BLOCK_FIELDS.concat(levelIds())) {
+      const on = read.has(id);
+      $(id).disabled = !on;
+      $(id).title = on ? '' : `code ${code} ${codeName(code)} does not read it`;
+      if (!on && !id.startsWith('level-')) off.push(id);
+    }
+    $('code-note').textContent = `Code ${code} ${codeName(code)} ${why}` + (off.length ? '; off: ' + off.join(', ') + '.' : '.');
+    $('screen-state').textContent = said.join('; ');
+    canvas.setAttribute('aria-valuetext', said.join('; '));
+  }
+
+  const levelIds = () => [...document.querySelectorAll('#levels input')].map(i => i.id);
+
+  // ---- the form as values: defaults, the URL ----
+
+  // Every field of the form by id: checkboxes as 1/0, the rest as their value.
+  const FIELD_SELECTOR = '#ink-form input:not([type=range]), #ink-form select, #levels input';
+  function formValues() {
+    const v = {};
+    for (const el of document.querySelectorAll(FIELD_SELECTOR)) {
+      if (!el.id || el.id.endsWith('-target')) continue;
+      v[el.id] = el.type === 'checkbox' ? (el.checked ? '1' : '0') : el.value;
+    }
+    return v;
+  }
+  function setForm(values) {
+    for (const [id, value] of Object.entries(values)) {
+      const el = $(id);
+      if (!el) continue;
+      if (el.type === 'checkbox') el.checked = value === '1';
+      else el.value = value;
+      if (el.type === 'range') showLevel(el);
+    }
+  }
+  let DEFAULTS = {};
+
+  // The session in the URL's fragment: the scene, how far it played, the lines sent since,
+  // the form's fields that differ from the defaults (and an opened script's text).
+  const opened = new Set();
+  function saveUrl() {
+    if (!qv) return;
+    const q = new URLSearchParams();
+    q.set('scene', scene.name);
+    if (!scene.finished) q.set('played', scene.played);
+    if (opened.has(scene.name)) q.set('script', scene.text);
+    if (scene.lines.length) q.set('lines', scene.lines.join('\n'));
+    const now = formValues();
+    const changed = Object.keys(now).filter(id => now[id] !== DEFAULTS[id]).map(id => id + '=' + now[id]);
+    if (changed.length) q.set('form', changed.join(';'));
+    history.replaceState(null, '', '#' + q.toString());
+  }
+
+  // Restores what saveUrl wrote (or a gallery link, #scene=NAME: the scene played to its end).
+  function loadUrl() {
+    const q = new URLSearchParams(location.hash.slice(1));
+    const name = q.get('scene');
+    if (q.has('script') && name) {
+      addOpened(name, q.get('script'));
+    }
+    if (!name || (name !== PLAYGROUND && !Object.prototype.hasOwnProperty.call(scenes, name))) return false;
+    $('scene-list').value = name;
+    const played = q.has('played') ? Math.max(0, Number(q.get('played')) || 0) : undefined;
+    loadScene(name, played);
+    const form = {};
+    for (const pair of (q.get('form') || '').split(';')) {
+      const at = pair.indexOf('=');
+      if (at > 0) form[pair.slice(0, at)] = pair.slice(at + 1);
+    }
+    setForm(form);
+    const lines = q.get('lines');
+    if (lines && $('stage-error').hidden) {
+      if (!scene.finished) finishScene();
+      // As sent: the host's answers to notifications are among them, so nothing follows here.
+      for (const line of lines.split('\n')) run(line);
+      qv.finish();
+      const errors = errorsIn(takeLog());
+      followedLog = scene.log.length;
+      if (errors.length) showStageError(errors.join('\n'));
+      else draw();
+      showScript();
+    }
+    syncForm();
+    saveUrl();
+    return true;
+  }
+
+  function addOpened(name, text) {
+    if (!Object.prototype.hasOwnProperty.call(scenes, name)) option($('scene-list'), name, name + ' (opened)');
+    scenes[name] = text;
+    opened.add(name);
+  }
+
+  function showLevel(input) {
+    const out = input.parentElement.querySelector('output');
+    if (out) out.value = input.value;
   }
 
   // ---- the form: the track bar ----
@@ -363,7 +620,6 @@
       'tb-enabled': [`enable ${t} ${$('tb-enabled').checked ? 1 : 0}`],
       'tb-altnotify': [`tb ${t} ${C.TBC_SETNOTIFYSTYLE}`],
     }[ev.target.id];
-    if (ev.target.id === 'tb-altnotify') ev.target.disabled = true;  // no command clears it
     if (lines) send(lines);
   }
 
@@ -420,7 +676,6 @@
     if (!$('ink-enabled').checked) lines.push(`enable ${m} 0`);
     if (!$('tb-enabled').checked) lines.push(`enable ${t} 0`);
     lines.push(`focus ${t}`);
-    applied.opaque = $('opaque').checked;
     return lines.join('\n') + '\n';
   }
 
@@ -447,6 +702,7 @@
     e.preventDefault();
   });
   canvas.addEventListener('pointermove', e => {
+    inspect(e);
     if (!qv || !(e.buttons & 1)) return;
     const i = qv.capture();  // while the button is down, moves go to the window that captured the mouse
     if (i < 0) return;
@@ -454,8 +710,10 @@
     if (!qv.toControl(i, p.x, p.y)) return;
     send([`move ${qv.name(i)} ${coord(qv.hitX())} ${coord(qv.hitY())}`]);
   });
-  canvas.addEventListener('pointerup', e => {
-    if (!qv || e.button !== 0) return;
+  // A touch or pen that the browser takes over (pointercancel) lets the button go too, so
+  // that the thumb is never left pressed.
+  function pointerEnd(e) {
+    if (!qv || (e.type === 'pointerup' && e.button !== 0)) return;
     const c = qv.capture();
     const i = c >= 0 ? c : downOn;
     downOn = -1;
@@ -463,7 +721,9 @@
     const p = canvasPoint(e);
     if (!qv.toControl(i, p.x, p.y)) return;
     send([`up ${qv.name(i)} ${coord(qv.hitX())} ${coord(qv.hitY())}`]);
-  });
+  }
+  canvas.addEventListener('pointerup', pointerEnd);
+  canvas.addEventListener('pointercancel', pointerEnd);
 
   function vkOf(e) {
     if (VK[e.key]) return VK[e.key];
@@ -544,20 +804,29 @@
       l.textContent = 'level ' + (i + 1);
       const input = document.createElement('input');
       input.type = 'range';
+      input.id = 'level-' + (i + 1);
       input.min = 0;
       input.max = C.IM_LEVEL_FULL;
       input.value = v;
       input.setAttribute('aria-label', 'level ' + (i + 1));
+      const out = document.createElement('output');
+      out.htmlFor = input.id;
       l.appendChild(input);
+      l.appendChild(out);
       $('levels').appendChild(l);
+      showLevel(input);
     });
     $('ink-form').addEventListener('change', e => {
       const id = e.target.id;
-      if (id === 'ink-target' || id === 'tb-target' || e.target.type === 'range') return;
+      if (id === 'ink-target' || id === 'tb-target') return syncForm();
+      if (e.target.type === 'range') return;
       if (id.startsWith('tb-')) onTrackChange(e);
       else onInkChange(e);
     });
-    $('levels').addEventListener('input', () => onInkChange(null));
+    $('levels').addEventListener('input', e => {
+      showLevel(e.target);
+      onInkChange(null);
+    });
     $('ink-form').addEventListener('submit', e => e.preventDefault());
 
     option($('scene-list'), PLAYGROUND, 'playground (the form, the mouse, the keyboard)');
@@ -579,6 +848,26 @@
     });
     $('to-end').addEventListener('click', finishScene);
     $('restart').addEventListener('click', () => loadScene($('scene-list').value));
+    $('reset').addEventListener('click', () => {
+      setForm(DEFAULTS);
+      $('scene-list').value = PLAYGROUND;
+      loadScene(PLAYGROUND);
+    });
+    $('open-button').addEventListener('click', () => $('open').click());
+    $('copy-link').addEventListener('click', () => {
+      saveUrl();
+      const link = $('link');
+      link.value = location.href;
+      link.hidden = false;
+      link.select();
+      if (navigator.clipboard) {
+        navigator.clipboard.writeText(location.href).then(() => { $('status').textContent = 'link copied'; },
+          () => { $('status').textContent = 'the link is selected: copy it'; });
+      }
+    });
+    $('grid').addEventListener('change', layout);
+    $('parent-bg').addEventListener('change', () => send([PARENT_BACKGROUNDS[$('parent-bg').value]]));
+    canvas.addEventListener('pointerleave', () => { $('inspect').textContent = ''; });
     $('download').addEventListener('click', () => {
       const a = document.createElement('a');
       a.href = URL.createObjectURL(new Blob([scriptText()], { type: 'text/plain' }));
@@ -592,8 +881,7 @@
       if (!file) return;
       file.text().then(text => {
         const name = file.name.replace(/\.[^.]*$/, '') || 'script';
-        if (!Object.prototype.hasOwnProperty.call(scenes, name)) option($('scene-list'), name, name + ' (opened)');
-        scenes[name] = text;
+        addOpened(name, text);
         $('scene-list').value = name;
         loadScene(name);
         $('open').value = '';
@@ -611,8 +899,12 @@
       showLog();
     });
     $('quiet').addEventListener('change', showLog);
-    $('zoom').addEventListener('change', draw);
-    window.addEventListener('resize', draw);
+    $('zoom').addEventListener('change', layout);
+    window.addEventListener('resize', layout);
+    // A new device pixel ratio (browser zoom, another screen) changes the CSS size of a pixel.
+    const watchRatio = () => matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+      .addEventListener('change', () => { layout(); watchRatio(); }, { once: true });
+    watchRatio();
   }
 
   function scriptText() {
@@ -626,6 +918,8 @@
     script: scriptText,
     scene: () => ({ name: scene.name, played: scene.played, total: scene.total, finished: scene.finished }),
     ready: () => qv !== null,
+    zoom: () => zoom,
+    capture: () => (qv ? qv.capture() : -1),
   };
 
   QvPlayground({
@@ -640,15 +934,8 @@
     LABEL_CODES = [C.IMC_SLOT_LOW, C.IMC_TANK_LOW];
     OVERLAY_CODES = [C.IMC_SLOT_OVERLAY, C.IMC_BLACK_OVERLAY, C.IMC_COLOR_OVERLAY, C.IMC_TANK_OVERLAY, C.IMC_TANK_FLAT];
     buildForm();
-    // The gallery links to a scene with #scene=NAME: shown played to its end.
-    const wanted = decodeURIComponent((/^#scene=(.+)$/.exec(location.hash) || [])[1] || '');
-    if (Object.prototype.hasOwnProperty.call(scenes, wanted)) {
-      $('scene-list').value = wanted;
-      loadScene(wanted);
-      playTo();
-    } else {
-      loadScene(PLAYGROUND);
-    }
+    DEFAULTS = formValues();
+    if (!loadUrl()) loadScene(PLAYGROUND);
     canvas.focus({ preventScroll: true });
   }, err => {
     $('status').textContent = 'the WebAssembly module did not start: ' + err;

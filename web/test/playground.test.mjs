@@ -17,7 +17,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { launch } from './browser.mjs';
-import { readPng } from './png.mjs';
+import { readPng, readPngBuffer } from './png.mjs';
 
 const top = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const pagePath = process.env.QV_WEB_PAGE || join(top, 'build/web/index.html');
@@ -270,6 +270,201 @@ test('the form sends the real commands, a click on the gauge notifies, the slide
   log = await page.evaluate(() => window.qvPage.log());
   assert.match(log, /# refused: line \d+: unknown command 'no'\n\d+: tb t 7 0 = 0\n\d+:   WM_HSCROLL wParam=0x00000000 lParam=MAKELONG\(99,LOWORD\(t\)\)\n/);
   await assertSameAsNative(page, 'playground');
+});
+
+
+// The form's fields, by id (checkboxes true/false), and the kept-state badges.
+async function formState(p) {
+  return p.evaluate(() => {
+    const v = {};
+    for (const el of document.querySelectorAll('#ink-form input, #ink-form select')) {
+      if (el.id) v[el.id] = el.type === 'checkbox' ? el.checked : el.value;
+    }
+    v.kept = [...document.querySelectorAll('#kept .badge')].map(b => b.textContent);
+    return v;
+  });
+}
+
+test('the form shows what the controls keep; Restart and Reset start from the defaults', async () => {
+  await page.click('#reset');
+  const defaults = await formState(page);
+  assert.deepEqual(defaults.kept, []);
+  const fresh = { log: await page.evaluate(() => window.qvPage.log()), picture: await canvasPixels(page) };
+
+  // IMC_HIDE_LABEL, IMC_GREY_BLACK and IMC_SET_BACKCOLOR are kept for good, whatever code
+  // follows; the opaque background cannot be unchecked (no command takes it back), and
+  // checking it restarts nothing: the log goes on.
+  await page.selectOption('#code', '17');
+  await page.selectOption('#code', '27');
+  await page.selectOption('#code', '18');
+  const before = lineCount(await page.evaluate(() => window.qvPage.log()));
+  await page.check('#opaque');
+  let f = await formState(page);
+  assert.deepEqual(f.kept, ['label hidden', 'opaque #ffffff', 'grey black']);
+  assert.equal(f.code, '18');
+  assert.equal(f.opaque, true);
+  assert.equal(await page.isDisabled('#opaque'), true);
+  assert.ok(lineCount(await page.evaluate(() => window.qvPage.log())) > before);
+  // Code 4 reads no block: every block field is off; code 26 reads only the colour.
+  await page.selectOption('#code', '4');
+  for (const id of ['#ink', '#inkset', '#slot', '#height', '#module', '#level-3']) assert.equal(await page.isDisabled(id), true, id);
+  await page.selectOption('#code', '15');
+  for (const id of ['#ink', '#slot', '#height', '#module', '#label', '#level-3']) assert.equal(await page.isDisabled(id), false, id);
+  for (const id of ['#inkset', '#picture', '#level-2']) assert.equal(await page.isDisabled(id), true, id);
+
+  // The position is what the track bar answers: outside the range TBC_SETPOS gives the
+  // minimum; with "follow" off a drag to the far right still shows the maximum.
+  await page.fill('#tb-pos', '999');
+  await page.press('#tb-pos', 'Enter');
+  assert.equal((await formState(page))['tb-pos'], '0');
+  await page.uncheck('#follow');
+  const { t } = await placed(page);
+  let pt = await parentPoint(page, t.x + 12, t.y + 10);
+  await page.mouse.move(pt.x, pt.y);
+  await page.mouse.down();
+  pt = await parentPoint(page, t.x + t.cx + 20, t.y + 10);
+  await page.mouse.move(pt.x, pt.y, { steps: 10 });
+  await page.mouse.up();
+  assert.equal((await formState(page))['tb-pos'], '100');
+  assert.equal(await page.evaluate(() => document.getElementById('screen').getAttribute('aria-valuetext')),
+    'ink meter m: display code 15 IMC_SLOT_LOW, label hidden, opaque background, grey black; track bar t: position 100, maximum 100');
+
+  // Restart and Reset: the playground as it loads, its form the defaults, nothing kept.
+  for (const button of ['#restart', '#reset']) {
+    await page.click(button);
+    assert.deepEqual(await formState(page), defaults, button);
+    assert.equal(await page.evaluate(() => window.qvPage.log()), fresh.log, button);
+    assert.equal(pictureDifference(await canvasPixels(page), fresh.picture), '', button);
+  }
+});
+
+test('the session is in the URL: the link reopens the same state', async () => {
+  await page.click('#reset');
+  await page.selectOption('#code', '29');
+  await page.fill('#height', '60');
+  await page.press('#height', 'Enter');
+  await page.selectOption('#parent-bg', 'checker');
+  await page.check('#opaque');
+  await page.fill('#line', 'tb t 7 1');
+  await page.press('#line', 'Enter');
+  await page.click('#copy-link');
+  const link = await page.inputValue('#link');
+  assert.equal(link, await page.evaluate(() => location.href));
+  const want = { log: await page.evaluate(() => window.qvPage.log()), form: await formState(page), picture: await canvasPixels(page) };
+  const p = await openPage(link);
+  assert.equal(await p.evaluate(() => window.qvPage.log()), want.log);
+  assert.deepEqual(await formState(p), want.form);
+  assert.equal(pictureDifference(await canvasPixels(p), want.picture), '');
+  assert.equal(await p.evaluate(() => location.href), link);
+  await assertSameAsNative(p, 'url');
+  await p.close();
+  // A gallery scene part played comes back at the same step.
+  await loadScene(page, 'tb-keys');
+  await page.click('#step');
+  await page.click('#step');
+  const q = await openPage(await page.evaluate(() => location.href));
+  assert.deepEqual(await q.evaluate(() => window.qvPage.scene()), await page.evaluate(() => window.qvPage.scene()));
+  await q.close();
+});
+
+test('a touch drag moves the thumb and lets it go', async () => {
+  const context = await browser.newContext({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 800 } });
+  const p = await context.newPage();
+  p.on('pageerror', e => problems.push(`touch: ${e.message}`));
+  await p.goto(pathToFileURL(pagePath).href);
+  await p.waitForFunction(() => window.qvPage && window.qvPage.ready(), null, { timeout: 60000 });
+  await p.uncheck('#follow');
+  const { t } = await placed(p);
+  await p.locator('#screen').scrollIntoViewIfNeeded();
+  const cdp = await context.newCDPSession(p);
+  const touch = async (type, x, y) => {
+    const pt = await parentPoint(p, x, y);
+    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x: pt.x, y: pt.y }] });
+  };
+  const from = lineCount(await p.evaluate(() => window.qvPage.log()));
+  // From the thumb at 50 (column 112) to the column of 80 (172), pixel by pixel.
+  await touch('touchStart', t.x + 112, t.y + 10);
+  for (let x = 113; x <= 172; x++) await touch('touchMove', t.x + x, t.y + 10);
+  await touch('touchEnd');
+  const log = await p.evaluate(() => window.qvPage.log());
+  const got = positions(log, 't', from);
+  assert.equal(got[got.length - 1], 80);
+  assert.match(log.split('\n').slice(from).filter(l => /: (down|move|up) /.test(l)).pop(), /: up t \d+ 10 = 0$/);
+  assert.equal(await p.evaluate(() => window.qvPage.capture()), -1);
+  await assertSameAsNative(p, 'touch');
+  await context.close();
+});
+
+test('a script with an error shows it where the picture was', async () => {
+  await loadScene(page, 'im13-click');
+  await page.click('#to-end');
+  await page.setInputFiles('#open', { name: 'broken.qvs', mimeType: 'text/plain', buffer: Buffer.from('parent 100 50\nink nowhere 3\n') });
+  await page.waitForFunction(() => window.qvPage.scene().name === 'broken');
+  assert.equal(await page.isVisible('#screen'), false);
+  assert.match(await page.textContent('#stage-error'), /^line 2: .*nowhere/);
+  assert.match(await page.textContent('#status'), /^broken: line 2: /);
+  // The next scene shows no picture before its parent exists, then its own.
+  await loadScene(page, 'im13-click');
+  assert.equal(await page.isVisible('#screen'), false);
+  await page.click('#to-end');
+  assert.equal(await page.isVisible('#stage-error'), false);
+  assert.equal(await page.isVisible('#screen'), true);
+});
+
+test('the keyboard reaches "Open script…"; the canvas tells its state to assistive technology', async () => {
+  await page.click('#reset');
+  // Enter on the focused button opens the file input's dialog (held back here).
+  await page.focus('#open-button');
+  await page.evaluate(() => document.getElementById('open').addEventListener('click', e => {
+    e.preventDefault();
+    window.qvOpenAsked = true;
+  }, { once: true }));
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.qvOpenAsked === true, null, { timeout: 5000 });
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const canvasNode = nodes.find(n => n.role && n.role.value === 'application');
+  assert.ok(canvasNode, 'the canvas is in the accessibility tree');
+  assert.match(canvasNode.description.value, /track bar t: position 50, maximum 100/);
+  await cdp.detach();
+});
+
+// At a device pixel ratio of 1.25 and 8× every pixel of the picture is an 8 × 8 block of
+// device pixels of its colour; the inspector names the pixel under the pointer.
+test('zoom 8× is exact in device pixels; the inspector reads the pixel', async () => {
+  const context = await browser.newContext({ deviceScaleFactor: 1.25, viewport: { width: 1600, height: 1000 } });
+  const p = await context.newPage();
+  await p.goto(pathToFileURL(pagePath).href);
+  await p.waitForFunction(() => window.qvPage && window.qvPage.ready(), null, { timeout: 60000 });
+  await loadScene(p, 'im02-black-low-small');
+  await p.click('#to-end');
+  await p.selectOption('#zoom', '8');
+  const pic = await canvasPixels(p);
+  const r = await p.evaluate(() => {
+    const c = document.getElementById('screen').getBoundingClientRect();
+    const b = document.getElementById('canvas-box').getBoundingClientRect();
+    return { x: c.x, y: c.y, w: c.width, right: Math.min(c.right, b.right - 4), bottom: Math.min(c.bottom, b.bottom - 4) };
+  });
+  assert.equal(r.w, pic.cx * 8 / 1.25);
+  const shot = readPngBuffer(await p.screenshot({ scale: 'device' }));
+  const ox = Math.round(r.x * 1.25), oy = Math.round(r.y * 1.25);
+  let bad = 0, first = '';
+  for (let Y = oy; Y < Math.floor(r.bottom * 1.25); Y++) {
+    for (let X = ox; X < Math.floor(r.right * 1.25); X++) {
+      const i = 4 * (Math.floor((Y - oy) / 8) * pic.cx + Math.floor((X - ox) / 8));
+      const j = 4 * (Y * shot.cx + X);
+      if (pic.rgba.readUIntBE(i, 3) !== shot.rgba.readUIntBE(j, 3)) {
+        if (!bad) first = `(${X - ox}, ${Y - oy})`;
+        bad++;
+      }
+    }
+  }
+  assert.equal(bad, 0, `${bad} device pixels differ from the picture, the first at ${first}`);
+  // The pointer on pixel (30, 40): its coordinates and colour.
+  await p.mouse.move(r.x + (30 + 0.5) * 8 / 1.25, r.y + (40 + 0.5) * 8 / 1.25);
+  const i = 4 * (40 * pic.cx + 30);
+  assert.match(await p.textContent('#inspect'), new RegExp(`^\\(30, 40\\) rgb\\(${pic.rgba[i]}, ${pic.rgba[i + 1]}, ${pic.rgba[i + 2]}\\) `));
+  await context.close();
 });
 
 test('the page works from a static server too', async () => {

@@ -4,7 +4,11 @@ import { readFileSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
 
 export function readPng(path) {
-  const buf = readFileSync(path);
+  return readPngBuffer(readFileSync(path), path);
+}
+
+// The same from the bytes of a PNG file (a browser's screenshot).
+export function readPngBuffer(buf, path = 'the picture') {
   if (buf.readUInt32BE(0) !== 0x89504e47) throw new Error(`${path}: not a PNG file`);
   let cx = 0, cy = 0, channels = 0;
   const idat = [];
