@@ -31,19 +31,10 @@ HFONT g_hFont;      // what WM_SETFONT hands over
 }  // namespace
 
 // A short block of that many words, ending where nothing can be read, holds every word the
-// code may read and not one more.
+// code may read and not one more (the public code table's words).
 unsigned FuzzBlockWordsRead(uint32_t code)
 {
-    // Through word 0, through the setup's module, through five or six colour levels, through
-    // any slot of the ink table, through the first option, the whole block.
-    const unsigned char W0 = IMW_SELECTOR + 1, WMOD = IMW_SETUP_MODULE + 1;
-    const unsigned char WCOL5 = IMW_FIRST_COLOR + 5, WCOL6 = IMW_FIRST_COLOR + 6;
-    const unsigned char WSLOT = IM_SLOTS, WOPT1 = IMW_OPTION1 + 1, WALL = IMW_COUNT;
-    static const unsigned char kWords[IMC_LAST + 1] = {
-        WMOD, WMOD, 0, 0, 0, WMOD, WCOL6, WCOL5, 0, WMOD, WSLOT, WSLOT, 0, WALL, WSLOT, WOPT1, 0,  // 0..16
-        0, WALL, WALL, WALL, 0, 0, 0, 0, 0, W0, 0, WALL, WSLOT, WOPT1, 0, WALL, WALL,           // 17..33
-    };
-    return code <= IMC_LAST ? kWords[code] : 0;
+    return QvInkMeterBlockWords(code);
 }
 
 namespace {

@@ -294,19 +294,122 @@ QV_INLINE void QvInkMeterCommand(HWND hwndMeter, UINT uCode, const InkMeterParam
     SendMessageA(hwndMeter, WM_USER, (WPARAM)uCode, (LPARAM)p);
 }
 
+/* Every display code: the gauge it draws, its part in that gauge's row of codes, and the
+   words of the block it reads (QvInkCodeInfo). A host shows a gauge by the row's setup code,
+   then its level, low, empty and overlay codes. */
+typedef struct tagInkCodeInfo {
+    BYTE bGauge;  /* IMG_... */
+    BYTE bRole;   /* IMR_... */
+    WORD wReads;  /* IMWR_... flags; 0: reads no block, lParam may be 0 */
+} InkCodeInfo;
+#endif /* RC_INVOKED */
+
+/* Gauges. */
+#define IMG_BLACK_COLUMN 0    /* the black column, level in word IMW_BLACK */
+#define IMG_INK_SET 1         /* the bars of the ink set in word 0, the lowest level shown */
+#define IMG_INK_COLUMN 3      /* the column of ink number n (word 0), level in word n */
+#define IMG_SLOT_COLUMN 4     /* a shortened column, level in word k of slot k */
+#define IMG_NONE 6            /* background only: blank and configuring codes, codes above
+                                 IMC_LAST */
+#define IMG_TANK 8            /* a flat tank, level in word k of slot k */
+/* A code's part in its gauge's row. */
+#define IMR_NONE 0            /* no gauge */
+#define IMR_SETUP 1           /* the selector and the overlay module; the levels 0 */
+#define IMR_LEVEL 2
+#define IMR_LOW 3             /* the low overlay picture */
+#define IMR_EMPTY 4           /* the empty overlay picture */
+#define IMR_OVERLAY 5         /* the picture words 67 and 68 ask for, checkered style */
+#define IMR_FLAT 6            /* as IMR_OVERLAY, over a grey box */
+/* The words a code reads. */
+#define IMWR_SELECTOR 0x0001      /* word 0: ink number or ink set */
+#define IMWR_SETUP_MODULE 0x0002  /* word 1: the overlay module */
+#define IMWR_BLACK 0x0004         /* word 1: the black level */
+#define IMWR_COLORS 0x0008        /* words 2..6 (2..7 for INKSET_SIX): the colour levels */
+#define IMWR_PAIR_COLORS 0x0010   /* words 2..6, for the pair sets only */
+#define IMWR_INK 0x0020           /* word n, n the ink number that the setup stored */
+#define IMWR_SLOT 0x0040          /* word k, k the slot that the setup stored */
+#define IMWR_SLOT_SETUP 0x0080    /* words 64..68: module, slot, height, align, control ID */
+#define IMWR_OPTION1 0x0100       /* word 67: show label (low codes), overlay on */
+#define IMWR_OPTION2 0x0200       /* word 68: overlay empty */
+#define IMWR_BACKCOLOR 0x0400     /* word 0: the background colour */
+
+#ifndef RC_INVOKED
+QV_INLINE InkCodeInfo QvInkCodeInfo(UINT uCode)
+{
+    static const InkCodeInfo aInfo[IMC_LAST + 1] = {
+        /* IMC_BLACK_SETUP .. IMC_BLANK4 */
+        {IMG_BLACK_COLUMN, IMR_SETUP, IMWR_SELECTOR | IMWR_SETUP_MODULE},
+        {IMG_BLACK_COLUMN, IMR_LEVEL, IMWR_BLACK},
+        {IMG_BLACK_COLUMN, IMR_LOW, 0},
+        {IMG_BLACK_COLUMN, IMR_EMPTY, 0},
+        {IMG_NONE, IMR_NONE, 0},
+        /* IMC_COLOR_SETUP .. IMC_COLOR_EMPTY */
+        {IMG_INK_SET, IMR_SETUP, IMWR_SELECTOR | IMWR_SETUP_MODULE},
+        {IMG_INK_SET, IMR_LEVEL, IMWR_COLORS},
+        {IMG_INK_SET, IMR_LOW, IMWR_PAIR_COLORS},
+        {IMG_INK_SET, IMR_EMPTY, 0},
+        /* IMC_INK_SETUP .. IMC_INK_EMPTY */
+        {IMG_INK_COLUMN, IMR_SETUP, IMWR_SELECTOR | IMWR_SETUP_MODULE},
+        {IMG_INK_COLUMN, IMR_LEVEL, IMWR_INK},
+        {IMG_INK_COLUMN, IMR_LOW, IMWR_INK},
+        {IMG_INK_COLUMN, IMR_EMPTY, 0},
+        /* IMC_SLOT_SETUP .. IMC_SLOT_EMPTY */
+        {IMG_SLOT_COLUMN, IMR_SETUP, IMWR_SELECTOR | IMWR_SLOT_SETUP},
+        {IMG_SLOT_COLUMN, IMR_LEVEL, IMWR_SLOT},
+        {IMG_SLOT_COLUMN, IMR_LOW, IMWR_SLOT | IMWR_OPTION1},
+        {IMG_SLOT_COLUMN, IMR_EMPTY, 0},
+        /* IMC_HIDE_LABEL, the overlay codes */
+        {IMG_NONE, IMR_NONE, 0},
+        {IMG_SLOT_COLUMN, IMR_OVERLAY, IMWR_SLOT | IMWR_OPTION1 | IMWR_OPTION2},
+        {IMG_BLACK_COLUMN, IMR_OVERLAY, IMWR_BLACK | IMWR_OPTION1 | IMWR_OPTION2},
+        {IMG_INK_SET, IMR_OVERLAY, IMWR_COLORS | IMWR_OPTION1 | IMWR_OPTION2},
+        /* IMC_BLANK21 .. IMC_GREY_BLACK */
+        {IMG_NONE, IMR_NONE, 0},
+        {IMG_NONE, IMR_NONE, 0},
+        {IMG_NONE, IMR_NONE, 0},
+        {IMG_NONE, IMR_NONE, 0},
+        {IMG_NONE, IMR_NONE, 0},
+        {IMG_NONE, IMR_NONE, IMWR_BACKCOLOR},
+        {IMG_NONE, IMR_NONE, 0},
+        /* IMC_TANK_SETUP .. IMC_TANK_FLAT */
+        {IMG_TANK, IMR_SETUP, IMWR_SELECTOR | IMWR_SLOT_SETUP},
+        {IMG_TANK, IMR_LEVEL, IMWR_SLOT},
+        {IMG_TANK, IMR_LOW, IMWR_SLOT | IMWR_OPTION1},
+        {IMG_TANK, IMR_EMPTY, 0},
+        {IMG_TANK, IMR_OVERLAY, IMWR_SLOT | IMWR_OPTION1 | IMWR_OPTION2},
+        {IMG_TANK, IMR_FLAT, IMWR_SLOT | IMWR_BLACK | IMWR_OPTION1 | IMWR_OPTION2},
+    };
+    static const InkCodeInfo none = {IMG_NONE, IMR_NONE, 0};
+    return uCode <= IMC_LAST ? aInfo[uCode] : none;
+}
+
 /* FALSE for the codes that read no block and accept lParam 0 (IMC_COLOR_LOW reads it only for
    the pair sets). */
 QV_INLINE BOOL QvInkMeterReadsBlock(UINT uCode)
 {
-    switch (uCode) {
-    case IMC_BLACK_LOW: case IMC_BLACK_EMPTY: case IMC_BLANK4: case IMC_COLOR_EMPTY:
-    case IMC_INK_EMPTY: case IMC_SLOT_EMPTY: case IMC_HIDE_LABEL: case IMC_BLANK21:
-    case IMC_BLANK22: case IMC_BLANK23: case IMC_BLANK24: case IMC_BLANK25: case IMC_GREY_BLACK:
-    case IMC_TANK_EMPTY:
-        return FALSE;
-    default:
-        return uCode <= IMC_LAST;
-    }
+    return QvInkCodeInfo(uCode).wReads != 0;
+}
+
+/* The words from the block's start that hold every word a code may read, 0 for the codes that
+   read none: a block of a code may end there. */
+QV_INLINE UINT QvInkMeterBlockWords(UINT uCode)
+{
+    UINT fReads = QvInkCodeInfo(uCode).wReads;
+    if (fReads & (IMWR_SLOT_SETUP | IMWR_OPTION2))
+        return IMW_COUNT;
+    if (fReads & IMWR_OPTION1)
+        return IMW_OPTION1 + 1;
+    if (fReads & (IMWR_INK | IMWR_SLOT))
+        return IM_SLOTS;  /* any slot of the ink table */
+    if (fReads & IMWR_COLORS)
+        return IMW_FIRST_COLOR + INKSET_MAX_COLORS;
+    if (fReads & IMWR_PAIR_COLORS)
+        return IMW_FIRST_COLOR + INKSET_COLORS(INKSET_CYAN_PAIR);
+    if (fReads & (IMWR_SETUP_MODULE | IMWR_BLACK))
+        return IMW_SETUP_MODULE + 1;
+    if (fReads & (IMWR_SELECTOR | IMWR_BACKCOLOR))
+        return IMW_SELECTOR + 1;
+    return 0;
 }
 
 /* TRUE when a WM_COMMAND is the click of this ink meter. */

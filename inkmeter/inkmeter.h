@@ -8,16 +8,17 @@
 #include "drawing.h"
 #include "qvlib.h"
 
-// The classification of a display code (value 5 is not used).
+// The classification of a display code (value 5 is not used): the gauge of the public code
+// table, the ink-set gauge refined by the set into its two-bar and four-bar families.
 enum DisplayFamily {
-    FAMILY_BLACK_COLUMN = 0,
-    FAMILY_MULTI_BAR = 1,
+    FAMILY_BLACK_COLUMN = IMG_BLACK_COLUMN,
+    FAMILY_MULTI_BAR = IMG_INK_SET,
     FAMILY_PAIR_BAR = 2,
-    FAMILY_SLOT_COLUMN = 3,
-    FAMILY_SCALED_COLUMN = 4,
-    FAMILY_NONE = 6,
+    FAMILY_SLOT_COLUMN = IMG_INK_COLUMN,
+    FAMILY_SCALED_COLUMN = IMG_SLOT_COLUMN,
+    FAMILY_NONE = IMG_NONE,
     FAMILY_QUAD_BAR = 7,
-    FAMILY_TANK = 8
+    FAMILY_TANK = IMG_TANK
 };
 
 static inline BOOL IsInkSetFamily(DisplayFamily family)
@@ -25,16 +26,15 @@ static inline BOOL IsInkSetFamily(DisplayFamily family)
     return family == FAMILY_MULTI_BAR || family == FAMILY_PAIR_BAR || family == FAMILY_QUAD_BAR;
 }
 
-// A display code's part in its gauge's row of codes (IMC_BLACK_SETUP to IMC_BLACK_OVERLAY, and
-// so on for each gauge): the other half of the classification of a display code.
+// A display code's part in its gauge's row of codes, as the public code table gives it.
 enum CodeRole {
-    CODE_NONE,     // no gauge: the blank and configuring codes, and every code above IMC_LAST
-    CODE_SETUP,
-    CODE_LEVEL,
-    CODE_LOW,      // the low overlay picture
-    CODE_EMPTY,    // the empty overlay picture
-    CODE_OVERLAY,  // the overlay the host's flags ask for, over the checkered style
-    CODE_FLAT      // IMC_TANK_FLAT: the overlay the host's flags ask for, over a grey box
+    CODE_NONE = IMR_NONE,        // no gauge: the blank and configuring codes, and every code above IMC_LAST
+    CODE_SETUP = IMR_SETUP,
+    CODE_LEVEL = IMR_LEVEL,
+    CODE_LOW = IMR_LOW,          // the low overlay picture
+    CODE_EMPTY = IMR_EMPTY,      // the empty overlay picture
+    CODE_OVERLAY = IMR_OVERLAY,  // the overlay the host's flags ask for, over the checkered style
+    CODE_FLAT = IMR_FLAT         // IMC_TANK_FLAT: the overlay the host's flags ask for, over a grey box
 };
 
 // The per-window record, in window extra slot 0.

@@ -82,13 +82,14 @@ static void CopyOverlayFlags(InkMeterData *pData, const InkMeterParams *pBlock)
     pData->bOverlayEmpty = BLOCK_WORD(pBlock, nOption2);
 }
 
-// The codes that read the block (the public header's list) do nothing without one;
+// The codes that read the block (the public code table's words) do nothing without one;
 // IMC_COLOR_LOW reads it only for the pair sets.
 static BOOL ReadsBlock(const InkMeterData *pData, int nCode)
 {
-    if (nCode == IMC_COLOR_LOW)
-        return INKSET_IS_PAIR(pData->anInk[IMW_SELECTOR]);
-    return QvInkMeterReadsBlock((UINT)nCode);
+    UINT fReads = QvInkCodeInfo((UINT)nCode).wReads;
+    if (!INKSET_IS_PAIR(pData->anInk[IMW_SELECTOR]))
+        fReads &= ~(UINT)IMWR_PAIR_COLORS;
+    return fReads != 0;
 }
 
 // Applies one command's row, with the block when the code reads it. Returns TRUE when the row

@@ -1,51 +1,11 @@
-// The classification of a display code into its display family, and the one level a gauge
-// shows.
+// The classification of a display code into its display family (the public code table's
+// gauge and role), and the one level a gauge shows.
 #include "inkmeter.h"
-
-// Every display code by its gauge and its part in that gauge's row; the colour codes' gauge
-// is refined by the ink set (GetDisplayFamily).
-struct CodeClass {
-    DisplayFamily family;
-    CodeRole role;
-};
-
-static CodeClass ClassifyCode(int nCode)
-{
-    switch (nCode) {
-    case IMC_BLACK_SETUP: return {FAMILY_BLACK_COLUMN, CODE_SETUP};
-    case IMC_BLACK_LEVEL: return {FAMILY_BLACK_COLUMN, CODE_LEVEL};
-    case IMC_BLACK_LOW: return {FAMILY_BLACK_COLUMN, CODE_LOW};
-    case IMC_BLACK_EMPTY: return {FAMILY_BLACK_COLUMN, CODE_EMPTY};
-    case IMC_BLACK_OVERLAY: return {FAMILY_BLACK_COLUMN, CODE_OVERLAY};
-    case IMC_COLOR_SETUP: return {FAMILY_MULTI_BAR, CODE_SETUP};
-    case IMC_COLOR_LEVELS: return {FAMILY_MULTI_BAR, CODE_LEVEL};
-    case IMC_COLOR_LOW: return {FAMILY_MULTI_BAR, CODE_LOW};
-    case IMC_COLOR_EMPTY: return {FAMILY_MULTI_BAR, CODE_EMPTY};
-    case IMC_COLOR_OVERLAY: return {FAMILY_MULTI_BAR, CODE_OVERLAY};
-    case IMC_INK_SETUP: return {FAMILY_SLOT_COLUMN, CODE_SETUP};
-    case IMC_INK_LEVEL: return {FAMILY_SLOT_COLUMN, CODE_LEVEL};
-    case IMC_INK_LOW: return {FAMILY_SLOT_COLUMN, CODE_LOW};
-    case IMC_INK_EMPTY: return {FAMILY_SLOT_COLUMN, CODE_EMPTY};
-    case IMC_SLOT_SETUP: return {FAMILY_SCALED_COLUMN, CODE_SETUP};
-    case IMC_SLOT_LEVEL: return {FAMILY_SCALED_COLUMN, CODE_LEVEL};
-    case IMC_SLOT_LOW: return {FAMILY_SCALED_COLUMN, CODE_LOW};
-    case IMC_SLOT_EMPTY: return {FAMILY_SCALED_COLUMN, CODE_EMPTY};
-    case IMC_SLOT_OVERLAY: return {FAMILY_SCALED_COLUMN, CODE_OVERLAY};
-    case IMC_TANK_SETUP: return {FAMILY_TANK, CODE_SETUP};
-    case IMC_TANK_LEVEL: return {FAMILY_TANK, CODE_LEVEL};
-    case IMC_TANK_LOW: return {FAMILY_TANK, CODE_LOW};
-    case IMC_TANK_EMPTY: return {FAMILY_TANK, CODE_EMPTY};
-    case IMC_TANK_OVERLAY: return {FAMILY_TANK, CODE_OVERLAY};
-    case IMC_TANK_FLAT: return {FAMILY_TANK, CODE_FLAT};
-    default:  // IMC_BLANK4, IMC_HIDE_LABEL, IMC_BLANK21 to IMC_GREY_BLACK, every code outside
-              // 0..IMC_LAST
-        return {FAMILY_NONE, CODE_NONE};
-    }
-}
 
 DisplayFamily GetDisplayFamily(const InkMeterData &data)
 {
-    DisplayFamily family = ClassifyCode(data.nDispCode).family;
+    // A stored code is the host's wParam as 32 bits; the table answers for every value.
+    DisplayFamily family = (DisplayFamily)QvInkCodeInfo((UINT)data.nDispCode).bGauge;
     if (family != FAMILY_MULTI_BAR)
         return family;
     switch (data.anInk[0]) {
@@ -57,7 +17,7 @@ DisplayFamily GetDisplayFamily(const InkMeterData &data)
 
 CodeRole GetCodeRole(const InkMeterData &data)
 {
-    return ClassifyCode(data.nDispCode).role;
+    return (CodeRole)QvInkCodeInfo((UINT)data.nDispCode).bRole;
 }
 
 BOOL IsCheckeredStyle(const InkMeterData &data)

@@ -444,30 +444,21 @@ private:
     }
 
     // Follows the writes of a command to the ink selector and the slot, refusing any that would
-    // index the ink table outside 0..63.
+    // index the ink table outside 0..63. The words a code reads are the public code table's:
+    // a setup stores the selector (and the slot, whose clearing takes a selector of slot 0
+    // with it); a level read from the word of the selector or of the slot, when that is slot
+    // 0, stores the block's word 0 as the selector.
     bool TrackInk(InkState &s, int64_t code)
     {
         int64_t sel = s.nSel, slot = s.nSlot;
-        switch (code) {
-        case IMC_BLACK_SETUP: case IMC_COLOR_SETUP: case IMC_INK_SETUP:
-            if (!Selector(IMW_SELECTOR, code, sel)) return false;
-            break;
-        case IMC_SLOT_SETUP: case IMC_TANK_SETUP:
-            if (!Selector(IMW_SELECTOR, code, sel) || !Selector(IMW_SLOT, code, slot)) return false;
+        UINT fReads = QvInkCodeInfo((UINT)code).wReads;
+        if ((fReads & IMWR_SELECTOR) && !Selector(IMW_SELECTOR, code, sel)) return false;
+        if (fReads & IMWR_SLOT_SETUP) {
+            if (!Selector(IMW_SLOT, code, slot)) return false;
             if (slot == 0) sel = 0;
-            break;
-        case IMC_INK_LEVEL: case IMC_INK_LOW:
-            if (sel == 0 && !Selector(IMW_SELECTOR, code, sel)) return false;
-            break;
-        case IMC_SLOT_LEVEL: case IMC_SLOT_LOW: case IMC_SLOT_OVERLAY: case IMC_TANK_LEVEL:
-        case IMC_TANK_LOW: case IMC_TANK_OVERLAY: case IMC_TANK_FLAT:
-            if (slot == 0 && !Selector(IMW_SELECTOR, code, sel)) return false;
-            break;
-        case IMC_INK_EMPTY:
-            break;  // clears anInk[sel]; a selector of 0 stays 0
-        default:
-            break;  // levels 1..14 or nothing
         }
+        if ((fReads & IMWR_INK) && sel == 0 && !Selector(IMW_SELECTOR, code, sel)) return false;
+        if ((fReads & IMWR_SLOT) && slot == 0 && !Selector(IMW_SELECTOR, code, sel)) return false;
         s.nSel = sel;
         s.nSlot = slot;
         return true;

@@ -78,6 +78,46 @@ static void CheckCodesWithoutBlock(void)
     CHECK(!QvInkMeterReadsBlock((UINT)-1));
 }
 
+/* The documented classification of every code: its gauge, its part in the gauge's row, and
+   how many words from the block's start it may read (the last block word its row names, plus
+   one; a level read from the word of a slot may be any of the ink table's 64). */
+static void CheckCodeTable(void)
+{
+    static const struct {
+        UINT uCode;
+        BYTE bGauge, bRole;
+        UINT cWords;
+    } aRows[] = {
+        {0, IMG_BLACK_COLUMN, IMR_SETUP, 2}, {1, IMG_BLACK_COLUMN, IMR_LEVEL, 2},
+        {2, IMG_BLACK_COLUMN, IMR_LOW, 0}, {3, IMG_BLACK_COLUMN, IMR_EMPTY, 0},
+        {4, IMG_NONE, IMR_NONE, 0},
+        {5, IMG_INK_SET, IMR_SETUP, 2}, {6, IMG_INK_SET, IMR_LEVEL, 8},
+        {7, IMG_INK_SET, IMR_LOW, 7}, {8, IMG_INK_SET, IMR_EMPTY, 0},
+        {9, IMG_INK_COLUMN, IMR_SETUP, 2}, {10, IMG_INK_COLUMN, IMR_LEVEL, 64},
+        {11, IMG_INK_COLUMN, IMR_LOW, 64}, {12, IMG_INK_COLUMN, IMR_EMPTY, 0},
+        {13, IMG_SLOT_COLUMN, IMR_SETUP, 69}, {14, IMG_SLOT_COLUMN, IMR_LEVEL, 64},
+        {15, IMG_SLOT_COLUMN, IMR_LOW, 68}, {16, IMG_SLOT_COLUMN, IMR_EMPTY, 0},
+        {17, IMG_NONE, IMR_NONE, 0}, {18, IMG_SLOT_COLUMN, IMR_OVERLAY, 69},
+        {19, IMG_BLACK_COLUMN, IMR_OVERLAY, 69}, {20, IMG_INK_SET, IMR_OVERLAY, 69},
+        {21, IMG_NONE, IMR_NONE, 0}, {25, IMG_NONE, IMR_NONE, 0},
+        {26, IMG_NONE, IMR_NONE, 1}, {27, IMG_NONE, IMR_NONE, 0},
+        {28, IMG_TANK, IMR_SETUP, 69}, {29, IMG_TANK, IMR_LEVEL, 64},
+        {30, IMG_TANK, IMR_LOW, 68}, {31, IMG_TANK, IMR_EMPTY, 0},
+        {32, IMG_TANK, IMR_OVERLAY, 69}, {33, IMG_TANK, IMR_FLAT, 69},
+        {34, IMG_NONE, IMR_NONE, 0}, {40, IMG_NONE, IMR_NONE, 0}, {(UINT)-1, IMG_NONE, IMR_NONE, 0},
+    };
+    size_t i;
+    for (i = 0; i < sizeof aRows / sizeof aRows[0]; i++) {
+        InkCodeInfo info = QvInkCodeInfo(aRows[i].uCode);
+        if (info.bGauge != aRows[i].bGauge || info.bRole != aRows[i].bRole ||
+            QvInkMeterBlockWords(aRows[i].uCode) != aRows[i].cWords) {
+            printf("code %u: gauge %u, role %u, %u words\n", aRows[i].uCode, (unsigned)info.bGauge,
+                   (unsigned)info.bRole, QvInkMeterBlockWords(aRows[i].uCode));
+            g_nFailed++;
+        }
+    }
+}
+
 static void CheckNotifications(void)
 {
     HWND hwndA = FakeWindow(0x10044), hwndB = FakeWindow(0x10045);
@@ -115,6 +155,7 @@ int main(void)
 {
     CheckBlock();
     CheckCodesWithoutBlock();
+    CheckCodeTable();
     CheckNotifications();
     CheckSizes();
     printf("%s: %s\n", QV_INKMETER_CLASS, g_nFailed ? "FAILED" : "ok");
