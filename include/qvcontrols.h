@@ -559,6 +559,37 @@ QV_INLINE void QvTrackBarSetNotifyStyle(HWND hwndTrack)
 #define QVTBM_GETTICKS (QVTBM_FIRST + 3)       /* result TBC_SETTICKS's value as set */
 #define QVTBM_GETTICKFREQ (QVTBM_FIRST + 4)    /* result the tick interval as set */
 #define QVTBM_GETNOTIFYSTYLE (QVTBM_FIRST + 5) /* result TRUE after TBC_SETNOTIFYSTYLE */
+#define QVTBM_SETBKCOLOR (QVTBM_FIRST + 6)     /* lParam a COLORREF for the background, or
+                                                   QV_CLR_DEFAULT for the styles' choice;
+                                                   result the previous one; repaints */
+#define QVTBM_GETBKCOLOR (QVTBM_FIRST + 7)     /* result the colour set, or QV_CLR_DEFAULT */
+#define QV_CLR_DEFAULT ((COLORREF)0xFF000000) /* the value of commctrl's CLR_DEFAULT */
+
+/* The track bar's styles, in the class's own style bits (usable in a dialog template's
+   CONTROL line). Read at every paint and every notification, so a SetWindowLongPtr of
+   GWL_STYLE takes effect at the next one. Without them the control is as it always was. */
+#define QVTBS_FACEBACK 0x0001    /* background in the button face colour (COLOR_BTNFACE), the
+                                    dialog's own */
+#define QVTBS_PARENTBACK 0x0002  /* background with the brush the parent returns for
+                                    WM_CTLCOLORSTATIC (wParam the picture's DC, lParam the
+                                    track bar), as the common track bar asks; NULL: face */
+#define QVTBS_STDNOTIFY 0x0004   /* WM_HSCROLL in the common track bar's layout: wParam
+                                    MAKEWPARAM(TB_..., pos16 for TB_THUMBTRACK and
+                                    TB_THUMBPOSITION, else 0), lParam the full handle; and
+                                    TB_ENDTRACK when a press or key that moves it is released.
+                                    Takes the place of both other layouts. */
+/* The codes of QVTBS_STDNOTIFY, as commctrl.h defines them. */
+#ifndef TB_LINEUP
+#define TB_LINEUP 0              /* one value toward the minimum: left/up arrow, TBC_STEP */
+#define TB_LINEDOWN 1            /* one value toward the maximum: right/down arrow, TBC_STEP */
+#define TB_PAGEUP 2              /* a page toward the minimum: Page Up, a click left of it */
+#define TB_PAGEDOWN 3            /* a page toward the maximum: Page Down, a click right of it */
+#define TB_THUMBPOSITION 4       /* the button released after a drag, pos16 */
+#define TB_THUMBTRACK 5          /* the thumb dragged, pos16 */
+#define TB_TOP 6                 /* Home: the minimum */
+#define TB_BOTTOM 7              /* End: the maximum */
+#define TB_ENDTRACK 8            /* the key or the button released */
+#endif
 
 /* The ink meter's getters. */
 #define QVIMM_FIRST (QVM_FIRST + 0x40)
@@ -622,6 +653,16 @@ QV_INLINE LONG QvTrackBarGetTickFreq(HWND hwndTrack)
 QV_INLINE BOOL QvTrackBarGetNotifyStyle(HWND hwndTrack)
 {
     return SendMessageA(hwndTrack, QVTBM_GETNOTIFYSTYLE, 0, 0) != 0;
+}
+
+QV_INLINE COLORREF QvTrackBarSetBkColor(HWND hwndTrack, COLORREF cr)
+{
+    return (COLORREF)SendMessageA(hwndTrack, QVTBM_SETBKCOLOR, 0, (LPARAM)cr);
+}
+
+QV_INLINE COLORREF QvTrackBarGetBkColor(HWND hwndTrack)
+{
+    return (COLORREF)SendMessageA(hwndTrack, QVTBM_GETBKCOLOR, 0, 0);
 }
 
 QV_INLINE INT QvInkMeterGetLevel(HWND hwndMeter, int nSlot)

@@ -55,6 +55,10 @@ typedef struct tagTrackBarData {
     int nExtraStep2;
     int nExtraStep3;
     BOOL bAltNotify;
+    // Beyond the commands' record: the extensions' settings.
+    BOOL bOwnBack;       // QVTBM_SETBKCOLOR gave crOwnBack
+    COLORREF crOwnBack;
+    BOOL bEndPending;    // a press or key whose release sends TB_ENDTRACK (QVTBS_STDNOTIFY)
 } TrackBarData;
 
 // 32-bit two's-complement sums and differences: absolute values, spans and positions wrap
@@ -89,6 +93,10 @@ void GetMoveBand(const TrackBarData *ptb, int nFrom, int nTo, RECT *prc);
 // Commands, moves and the notification (trackbar_command.cpp).
 LRESULT TrackBarCommand(HWND hwnd, UINT uCode, LPARAM lParam);
 void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection);
+// The standard layout's end of a press (QVTBS_STDNOTIFY): BeginTracking at the press,
+// EndTracking at its release, which sends TB_THUMBPOSITION after a drag and TB_ENDTRACK.
+void BeginTracking(HWND hwnd, TrackBarData *ptb);
+void EndTracking(HWND hwnd, TrackBarData *ptb, BOOL bDragged);
 
 // Input: mouse, keyboard, timer and focus (trackbar_input.cpp).
 void TrackBarLButtonDown(HWND hwnd, LPARAM lParam);
@@ -100,6 +108,11 @@ void TrackBarKeyUp(HWND hwnd, WPARAM wParam);
 void TrackBarTimer(HWND hwnd);
 void TrackBarFocus(HWND hwnd, UINT msg);
 void TrackBarCancel(HWND hwnd, TrackBarData *ptb);
+
+// The background (trackbar_background.cpp): FALSE when the control went while it asked its
+// parent for the brush.
+BOOL PaintTrackBackground(HWND hwnd, const TrackBarData *ptb, HDC hdcMem, const RECT &rc);
+LRESULT SetTrackBackColor(HWND hwnd, TrackBarData *ptb, COLORREF cr);
 
 // The extension messages, and the default procedure for every other one (trackbar_ext.cpp).
 LRESULT TrackBarExtension(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

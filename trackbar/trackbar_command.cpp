@@ -117,15 +117,50 @@ static BOOL MoveThumb(TrackBarData *ptb, int nDirection, int nKind)
     return TRUE;
 }
 
+// The common track bar's WM_HSCROLL code of a move (QVTBS_STDNOTIFY): negative directions go
+// toward the maximum, "down" in the common control's terms.
+static WORD ScrollCode(const TrackBarData *ptb, int nKind, int nDirection)
+{
+    if (ptb->bDragging == 1)
+        return TB_THUMBTRACK;
+    switch (nKind) {
+    case MOVE_PAGE:
+        return nDirection < 0 ? TB_PAGEDOWN : TB_PAGEUP;
+    case MOVE_END:
+        return nDirection == 1 ? TB_TOP : TB_BOTTOM;
+    default:
+        return nDirection < 0 ? TB_LINEDOWN : TB_LINEUP;
+    }
+}
+
+static BOOL HasStandardNotify(HWND hwnd)
+{
+    return ((DWORD)GetWindowLongA(hwnd, GWL_STYLE) & QVTBS_STDNOTIFY) != 0;
+}
+
+// WM_HSCROLL in the common track bar's layout: the code in the low word, the position's low
+// 16 bits in the high word for the thumb's codes (0 for the others), the full handle.
+static void SendScrollCode(HWND hwnd, const TrackBarData *ptb, WORD wCode)
+{
+    WORD wPos = 0;
+    if (wCode == TB_THUMBTRACK || wCode == TB_THUMBPOSITION)
+        wPos = LOWORD((UINT)WrapAdd(ptb->nOrigin, ptb->nPos));
+    SendMessageA(GetParent(hwnd), WM_HSCROLL, MAKEWPARAM(wCode, wPos), (LPARAM)hwnd);
+}
+
 // Repaints the band the thumb crossed at once, then tells the parent: its WM_HSCROLL handler
 // sees the new position and the new picture.
-static void NotifyParent(HWND hwnd, TrackBarData *ptb)
+static void NotifyParent(HWND hwnd, TrackBarData *ptb, WORD wCode)
 {
     RECT rc;
     if (ptb->nPos == ptb->nPrevPos)
         return;
     GetMoveBand(ptb, ptb->nPrevPos, ptb->nPos, &rc);
     RedrawWindow(hwnd, &rc, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (HasStandardNotify(hwnd)) {
+        SendScrollCode(hwnd, ptb, wCode);
+        return;
+    }
     WORD wPos = LOWORD((UINT)WrapAdd(ptb->nOrigin, ptb->nPos));
     HWND hParent = GetParent(hwnd);
     if (ptb->bAltNotify)
@@ -137,5 +172,29 @@ static void NotifyParent(HWND hwnd, TrackBarData *ptb)
 void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection)
 {
     if (MoveThumb(ptb, nDirection, nKind))
-        NotifyParent(hwnd, ptb);
+        NotifyParent(hwnd, ptb, ScrollCode(ptb, nKind, nDirection));
+}
+
+// A press (mouse or key) that ends with a release sending TB_ENDTRACK.
+void BeginTracking(HWND hwnd, TrackBarData *ptb)
+{
+    if (HasStandardNotify(hwnd))
+        ptb->bEndPending = TRUE;
+}
+
+// The release: TB_THUMBPOSITION after a drag, then TB_ENDTRACK, so that a host commits the
+// value once. Nothing without a pending press, nor in the other layouts.
+void EndTracking(HWND hwnd, TrackBarData *ptb, BOOL bDragged)
+{
+    if (!ptb->bEndPending)
+        return;
+    ptb->bEndPending = FALSE;
+    if (!HasStandardNotify(hwnd))
+        return;
+    if (bDragged) {
+        SendScrollCode(hwnd, ptb, TB_THUMBPOSITION);
+        if (GetTrackBarData(hwnd) != ptb)
+            return;  // the parent destroyed the control in its WM_HSCROLL
+    }
+    SendScrollCode(hwnd, ptb, TB_ENDTRACK);
 }

@@ -14,7 +14,7 @@ static LRESULT GetMark(const TrackBarData *ptb, LPARAM lParam)
 
 LRESULT TrackBarExtension(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    const TrackBarData *ptb = GetTrackBarData(hwnd);
+    TrackBarData *ptb = GetTrackBarData(hwnd);
     switch (msg) {
     case QVM_GETVERSION:
         return QV_VERSION;
@@ -30,6 +30,10 @@ LRESULT TrackBarExtension(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return ptb->nTickFreq;
     case QVTBM_GETNOTIFYSTYLE:
         return ptb->bAltNotify;
+    case QVTBM_SETBKCOLOR:
+        return SetTrackBackColor(hwnd, ptb, (COLORREF)lParam);
+    case QVTBM_GETBKCOLOR:
+        return (LRESULT)(ptb->bOwnBack ? ptb->crOwnBack : QV_CLR_DEFAULT);
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }

@@ -16,6 +16,7 @@ void TrackBarLButtonDown(HWND hwnd, LPARAM lParam)
     pt.x = LOWORD(lParam);
     pt.y = HIWORD(lParam);
     GetThumbRect(ptb, &rc);
+    BeginTracking(hwnd, ptb);
     if (PtInRect(&rc, pt)) {
         SetCapture(hwnd);
         // SetCapture sends WM_CAPTURECHANGED to the window that held the mouse, whose answer
@@ -69,12 +70,16 @@ void TrackBarMouseMove(HWND hwnd, WPARAM wParam)
 void TrackBarLButtonUp(HWND hwnd)
 {
     TrackBarData *ptb = GetTrackBarData(hwnd);
-    if (!KeepDragging(hwnd, ptb))
+    if (!KeepDragging(hwnd, ptb)) {
+        EndTracking(hwnd, ptb, FALSE);
         return;
+    }
     ptb->bDragging = FALSE;
     ReleaseCapture();
-    if (GetTrackBarData(hwnd) == ptb)
-        InvalidateInParent(hwnd);  // the thumb in its normal look again
+    if (GetTrackBarData(hwnd) != ptb)
+        return;
+    InvalidateInParent(hwnd);  // the thumb in its normal look again
+    EndTracking(hwnd, ptb, TRUE);
 }
 
 // Windows sends WM_CAPTURECHANGED to the window losing the capture once it has moved; one
@@ -84,11 +89,25 @@ void TrackBarCaptureChanged(HWND hwnd)
     KeepDragging(hwnd, GetTrackBarData(hwnd));
 }
 
+// The keys that move the thumb.
+static BOOL IsTrackKey(WPARAM vk)
+{
+    switch (vk) {
+    case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
+    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 // Page keys, Home and End act on every key-down, the keyboard's repeats included; the arrow
 // keys go through the control's own repeat.
 void TrackBarKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
     TrackBarData *ptb = GetTrackBarData(hwnd);
+    if (IsTrackKey(wParam))
+        BeginTracking(hwnd, ptb);
     switch (wParam) {
     case VK_PRIOR:
         MoveAndNotify(hwnd, ptb, MOVE_PAGE, 1);
@@ -186,6 +205,8 @@ void TrackBarKeyUp(HWND hwnd, WPARAM wParam)
     default:
         break;
     }
+    if (IsTrackKey(wParam))
+        EndTracking(hwnd, ptb, FALSE);
 }
 
 // Every WM_TIMER is the repeat's; at an end of the range a tick changes nothing and the

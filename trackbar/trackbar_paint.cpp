@@ -1,11 +1,9 @@
-// The track bar's painting: background, sunken channel, ticks, the pentagon thumb and the
+// The track bar's painting: background (trackbar_background.cpp), sunken channel, ticks, the pentagon thumb and the
 // focus rectangle, composed off screen and copied opaquely in one transfer. Apart from the
 // background every colour is a system colour read at paint time. The picture is made and
 // deleted within the paint, as is one pen per colour; separate lines of one pen go to the DC
 // together.
 #include "trackbar.h"
-
-#define CLR_TRACKBACK RGB(0, 128, 128)
 
 // Four rows around yChannel between the thumb zone's halves of the creation-time client;
 // the row below the centre line keeps the background.
@@ -189,7 +187,10 @@ void TrackBarPaint(HWND hwnd, HDC hdc)
     OffscreenPicture picture;
     HDC hdcMem = BeginPicture(picture, hdc, rc.right - rc.left, rc.bottom - rc.top);
     // An opaque background, also inside the thumb and the channel.
-    FillBackground(hdcMem, rc, CLR_TRACKBACK);
+    if (!PaintTrackBackground(hwnd, ptb, hdcMem, rc)) {
+        EndPicture(picture, hdcMem);  // the parent destroyed the control meanwhile
+        return;
+    }
     PaintTools tools;  // one pen per colour for the whole paint, the colours read now
     BeginTools(tools, hdcMem);
     DrawChannel(ptb, tools);

@@ -2,10 +2,69 @@
 // the host's absolute values, and answer nothing a command did not set; a message of the
 // range that is no extension still goes to the default procedure.
 #include <cstring>
+#include <vector>
 
 #include "tbfixture.h"
 
 namespace {
+
+// What the screen shows of a 129 x 30 track bar at (10, 10) of the host, pixel by pixel.
+std::vector<COLORREF> Screen(HWND hwnd)
+{
+    PumpMessages();
+    std::vector<COLORREF> v;
+    for (int y = 0; y < 30; y++)
+        for (int x = 0; x < 129; x++)
+            v.push_back(WindowPixel(hwnd, x, y));
+    return v;
+}
+
+// The picture is the default one with its background (RGB(0, 128, 128)) in crBack and every
+// other pixel as it was.
+void ExpectBackground(const std::vector<COLORREF> &base, const std::vector<COLORREF> &got,
+                      COLORREF crBack, const char *what)
+{
+    ASSERT_EQ(base.size(), got.size());
+    int nBack = 0, nWrong = 0;
+    for (size_t i = 0; i < base.size(); i++) {
+        bool bBack = base[i] == RGB(0, 128, 128);
+        nBack += bBack;
+        if (got[i] != (bBack ? crBack : base[i]) && nWrong++ < 5)
+            ADD_FAILURE() << what << ": pixel (" << i % 129 << ", " << i / 129 << ") " << std::hex
+                          << got[i] << " for " << base[i];
+    }
+    EXPECT_GT(nBack, 129 * 30 / 2) << "most of the picture is background";
+    EXPECT_EQ(nWrong, 0) << what;
+}
+
+// The host's answer to WM_CTLCOLORSTATIC, in a procedure put in front of the host's own.
+struct ParentBrush {
+    static HBRUSH hbr;
+    static WNDPROC pfnOld;
+    static int nAsked;
+    static DWORD dwDcType;  // of wParam, while the message is handled
+    static LPARAM lParam;
+    static bool bDestroy;
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+    {
+        if (msg == WM_CTLCOLORSTATIC) {
+            nAsked++;
+            dwDcType = GetObjectType((HGDIOBJ)wp);
+            lParam = lp;
+            if (bDestroy)
+                DestroyWindow((HWND)lp);
+            if (hbr != NULL)
+                return (LRESULT)hbr;
+        }
+        return CallWindowProcA(pfnOld, hwnd, msg, wp, lp);
+    }
+};
+HBRUSH ParentBrush::hbr;
+WNDPROC ParentBrush::pfnOld;
+int ParentBrush::nAsked;
+DWORD ParentBrush::dwDcType;
+LPARAM ParentBrush::lParam;
+bool ParentBrush::bDestroy;
 
 TEST_F(TrackBarTest, GettersAfterCreation)
 {
@@ -110,6 +169,64 @@ TEST_F(TrackBarTest, OtherMessagesOfTheRangeAreDefault)
     Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(3, 9));
     for (UINT msg : {(UINT)QVM_FIRST + 1, (UINT)QVTBM_FIRST + 0x2F, (UINT)QVIMM_GETLEVEL, (UINT)QVIMM_GETSTATE})
         EXPECT_EQ(SendMessageA(hwnd, msg, 1, 0), 0) << msg;
+}
+
+// The background the host chooses: its own colour, the button face of QVTBS_FACEBACK, or the
+// parent's WM_CTLCOLORSTATIC brush of QVTBS_PARENTBACK (with the default procedure's answer,
+// the face colour). Everything but the background stays pixel for pixel.
+TEST_F(TrackBarTest, BackgroundTheHostChooses)
+{
+    auto Make = [&](DWORD dwStyle) {
+        HWND hwnd = Create(129, 30, dwStyle);
+        Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(0, 10));
+        Cmd(hwnd, TBC_SETTICKS, 1);
+        Cmd(hwnd, TBC_SETMARK, 7);
+        Cmd(hwnd, TBC_SETPOS, 3);
+        return hwnd;
+    };
+    HWND hwnd = Make(0);
+    const std::vector<COLORREF> base = Screen(hwnd);
+    DestroyWindow(hwnd);
+    const COLORREF crFace = GetSysColor(COLOR_BTNFACE);
+
+    hwnd = Make(QVTBS_FACEBACK);
+    ExpectBackground(base, Screen(hwnd), crFace, "face");
+    EXPECT_EQ(QvTrackBarGetBkColor(hwnd), QV_CLR_DEFAULT);
+    EXPECT_EQ(QvTrackBarSetBkColor(hwnd, RGB(10, 200, 30)), QV_CLR_DEFAULT);
+    RECT rc;
+    EXPECT_TRUE(GetUpdateRect(m_hwndHost, &rc, FALSE)) << "repaints";
+    ExpectBackground(base, Screen(hwnd), RGB(10, 200, 30), "own colour over the style");
+    EXPECT_EQ(QvTrackBarGetBkColor(hwnd), RGB(10, 200, 30));
+    EXPECT_EQ(QvTrackBarSetBkColor(hwnd, RGB(0, 0, 0)), RGB(10, 200, 30));
+    EXPECT_EQ(QvTrackBarSetBkColor(hwnd, QV_CLR_DEFAULT), RGB(0, 0, 0));
+    ExpectBackground(base, Screen(hwnd), crFace, "the style's again");
+    DestroyWindow(hwnd);
+
+    hwnd = Make(QVTBS_PARENTBACK);
+    ExpectBackground(base, Screen(hwnd), crFace, "the default procedure's brush");
+    ParentBrush::pfnOld = (WNDPROC)SetWindowLongPtrA(m_hwndHost, GWLP_WNDPROC, (LONG_PTR)ParentBrush::Proc);
+    ParentBrush::hbr = CreateSolidBrush(RGB(200, 100, 50));
+    ParentBrush::nAsked = 0;
+    InvalidateRect(hwnd, NULL, FALSE);
+    ExpectBackground(base, Screen(hwnd), RGB(200, 100, 50), "the parent's brush");
+    EXPECT_GE(ParentBrush::nAsked, 1);
+    EXPECT_EQ((HWND)ParentBrush::lParam, hwnd);
+    EXPECT_EQ(ParentBrush::dwDcType, (DWORD)OBJ_MEMDC) << "the picture's DC";
+    // The host's own colour wins, and the parent is not asked then.
+    QvTrackBarSetBkColor(hwnd, RGB(1, 2, 3));
+    ParentBrush::nAsked = 0;
+    ExpectBackground(base, Screen(hwnd), RGB(1, 2, 3), "own colour over the parent's");
+    EXPECT_EQ(ParentBrush::nAsked, 0);
+    QvTrackBarSetBkColor(hwnd, QV_CLR_DEFAULT);
+    // A parent that destroys the control when asked: the paint stops there.
+    ParentBrush::bDestroy = true;
+    InvalidateRect(hwnd, NULL, FALSE);
+    PumpMessages();
+    EXPECT_FALSE(IsWindow(hwnd));
+    ParentBrush::bDestroy = false;
+    SetWindowLongPtrA(m_hwndHost, GWLP_WNDPROC, (LONG_PTR)ParentBrush::pfnOld);
+    DeleteObject(ParentBrush::hbr);
+    ParentBrush::hbr = NULL;
 }
 
 }  // namespace
