@@ -92,3 +92,10 @@ void TrackNotification(const TrackModel &m, HWND hwnd, uint32_t nPos, WPARAM &wP
         lParam = MAKELPARAM(wPos, LOWORD((UINT_PTR)hwnd));
     }
 }
+
+void TrackStdNotification(HWND hwnd, uint32_t nPos, WORD wCode, WPARAM &wParam, LPARAM &lParam)
+{
+    WORD wPos = (wCode == TB_THUMBTRACK || wCode == TB_THUMBPOSITION) ? (WORD)nPos : 0;
+    wParam = MAKEWPARAM(wCode <= TB_ENDTRACK ? wCode : (WORD)~wCode, wPos);
+    lParam = (LPARAM)hwnd;
+}

@@ -44,5 +44,8 @@ Expected TrackCommand(TrackModel &m, WPARAM code, LPARAM lParam);
 Expected MeterCommand(MeterModel &m, WPARAM code, const INT *pBlock);
 // The WM_HSCROLL a track bar in this state must send at the position nPos.
 void TrackNotification(const TrackModel &m, HWND hwnd, uint32_t nPos, WPARAM &wParam, LPARAM &lParam);
+// The same under QVTBS_STDNOTIFY, for the code the control chose (TB_LINEUP to TB_ENDTRACK;
+// any other code gets an expectation it cannot meet).
+void TrackStdNotification(HWND hwnd, uint32_t nPos, WORD wCode, WPARAM &wParam, LPARAM &lParam);
 
 #endif

@@ -427,8 +427,11 @@ void ActionPlayer::CheckScroll(WPARAM wParam, LPARAM lParam)
         bNamed = true;
         WPARAM wExpected;
         LPARAM lExpected;
-        TrackNotification(m_aTrack[i], hwnd, (uint32_t)SendMessageA(hwnd, WM_USER, TBC_GETPOS, 0), wExpected,
-                          lExpected);
+        uint32_t nPos = (uint32_t)SendMessageA(hwnd, WM_USER, TBC_GETPOS, 0);
+        if ((DWORD)GetWindowLongA(hwnd, GWL_STYLE) & QVTBS_STDNOTIFY)  // a style bit the actions toggle
+            TrackStdNotification(hwnd, nPos, LOWORD(wParam), wExpected, lExpected);
+        else
+            TrackNotification(m_aTrack[i], hwnd, nPos, wExpected, lExpected);
         if (wParam != wExpected || lParam != lExpected)
             continue;
         bRight = true;
