@@ -87,6 +87,16 @@ void TrackBarRescale(HWND hwnd, TrackBarData *ptb);
 int ValueToPixel(const TrackBarData *ptb, int nValue, int nOffset);
 long long NextColumnValue(const TrackBarData *ptb, int nValue);
 int NearestValue(const TrackBarData *ptb, int nOffset);
+// The thumb's pentagon around its centre line: a flat top, two upright sides down to the
+// shoulders, and two diagonals meeting in the point. Columns xLeft to xRight and rows yTop to
+// yPoint hold its pixels; the size set's insets (cxThumbInset, cyThumbTop, cyThumbBottom)
+// make the small thumb narrower and shorter than the large one.
+struct ThumbShape {
+    int x;          // the centre line, xThumb
+    int xLeft, xRight;
+    int yTop, yShoulder, yPoint;
+};
+ThumbShape GetThumbShape(const TrackBarData *ptb);
 void GetThumbRect(const TrackBarData *ptb, RECT *prc);
 void GetMoveBand(const TrackBarData *ptb, int nFrom, int nTo, RECT *prc);
 

@@ -194,25 +194,37 @@ int NearestValue(const TrackBarData *ptb, int nOffset)
     return lo - 1;
 }
 
+ThumbShape GetThumbShape(const TrackBarData *ptb)
+{
+    int x = ptb->xThumb, y = ptb->yChannel;
+    ThumbShape s;
+    s.x = x;
+    s.xLeft = x + ptb->cxThumbInset - 5;
+    s.xRight = x - ptb->cxThumbInset + 5;
+    s.yTop = y + ptb->cyThumbTop - 8;
+    s.yShoulder = y - ptb->cxThumbInset + 7;
+    s.yPoint = y - ptb->cyThumbBottom + 12;
+    return s;
+}
+
+// The rectangle a click on the thumb hits: from its top-left corner to its right column and
+// its point, those excluded.
 void GetThumbRect(const TrackBarData *ptb, RECT *prc)
 {
-    int x = ptb->xThumb;
-    int y = ptb->yChannel;
-    prc->left = x + ptb->cxThumbInset - 5;
-    prc->top = y + ptb->cyThumbTop - 8;
-    prc->right = x - ptb->cxThumbInset + 5;
-    prc->bottom = y - ptb->cyThumbBottom + 12;
+    ThumbShape s = GetThumbShape(ptb);
+    SetRect(prc, s.xLeft, s.yTop, s.xRight, s.yPoint);
 }
 
 // The band a thumb crosses between two values, with the thumb zone's half and one more
-// pixel on either side.
+// pixel on either side, and a row more than the thumb above and below.
 void GetMoveBand(const TrackBarData *ptb, int nFrom, int nTo, RECT *prc)
 {
     int lo = nFrom < nTo ? nFrom : nTo;
     int hi = nFrom < nTo ? nTo : nFrom;
     int h = ptb->cxThumbZone / 2;
+    ThumbShape s = GetThumbShape(ptb);
     prc->left = WrapSub(ValueToPixel(ptb, lo, 0), h + 1);
     prc->right = WrapAdd(ValueToPixel(ptb, hi, 0), h + 1);
-    prc->top = ptb->yChannel + ptb->cyThumbTop - 9;
-    prc->bottom = ptb->yChannel - ptb->cyThumbBottom + 13;
+    prc->top = s.yTop - 1;
+    prc->bottom = s.yPoint + 1;
 }

@@ -45,7 +45,7 @@ static void DrawTickRun(LineBatch &lines, int xFirst, int xLast, int yt)
 // exactly 1; long ticks (four pixels) at both ends and at a mark above the minimum.
 static void DrawTicks(const TrackBarData *ptb, PaintTools &tools)
 {
-    int yt = ptb->yChannel - ptb->cyThumbBottom + 14;
+    int yt = GetThumbShape(ptb).yPoint + 2;  // two rows below the thumb's point
     LineBatch lines;
     BeginPenLines(lines, tools, tools.hText);
     if (ptb->bTicks == 1 && ptb->nTickFreq != 0 && !IsNegativeSpan(ptb)) {
@@ -88,32 +88,32 @@ static void DrawTicks(const TrackBarData *ptb, PaintTools &tools)
 // background.
 static void FillThumbPlain(const TrackBarData *ptb, PaintTools &tools)
 {
-    int x = ptb->xThumb;
+    ThumbShape s = GetThumbShape(ptb);
     int y = ptb->yChannel;
-    int a = ptb->cxThumbInset;
     LineBatch lines;
     BeginPenLines(lines, tools, tools.hFace);
     for (int i = -1; i <= 2; i++)
-        AddLine(lines, x + a - 4, y + i, x - a + 4, y + i);
+        AddLine(lines, s.xLeft + 1, y + i, s.xRight - 1, y + i);
     EndLines(lines);
 }
 
 // A two-colour dither, light and grey, and a light tip narrowing toward the point. The dither
 // covers the rows y - r for r from 6 - b down while r > a - 8, and on each of them the columns
-// x - k and x - k + 1 for k from 5 - b down in steps of 2 while k > b - 4: the rectangle from
-// (x + b - 5, y + b - 6) to (x - b + 5, y - a + 8), exclusive. Its first row has the light
-// pixels at x + b - 4 + 2j, and the colours swap on every row, so light lies where the sum of
-// the coordinates has the parity of x + y: one fill with a checker pattern brush, light where
-// its 1 bits paint the DC's background colour and grey where its 0 bits paint the text colour.
+// x - k and x - k + 1 for k from 5 - b down in steps of 2 while k > b - 4 (a the horizontal
+// inset, b the top one): the rectangle from (x + b - 5, two rows below the top) to
+// (x - b + 5, the row below the shoulders), exclusive. Its first row has the light pixels at
+// x + b - 4 + 2j, and the colours swap on every row, so light lies where the sum of the
+// coordinates has the parity of x + y: one fill with a checker pattern brush, light where its
+// 1 bits paint the DC's background colour and grey where its 0 bits paint the text colour.
+// The tip's rows run from below the shoulders to two rows above the point.
 static void FillThumbPressed(const TrackBarData *ptb, PaintTools &tools)
 {
     HDC hdc = tools.hdc;
-    int x = ptb->xThumb;
+    ThumbShape sh = GetThumbShape(ptb);
+    int x = sh.x;
     int y = ptb->yChannel;
-    int a = ptb->cxThumbInset;
     int b = ptb->cyThumbTop;
-    int c = ptb->cyThumbBottom;
-    int l = x + b - 5, t = y + b - 6, r = x - b + 5, bottom = y - a + 8;
+    int l = x + b - 5, t = sh.yTop + 2, r = x - b + 5, bottom = sh.yShoulder + 1;
     if (l < r && t < bottom) {
         HBRUSH hDither = CreateCheckerPatternBrush(((x + y) & 1) != 0);
         COLORREF crOldBk = SetBkColor(hdc, tools.crHighlight);
@@ -128,29 +128,24 @@ static void FillThumbPressed(const TrackBarData *ptb, PaintTools &tools)
     LineBatch lines;
     BeginPenLines(lines, tools, tools.hHighlight);
     int nCount = 3;
-    for (int s = 8 - a; s < 11 - c; s++, nCount--) {
+    for (int yTip = sh.yShoulder + 1; yTip < sh.yPoint - 1; yTip++, nCount--) {
         for (int j = 0; j < nCount; j++)
-            AddDot(lines, x - (nCount - 1) + 2 * j, y + s);
+            AddDot(lines, x - (nCount - 1) + 2 * j, yTip);
     }
     EndLines(lines);
 }
 
-// A light top and left edge, a dark right edge and two diagonals meeting in the point. The
-// lower ends of both sides use the horizontal inset.
+// A light top and left edge, a dark right edge and two diagonals meeting in the point, each
+// edge doubled one pixel inside it.
 static void DrawThumbOutline(const TrackBarData *ptb, PaintTools &tools)
 {
     HDC hdc = tools.hdc;
-    int x = ptb->xThumb;
-    int y = ptb->yChannel;
-    int a = ptb->cxThumbInset;
-    int b = ptb->cyThumbTop;
-    int c = ptb->cyThumbBottom;
-    const POINT aptHighlight[4] = {
-        {x - a + 5, y + b - 8}, {x + a - 5, y + b - 8}, {x + a - 5, y - a + 7}, {x, y - c + 12}};
-    const POINT aptFace[4] = {
-        {x - a + 4, y + b - 7}, {x + a - 4, y + b - 7}, {x + a - 4, y - a + 7}, {x, y - c + 11}};
-    const POINT aptShadow[3] = {{x - a + 4, y + b - 7}, {x - a + 4, y - a + 7}, {x - 1, y - c + 12}};
-    const POINT aptText[3] = {{x - a + 5, y + b - 8}, {x - a + 5, y - a + 7}, {x - 1, y - c + 13}};
+    ThumbShape s = GetThumbShape(ptb);
+    int l = s.xLeft, r = s.xRight, t = s.yTop;
+    const POINT aptHighlight[4] = {{r, t}, {l, t}, {l, s.yShoulder}, {s.x, s.yPoint}};
+    const POINT aptFace[4] = {{r - 1, t + 1}, {l + 1, t + 1}, {l + 1, s.yShoulder}, {s.x, s.yPoint - 1}};
+    const POINT aptShadow[3] = {{r - 1, t + 1}, {r - 1, s.yShoulder}, {s.x - 1, s.yPoint}};
+    const POINT aptText[3] = {{r, t}, {r, s.yShoulder}, {s.x - 1, s.yPoint + 1}};
 
     UsePen(tools, tools.hHighlight);
     Polyline(hdc, aptHighlight, 4);
