@@ -127,7 +127,17 @@ void FillInBrush(GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b);
 // Makes the gauge's tools, with the outline pen and the face brush selected, then draws the
 // frame.
 void DrawGaugeFrame(HDC hdc, GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit);
-// The body rectangle and depth unit DrawGaugeFrame gives, computed without drawing.
+// The geometry DrawGaugeFrame draws, computed without drawing: the gauge rectangle, the depth
+// unit, the body and its height, the level line, and the free height beside a shortened gauge.
+struct GaugeLayout {
+    RECT rcGauge;
+    int nDepthUnit;
+    RECT rcBody;
+    int cyBody;
+    int yLevel;
+    int cyFree;
+};
+GaugeLayout GetGaugeLayout(const InkMeterData &data);
 void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit);
 void FinishGauge(HWND hwnd, GaugeTools &tools, const RECT &body, int depthUnit, InkMeterData &data);
 

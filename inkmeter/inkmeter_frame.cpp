@@ -149,30 +149,39 @@ static RECT BodyOf(const RECT &g, int u, int h)
     return body;
 }
 
+GaugeLayout GetGaugeLayout(const InkMeterData &data)
+{
+    GaugeLayout lay;
+    GetGaugeGeometry(data, lay.rcGauge, lay.nDepthUnit, lay.cyBody, lay.cyFree);
+    lay.rcBody = BodyOf(lay.rcGauge, lay.nDepthUnit, lay.cyBody);
+    int v = GetShownLevel(data);
+    lay.yLevel = (100 - v) * lay.cyBody / 100 + (3 * lay.nDepthUnit) / 2 + lay.rcGauge.top;
+    return lay;
+}
+
 void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit)
 {
-    RECT g;
-    int h, cyFree;
-    GetGaugeGeometry(data, g, depthUnit, h, cyFree);
-    body = BodyOf(g, depthUnit, h);
+    GaugeLayout lay = GetGaugeLayout(data);
+    body = lay.rcBody;
+    depthUnit = lay.nDepthUnit;
 }
 
 void DrawGaugeFrame(HDC hdc, GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit)
 {
     MakeGaugeTools(hdc, tools, data);
-    RECT g;
-    int u, h, cyFree;
-    GetGaugeGeometry(data, g, u, h, cyFree);
+    GaugeLayout lay = GetGaugeLayout(data);
+    // The record keeps the level line and a shortened gauge's free height for the layouts and
+    // the overlay placement; another family leaves the free height of an earlier paint.
     if (GetDisplayFamily(data) == FAMILY_SCALED_COLUMN)
-        data.cyFree = cyFree;
-    int v = GetShownLevel(data);
-    data.yLevel = (100 - v) * h / 100 + (3 * u) / 2 + g.top;
+        data.cyFree = lay.cyFree;
+    data.yLevel = lay.yLevel;
 
-    DrawScaleTicks(tools, data, g, u, h);
-    DrawCap(tools, g.left + 5, g.right - 2, g.top, u);
+    const RECT &g = lay.rcGauge;
+    DrawScaleTicks(tools, data, g, lay.nDepthUnit, lay.cyBody);
+    DrawCap(tools, g.left + 5, g.right - 2, g.top, lay.nDepthUnit);
 
-    body = BodyOf(g, u, h);
-    depthUnit = u;
+    body = lay.rcBody;
+    depthUnit = lay.nDepthUnit;
 }
 
 // The right side face: shadow beside the ink, face colour above it.

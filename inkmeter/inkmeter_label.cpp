@@ -101,20 +101,28 @@ HFONT CreateLabelFont(HDC hdc, LPCSTR pszFace, int nPoints, int nStyle)
     return hFont;
 }
 
-void DrawPercentLabel(HWND hwnd, HDC hdc, InkMeterData &data, int depthUnit, RECT rcPlace)
+LabelStrip GetLabelStrip(HWND hwnd, const InkMeterData &data, int depthUnit, const RECT &rcPlace)
 {
-    int nForm = data.nPlacement <= PLACED_ABOVE_LEVEL ? LABEL_NARROW : LABEL_WIDE;
-    RECT rcStrip;
-    int xDest;
-    if (nForm == LABEL_NARROW) {
-        SetRect(&rcStrip, 0, 0, rcPlace.right - depthUnit - 6, LABEL_CY);
-        xDest = 7;
+    LabelStrip strip;
+    strip.nForm = data.nPlacement <= PLACED_ABOVE_LEVEL ? LABEL_NARROW : LABEL_WIDE;
+    if (strip.nForm == LABEL_NARROW) {
+        SetRect(&strip.rcStrip, 0, 0, rcPlace.right - depthUnit - 6, LABEL_CY);
+        strip.xDest = 7;
     } else {
         RECT rcClient;
         GetClientRect(hwnd, &rcClient);
-        SetRect(&rcStrip, rcClient.left, 0, rcClient.right, LABEL_CY);
-        xDest = 0;
+        SetRect(&strip.rcStrip, rcClient.left, 0, rcClient.right, LABEL_CY);
+        strip.xDest = 0;
     }
+    strip.yDest = data.yLabel;
+    return strip;
+}
+
+void DrawPercentLabel(HWND hwnd, HDC hdc, InkMeterData &data, int depthUnit, RECT rcPlace)
+{
+    LabelStrip strip = GetLabelStrip(hwnd, data, depthUnit, rcPlace);
+    RECT &rcStrip = strip.rcStrip;
+    int nForm = strip.nForm;
     int cx = rcStrip.right;
     // A gauge too narrow for any strip gets no label (and no bitmap of no width).
     if (cx <= 0)
@@ -127,7 +135,7 @@ void DrawPercentLabel(HWND hwnd, HDC hdc, InkMeterData &data, int depthUnit, REC
     char szText[256];
     wsprintfA(szText, "%d%%", GetShownLevel(data));
     DrawLabelText(hdcStrip, szText, data, rcStrip, nForm);
-    BitBlt(hdc, xDest, data.yLabel, cx, LABEL_CY, hdcStrip, 0, 0, SRCCOPY);
+    BitBlt(hdc, strip.xDest, strip.yDest, cx, LABEL_CY, hdcStrip, 0, 0, SRCCOPY);
     SelectObject(hdcStrip, hOld);
     DeleteObject(hbmStrip);
     DeleteDC(hdcStrip);

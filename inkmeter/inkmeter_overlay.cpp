@@ -268,21 +268,28 @@ BOOL LabelWanted(const InkMeterData &data, int nResult)
     return IsLabelCode(data);
 }
 
-// One pass of the masked copy: the S x S top-left block of bitmap nId, at the right edge of
-// P. Only the shortened column and the tank place the picture freely; the other gauges keep
-// it under the cap, one label strip lower when a label is shown there.
-static void DrawOverlayPass(HDC hdc, const InkMeterData &data, const RECT &rcPlace,
-                            int depthUnit, int nId, DWORD dwRop)
+// The picture's top-left corner, at the right edge of P. Only the shortened column and the
+// tank place the picture freely (yOverlay); the other gauges keep it under the cap, one label
+// strip lower when a label is shown there.
+POINT GetOverlayOrigin(const InkMeterData &data, const RECT &rcPlace, int depthUnit)
 {
-    int s = data.cxOverlay, d = (3 * depthUnit) / 2;
-    int x = rcPlace.right - s, y;
+    int d = (3 * depthUnit) / 2;
+    POINT pt;
+    pt.x = rcPlace.right - data.cxOverlay;
     DisplayFamily family = GetDisplayFamily(data);
     if (family == FAMILY_SCALED_COLUMN || family == FAMILY_TANK)
-        y = data.yOverlay;
+        pt.y = data.yOverlay;
     else if (data.bShowLabel != 0 && IsLabelCode(data))
-        y = d + 2 + LABEL_CY;
+        pt.y = d + 2 + LABEL_CY;
     else
-        y = d + 2;
+        pt.y = d + 2;
+    return pt;
+}
+
+// One pass of the masked copy: the S x S top-left block of bitmap nId.
+static void DrawOverlayPass(HDC hdc, const InkMeterData &data, POINT pt, int nId, DWORD dwRop)
+{
+    int s = data.cxOverlay, x = pt.x, y = pt.y;
 
     HBITMAP hbm = LoadOverlayBitmap(data, nId);
     HDC hdcMem = CreateCompatibleDC(hdc);
@@ -305,8 +312,9 @@ void DrawOverlay(HWND hwnd, HDC hdc, RECT rcPlace, int depthUnit, InkMeterData &
         return;
     // The mask whitens where the picture is opaque, then the picture is ANDed in; where it is
     // transparent both leave the gauge as it is.
-    DrawOverlayPass(hdc, data, rcPlace, depthUnit, data.nOverlayId + IDB_OVERLAY_MASK, MERGEPAINT);
-    DrawOverlayPass(hdc, data, rcPlace, depthUnit, data.nOverlayId, SRCAND);
+    POINT pt = GetOverlayOrigin(data, rcPlace, depthUnit);
+    DrawOverlayPass(hdc, data, pt, data.nOverlayId + IDB_OVERLAY_MASK, MERGEPAINT);
+    DrawOverlayPass(hdc, data, pt, data.nOverlayId, SRCAND);
     if (LabelWanted(data, nResult))
         DrawPercentLabel(hwnd, hdc, data, depthUnit, rcPlace);
 }

@@ -47,7 +47,14 @@
 BOOL OverlayWanted(const InkMeterData &data);
 int GetOverlayBase(const InkMeterData &data);
 
-// The percent label, drawn by the overlay step (inkmeter_label.cpp).
+// The percent label, drawn by the overlay step (inkmeter_label.cpp): the strip in its form,
+// built off screen as rcStrip and copied to (xDest, yDest) of the gauge picture.
+struct LabelStrip {
+    int nForm;  // LABEL_NARROW or LABEL_WIDE
+    RECT rcStrip;
+    int xDest, yDest;
+};
+LabelStrip GetLabelStrip(HWND hwnd, const InkMeterData &data, int depthUnit, const RECT &rcPlace);
 void DrawPercentLabel(HWND hwnd, HDC hdc, InkMeterData &data, int depthUnit, RECT rcPlace);
 
 // The steps of the placement (inkmeter_overlay.cpp) and of the label (inkmeter_label.cpp),
@@ -60,6 +67,7 @@ BOOL PlaceAboveLevel(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvai
 BOOL PlaceBelowGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail);
 BOOL PlaceAboveGauge(InkMeterData &data, const RECT &rcPlace, const RECT &rcAvail, int depthUnit);
 int PlaceOverlay(HWND hwnd, InkMeterData &data, const RECT &rcPlace, int depthUnit);
+POINT GetOverlayOrigin(const InkMeterData &data, const RECT &rcPlace, int depthUnit);
 BOOL LabelWanted(const InkMeterData &data, int nResult);
 void FitLabelFont(HDC hdc, const RECT &rcStrip, InkMeterData &data, LPCSTR pszText, int nDim);
 HFONT CreateLabelFont(HDC hdc, LPCSTR pszFace, int nPoints, int nStyle);

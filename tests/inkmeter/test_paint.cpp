@@ -154,6 +154,10 @@ TEST_F(InkMeterPaint, ScaledColumnTallerThanTheWindow)
         SCOPED_TRACE(testing::Message() << "height " << c.cy << ", " << c.pct << " %, level " << c.level);
         Create(70, c.cy);
         ScaledColumn(2, 3, c.level, c.pct, 0);
+        // The layout is known before any paint, and the paint keeps it in the record.
+        GaugeLayout lay = GetGaugeLayout(Record());
+        EXPECT_EQ(lay.yLevel, c.yLevel);
+        EXPECT_EQ(lay.cyFree, c.cyFree);
         Pixels p = Paint();
         EXPECT_EQ(Record().yLevel, c.yLevel);
         EXPECT_EQ(Record().cyFree, c.cyFree);
