@@ -219,6 +219,75 @@
     if (mark) mark.scrollIntoView({ block: 'nearest' });
   }
 
+  // The host code and the decoded notifications, while their panel is open.
+  function showCode() {
+    if ($('docs-panel').open) showDocs();
+    if (!$('code-panel').open) return;
+    $('code-text').textContent = QvHostCode.program(playedScript(), C);
+    const list = $('notifications');
+    list.textContent = '';
+    for (const text of QvHostCode.notifications(scene.log).slice(-500)) {
+      const li = document.createElement('li');
+      li.textContent = text;
+      list.appendChild(li);
+    }
+  }
+
+  // The reference entries of the selected display code and of the track bar's last command
+  // (TBC_SETPOS before any), with the notes that concern the code: the key colour that shows
+  // the parent through, the label's conditions.
+  const docs = JSON.parse($('qv-docs').textContent);
+  function showDocs() {
+    const box = $('docs-text');
+    box.textContent = '';
+    const add = (tag, markdown) => {
+      const el = document.createElement(tag);
+      // `code` and **bold** of the reference pages; everything else as text.
+      for (const part of markdown.split(/(`[^`]+`|\*\*[^*]+\*\*)/)) {
+        if (!part) continue;
+        const m = /^`(.*)`$|^\*\*(.*)\*\*$/.exec(part);
+        if (!m) {
+          el.appendChild(document.createTextNode(part));
+          continue;
+        }
+        const inner = document.createElement(m[1] !== undefined ? 'code' : 'b');
+        inner.textContent = m[1] !== undefined ? m[1] : m[2].replace(/`/g, '');
+        el.appendChild(inner);
+      }
+      box.appendChild(el);
+    };
+    const code = Number($('code').value);
+    const d = docs.ink.codes[code];
+    if (d) {
+      add('h4', `Display code ${code} \`${codeName(code)}\` (${d.heading})`);
+      add('p', `Block words read: ${d.reads}. What it changes: ${d.changes}. Display: ${d.display}.`);
+      add('p', d.entry);
+      if (LABEL_CODES.includes(code) || code === C.IMC_HIDE_LABEL || code === C.IMC_COLOR_LOW) add('p', docs.ink.label);
+      add('p', docs.ink.key);
+    }
+    const tbCodes = [...(scriptText().matchAll(/^tb \w+ (\w+)/gm))].map(m => (m[1] in C ? C[m[1]] : Number(m[1])));
+    const last = tbCodes.length ? tbCodes[tbCodes.length - 1] : C.TBC_SETPOS;
+    const t = docs.tb[last];
+    if (t) {
+      add('h4', `Track bar: \`${t.name}\` (${last})`);
+      t.text.forEach(text => add('p', text));
+    }
+  }
+
+  // The lines of the script that ran: the commands played and the lines sent since.
+  function playedScript() {
+    const all = scene.text.split('\n');
+    let n = 0, upTo = all.length;
+    if (!scene.finished) {
+      upTo = 0;
+      for (let i = 0; i < all.length && n < scene.played; i++) {
+        if (all[i].replace(/#.*/, '').trim()) n++;
+        upTo = i + 1;
+      }
+    }
+    return all.slice(0, upTo).concat(scene.lines).join('\n') + '\n';
+  }
+
   // The line of the command that runs next: the first line after the commands played that
   // holds a command (comments and blank lines hold none).
   function nextLineNumber() {
@@ -509,6 +578,7 @@
     $('code-note').textContent = `Code ${code} ${codeName(code)} ${why}` + (off.length ? '; off: ' + off.join(', ') + '.' : '.');
     $('screen-state').textContent = said.join('; ');
     canvas.setAttribute('aria-valuetext', said.join('; '));
+    showCode();
   }
 
   const levelIds = () => [...document.querySelectorAll('#levels input')].map(i => i.id);
@@ -866,6 +936,12 @@
       }
     });
     $('grid').addEventListener('change', layout);
+    $('code-panel').addEventListener('toggle', showCode);
+    $('docs-panel').addEventListener('toggle', showCode);
+    $('copy-code').addEventListener('click', () => {
+      if (navigator.clipboard) navigator.clipboard.writeText($('code-text').textContent).then(
+        () => { $('status').textContent = 'code copied'; }, () => { $('status').textContent = 'select the code to copy it'; });
+    });
     $('parent-bg').addEventListener('change', () => send([PARENT_BACKGROUNDS[$('parent-bg').value]]));
     canvas.addEventListener('pointerleave', () => { $('inspect').textContent = ''; });
     $('download').addEventListener('click', () => {
@@ -920,6 +996,7 @@
     ready: () => qv !== null,
     zoom: () => zoom,
     capture: () => (qv ? qv.capture() : -1),
+    code: () => QvHostCode.program(playedScript(), C),
   };
 
   QvPlayground({

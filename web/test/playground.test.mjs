@@ -467,6 +467,88 @@ test('zoom 8× is exact in device pixels; the inspector reads the pixel', async 
   await context.close();
 });
 
+// The host code of a session (the form, the mouse, the keyboard with its repeat, the parent's
+// background): built against the native build and run, it writes the page's picture; it
+// builds for Windows with mingw-w64 too.
+test('the code panel\'s C builds on both targets and gives the page\'s picture', async () => {
+  await page.click('#reset');
+  await page.selectOption('#code', '32');
+  await page.selectOption('#picture', '1 1');
+  await page.selectOption('#parent-bg', 'checker');
+  await page.check('#opaque');
+  const { t } = await placed(page);
+  let pt = await parentPoint(page, t.x + 112, t.y + 10);
+  await page.mouse.move(pt.x, pt.y);
+  await page.mouse.down();
+  pt = await parentPoint(page, t.x + 60, t.y + 10);
+  await page.mouse.move(pt.x, pt.y, { steps: 8 });
+  await page.mouse.up();
+  await page.keyboard.down('ArrowRight');
+  await page.keyboard.down('ArrowRight');
+  await page.waitForTimeout(350);
+  await page.keyboard.up('ArrowRight');
+  await page.click('#code-panel summary');
+  await page.waitForFunction(() => document.getElementById('code-text').textContent !== '');
+  const code = await page.textContent('#code-text');
+  assert.equal(code, await page.evaluate(() => window.qvPage.code()));
+  assert.match(code, /QvInkMeterCommand\(hwnd_m, IMC_TANK_OVERLAY, &params\);/);
+  assert.match(code, /Ticks\(\d+\);/);
+  const notes = await page.$$eval('#notifications li', li => li.map(l => l.textContent));
+  assert.ok(notes.some(n => /^line \d+: t WM_HSCROLL, position \d+ \(classic layout\)$/.test(n)), notes.join('\n'));
+
+  const dir = join(out, 'host-code');
+  rmSync(dir, { recursive: true, force: true });
+  mkdirSync(dir, { recursive: true });
+  const source = join(dir, 'session.c');
+  writeFileSync(source, code);
+  const native = dirname(qvscene);
+  execFileSync('cc', ['-std=c89', '-Wall', '-Werror', '-I', join(top, 'include'), '-I', join(top, 'platform/include'),
+    source, '-o', join(dir, 'session'), '-L', native, '-lqvplatform', `-Wl,-rpath,${native}`], { stdio: 'inherit' });
+  execFileSync(join(dir, 'session'), [join(dir, 'session.ppm')], { stdio: ['ignore', 'ignore', 'inherit'] });
+  assert.equal(pictureDifference(await canvasPixels(page), readPpm(join(dir, 'session.ppm'))), '');
+  execFileSync('i686-w64-mingw32-gcc', ['-std=c89', '-Wall', '-Werror', '-I', join(top, 'include'), source,
+    '-o', join(dir, 'session.exe'), '-lgdi32'], { stdio: 'inherit' });
+  assert.ok(existsSync(join(dir, 'session.exe')));
+});
+
+// A binary PPM (P6, 8 bits) as { cx, cy, rgba }.
+function readPpm(path) {
+  const buf = readFileSync(path);
+  const m = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(buf.toString('latin1', 0, 64));
+  assert.ok(m, `${path}: not a PPM file`);
+  const cx = Number(m[1]), cy = Number(m[2]), at = m[0].length;
+  const rgba = Buffer.alloc(cx * cy * 4, 255);
+  for (let i = 0; i < cx * cy; i++) buf.copy(rgba, 4 * i, at + 3 * i, at + 3 * i + 3);
+  return { cx, cy, rgba };
+}
+
+// The Docs panel shows the reference pages' own words for the selected code and the track
+// bar's last command: read here from docs/ (what the page must show, word for word).
+test('the Docs panel gives the reference entries of the code and the command', async () => {
+  const inkmeter = readFileSync(join(top, 'docs/inkmeter.md'), 'utf8');
+  const trackbar = readFileSync(join(top, 'docs/trackbar.md'), 'utf8');
+  const plain = text => text.replace(/\s+/g, ' ').replace(/`|\*\*/g, '').trim();
+  const item = (start) => plain(new RegExp(`^- \\*\\*${start}[^]*?(?=\\n- |\\n\\n)`, 'm').exec(inkmeter)[0].slice(2));
+  const docsText = async () => plain(await page.textContent('#docs-text'));
+  await page.click('#reset');
+  await page.selectOption('#code', '17');
+  let text = await docsText();
+  assert.ok(text.includes(item('17 `IMC_HIDE_LABEL`')), text);
+  assert.ok(text.includes('RGB(0, 128, 128)'), 'the key colour');
+  await page.selectOption('#code', '30');
+  text = await docsText();
+  assert.ok(text.includes(item('29 `IMC_TANK_LEVEL`')), text);
+  assert.ok(text.includes('the label needs the picture: where no picture fits, there is no label'), text);
+  await page.fill('#tb-mark', '30');
+  await page.press('#tb-mark', 'Enter');
+  const setpos = plain(/### TBC_SETPOS \(2\)\n\n([^#]*)/.exec(trackbar)[1]);
+  text = await docsText();
+  assert.ok(text.includes('Track bar: TBC_SETPOS (2)') && text.includes(setpos), text);
+  await page.fill('#line', 'tb t TBC_SETMARK 40');
+  await page.press('#line', 'Enter');
+  assert.ok((await docsText()).includes('Track bar: TBC_SETMARK (5)'));
+});
+
 test('the page works from a static server too', async () => {
   const root = dirname(pagePath);
   const server = createServer((req, res) => {
