@@ -8,7 +8,9 @@ if(QV_WIN32)
   target_compile_definitions(qv_win32_api INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
   target_link_libraries(qv_win32_api INTERFACE user32 gdi32 kernel32)
   # What an accessibility server or client links besides (natively in the platform layer).
-  set(QV_ACCESSIBILITY_LIBS oleacc ole32 oleaut32 uuid)
+  # uuid first: x86-64 mingw-w64's liboleacc.a also defines IID_IAccessible as an import
+  # thunk (code), and the first library that defines a symbol wins.
+  set(QV_ACCESSIBILITY_LIBS uuid oleacc ole32 oleaut32)
 else()
   target_include_directories(qv_win32_api INTERFACE ${CMAKE_SOURCE_DIR}/platform/include)
   target_link_libraries(qv_win32_api INTERFACE qvplatform)

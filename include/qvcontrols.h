@@ -134,7 +134,7 @@
 #ifndef RC_INVOKED
 typedef struct tagInkMeterParams {
     INT anInk[IM_SLOTS];  /* words 0..63 (IMW_SELECTOR, IMW_BLACK, levels by slot) */
-    DWORD hInstRes;       /* word 64: 32-bit module handle of the overlay pictures */
+    DWORD hInstRes;       /* word 64: module handle of the overlay pictures (QvModuleWord) */
     INT nSlot;            /* word 65 */
     INT nHeightPct;       /* word 66 */
     INT nOption1;         /* word 67 */
@@ -215,7 +215,8 @@ QV_STATIC_ASSERT(block_size, sizeof(InkMeterParams) == IMW_COUNT * 4);
 /* ---- Building the block ---- */
 #ifndef RC_INVOKED
 
-/* A module handle as the block's 32-bit word (handles fit in 32 bits on every target). */
+/* A module handle as the block's 32-bit word: the whole handle in a 32-bit process, its low
+   32 bits in a 64-bit one, where the control takes the rest from QVIMM_SETMODULE. */
 QV_INLINE DWORD QvModuleWord(HINSTANCE hModule)
 {
     return (DWORD)(UINT_PTR)hModule;
@@ -598,6 +599,14 @@ QV_INLINE void QvTrackBarSetNotifyStyle(HWND hwndTrack)
 #define QVIMM_GETSTATE (QVIMM_FIRST + 1)       /* lParam QvInkMeterState* with cbSize set:
                                                    filled, result TRUE; FALSE for a NULL
                                                    pointer or a cbSize too small */
+/* The overlay module in full, for 64-bit hosts, whose module handles may lie above 4 GB and
+   so not fit in the block's 32-bit module words: lParam the module's handle, result TRUE.
+   From then on a module word (of the setup code that came before or of a later one) that
+   carries the low 32 bits of that handle, as QvModuleWord writes it, stands for the whole
+   handle; any other word names the module of its value, as before, and the setup codes still
+   choose the module. One module per control: the last message counts. A 32-bit host needs
+   none (its handles are the words); sending one changes nothing there. */
+#define QVIMM_SETMODULE (QVIMM_FIRST + 2)
 
 #ifndef RC_INVOKED
 /* What the commands have set, as QVIMM_GETSTATE reports it. */
@@ -668,6 +677,14 @@ QV_INLINE COLORREF QvTrackBarGetBkColor(HWND hwndTrack)
 QV_INLINE INT QvInkMeterGetLevel(HWND hwndMeter, int nSlot)
 {
     return (INT)SendMessageA(hwndMeter, QVIMM_GETLEVEL, (WPARAM)nSlot, 0);
+}
+
+/* The overlay module of the ink meter hwndMeter in full (QVIMM_SETMODULE), on every target:
+   call it once after creating the control, with the module whose QvModuleWord the setup
+   codes carry. */
+QV_INLINE BOOL QvInkMeterSetModule(HWND hwndMeter, HINSTANCE hOverlay)
+{
+    return SendMessageA(hwndMeter, QVIMM_SETMODULE, 0, (LPARAM)hOverlay) != 0;
 }
 
 QV_INLINE BOOL QvInkMeterGetState(HWND hwndMeter, QvInkMeterState *pState)

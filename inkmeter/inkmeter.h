@@ -64,6 +64,7 @@ struct InkMeterData {
     COLORREF crBack;
     BOOL bOpaque;
     BOOL bGreyBlack;
+    HINSTANCE hInstHost;     // the overlay module in full, from QVIMM_SETMODULE
 };
 
 // The 32-bit layout the record has where handles are 32 bits wide.
@@ -77,7 +78,14 @@ static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, nSlot) == 548, "reco
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, yLevel) == 580, "record layout");
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, hPalette) == 604, "record layout");
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, bGreyBlack) == 616, "record layout");
-static_assert(sizeof(HANDLE) != 4 || sizeof(InkMeterData) == 620, "record layout");
+static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, hInstHost) == 620, "record layout");
+static_assert(sizeof(HANDLE) != 4 || sizeof(InkMeterData) == 624, "record layout");
+// Where handles are 64 bits wide, each handle (and so the record's size) is aligned to 8 bytes.
+static_assert(sizeof(HANDLE) != 8 || offsetof(InkMeterData, szLabelFace) == 288, "record layout");
+static_assert(sizeof(HANDLE) != 8 || offsetof(InkMeterData, nSlot) == 552, "record layout");
+static_assert(sizeof(HANDLE) != 8 || offsetof(InkMeterData, hPalette) == 608, "record layout");
+static_assert(sizeof(HANDLE) != 8 || offsetof(InkMeterData, hInstHost) == 632, "record layout");
+static_assert(sizeof(HANDLE) != 8 || sizeof(InkMeterData) == 640, "record layout");
 
 // Record (inkmeter_record.cpp)
 InkMeterData *GetInkMeterData(HWND hwnd);
@@ -88,6 +96,7 @@ void ClampLevels(InkMeterData *pData);
 
 // Commands and the repaint request (inkmeter_command.cpp)
 void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock);
+LRESULT InkMeterSetModule(HWND hwnd, HINSTANCE hModule);
 void InkMeterInvalidate(HWND hwnd);
 
 // What a screen reader reads of the control (inkmeter_access.cpp)

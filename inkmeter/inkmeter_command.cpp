@@ -36,9 +36,14 @@ static void SetSlot(InkMeterData *pData, int k, int nValue)
         pData->anInk[k] = nValue;
 }
 
-// Module handles travel in 32-bit words of the block, on every target.
-static HINSTANCE HandleFromWord(DWORD dwWord)
+// Module handles travel in 32-bit words of the block, on every target. A 64-bit module handle
+// does not fit in one: a word that carries the low half of the module QVIMM_SETMODULE named
+// stands for that module, any other word for the module of that value (the whole handle of
+// a 32-bit process). Word 0 is no module, even for a module whose low half is 0.
+static HINSTANCE ModuleFromWord(const InkMeterData *pData, DWORD dwWord)
 {
+    if (dwWord != 0 && dwWord == (DWORD)(UINT_PTR)pData->hInstHost)
+        return pData->hInstHost;
     return (HINSTANCE)(UINT_PTR)dwWord;
 }
 
@@ -48,7 +53,7 @@ static void SetupSlot(InkMeterData *pData, const InkMeterParams *pBlock)
     pData->anInk[IMW_SELECTOR] = BlockSlot(pBlock, IMW_SELECTOR);
     INT nSlot = BLOCK_WORD(pBlock, nSlot);
     SetSlot(pData, nSlot, 0);  // after the selector: a slot of 0 clears it again
-    pData->hInstRes = HandleFromWord((DWORD)BLOCK_WORD(pBlock, hInstRes));
+    pData->hInstRes = ModuleFromWord(pData, (DWORD)BLOCK_WORD(pBlock, hInstRes));
     pData->nSlot = nSlot;
     pData->nHeightPct = BLOCK_WORD(pBlock, nHeightPct);
     pData->bAlignBottom = BLOCK_WORD(pBlock, nOption1);
@@ -59,7 +64,7 @@ static void SetupSlot(InkMeterData *pData, const InkMeterParams *pBlock)
 static void SetupSelector(InkMeterData *pData, const InkMeterParams *pBlock)
 {
     pData->anInk[IMW_SELECTOR] = BlockSlot(pBlock, IMW_SELECTOR);
-    pData->hInstRes = HandleFromWord((DWORD)BlockSlot(pBlock, IMW_SETUP_MODULE));
+    pData->hInstRes = ModuleFromWord(pData, (DWORD)BlockSlot(pBlock, IMW_SETUP_MODULE));
 }
 
 // The colour levels of the ink-set codes, nColors of them from IMW_FIRST_COLOR on.
@@ -203,6 +208,22 @@ void InkMeterCommand(HWND hwnd, WPARAM code, const InkMeterParams *pBlock)
         return;
     if (ApplyCommand(pData, pData->nDispCode, pBlock, nColors))
         ClampLevels(pData);
+}
+
+// QVIMM_SETMODULE: hModule in full for the module words that carry its low half, the later
+// setup codes' and the one the record already holds (whose pictures then change). The setup
+// codes still choose the module. Returns TRUE (a library without the message returns
+// DefWindowProcA's 0).
+LRESULT InkMeterSetModule(HWND hwnd, HINSTANCE hModule)
+{
+    InkMeterData *pData = GetInkMeterData(hwnd);
+    pData->hInstHost = hModule;
+    HINSTANCE hInstRes = ModuleFromWord(pData, (DWORD)(UINT_PTR)pData->hInstRes);
+    if (hInstRes != pData->hInstRes && hInstRes == hModule) {
+        pData->hInstRes = hInstRes;
+        InkMeterInvalidate(hwnd);
+    }
+    return TRUE;
 }
 
 // A transparent control is repainted through its parent, which first paints its own

@@ -34,6 +34,8 @@ LRESULT InkMeterExtension(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return wParam < IM_SLOTS ? pData->anInk[wParam] : 0;
     case QVIMM_GETSTATE:
         return GetState(pData, (QvInkMeterState *)lParam);
+    case QVIMM_SETMODULE:
+        return InkMeterSetModule(hwnd, (HINSTANCE)lParam);
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }

@@ -43,19 +43,80 @@ qv_build() {
   qv_say "$p: built in $((SECONDS - start)) s"
 }
 
-# qv_wine_env [PREFIX]: the Wine environment of the project's programs: a 32-bit prefix
-# (default build/wineprefix, headless) and no Wine debug output unless WINEDEBUG says.
-qv_wine_env() {
-  export WINEPREFIX="${1:-$top/build/wineprefix}" WINEARCH=win32 WINEDEBUG="${WINEDEBUG:--all}"
+# The two Windows architectures, by the names of their presets: win32 (i686, PE32, run in the
+# prefix build/wineprefix) and win64 (x86-64, PE32+, run in build/wineprefix64 by Wine64).
+# WINEPREFIX names another prefix for 32-bit programs, QV_WINEPREFIX64 for 64-bit ones (one
+# run of scripts/test uses both, so one variable cannot name both).
+
+# qv_mingw_tool ARCH TOOL: the mingw-w64 binutils program TOOL (objcopy, objdump, windres) of ARCH.
+qv_mingw_tool() {
+  case $1 in
+    win32) echo "i686-w64-mingw32-$2" ;;
+    win64) echo "x86_64-w64-mingw32-$2" ;;
+    *) qv_say "unknown Windows architecture '$1'"; return 1 ;;
+  esac
 }
 
-# qv_wine_session: the project's prefix made if missing, one wineserver kept alive until the
-# script ends, and Wine's session services started now (a service started by the first
-# program would inherit that program's output pipe, and whoever reads it would wait for it).
+# qv_wine_prefix ARCH: the project's headless prefix for programs of ARCH.
+qv_wine_prefix() {
+  case $1 in
+    win32) echo "$top/build/wineprefix" ;;
+    win64) echo "$top/build/wineprefix64" ;;
+    *) qv_say "unknown Windows architecture '$1'"; return 1 ;;
+  esac
+}
+
+# qv_pe_arch FILE: win32 or win64, from the magic of FILE's PE optional header (0x10b PE32,
+# 0x20b PE32+); fails for a file that is neither.
+qv_pe_arch() {
+  local lfanew magic
+  [ "$(od -An -c -N 2 "$1" 2>/dev/null | tr -d ' ')" = MZ ] || return 1
+  lfanew=$(od -An -t u4 -j 60 -N 4 "$1" | tr -d ' ')
+  magic=$(od -An -t x2 -j $((lfanew + 24)) -N 2 "$1" | tr -d ' ')
+  case $magic in
+    010b) echo win32 ;;
+    020b) echo win64 ;;
+    *) return 1 ;;
+  esac
+}
+
+# qv_wine_env [ARCH [PREFIX]]: the Wine environment of the project's programs of ARCH (default
+# win32): PREFIX (default the project's prefix of ARCH) and no Wine debug output unless
+# WINEDEBUG says.
+qv_wine_env() {
+  local arch=${1:-win32} prefix=${2:-}
+  [ -n "$prefix" ] || prefix=$(qv_wine_prefix "$arch") || return 1
+  export WINEPREFIX="$prefix" WINEARCH=$arch WINEDEBUG="${WINEDEBUG:--all}"
+}
+
+# qv_wine_env_given ARCH: qv_wine_env with the prefix that the caller's environment names for
+# ARCH (WINEPREFIX for win32, QV_WINEPREFIX64 for win64), else the project's.
+qv_wine_env_given() {
+  case $1 in
+    win32) qv_wine_env win32 "${WINEPREFIX:-}" ;;
+    win64) qv_wine_env win64 "${QV_WINEPREFIX64:-}" ;;
+    *) qv_wine_env "$1" ;;
+  esac
+}
+
+# qv_wine_session [ARCH...]: for each architecture (default win32), the project's prefix made
+# if missing, one wineserver kept alive until the script ends, and Wine's session services
+# started now (a service started by the first program would inherit that program's output
+# pipe, and whoever reads it would wait for it). Leaves the win32 environment, and
+# QV_WINEPREFIX64 naming the project's 64-bit prefix, for the script's programs.
 qv_wine_session() {
-  qv_wine_env
-  "$top/scripts/wineprefix"
-  wineserver -p </dev/null >/dev/null 2>&1 || true
-  trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+  local arch stop=""
+  export QV_WINEPREFIX64
+  QV_WINEPREFIX64=$(qv_wine_prefix win64)
+  qv_wine_env win32
+  for arch in "${@:-win32}"; do
+    (
+      qv_wine_env "$arch"
+      "$top/scripts/wineprefix" "$arch"
+      wineserver -p </dev/null >/dev/null 2>&1 || true
+      wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+    )
+    stop+="WINEPREFIX=$(printf %q "$(qv_wine_prefix "$arch")") wineserver -k >/dev/null 2>&1; "
+  done
+  trap "$stop"'true' EXIT
 }

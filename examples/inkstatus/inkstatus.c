@@ -51,6 +51,8 @@ static void CreateMeters(HWND hwnd)
         g_ahwndMeter[i] = CreateWindowExA(0, QV_INKMETER_CLASS, "", WS_CHILD | WS_VISIBLE,
                                           GAP + i * (METER_CX + GAP), GAP, METER_CX, METER_CY, hwnd,
                                           (HMENU)(UINT_PTR)(IDC_METER + i), g_hLib, NULL);
+        /* The overlay module in full: a 64-bit handle does not fit in the block's word. */
+        QvInkMeterSetModule(g_ahwndMeter[i], g_hOverlay);
         /* Once: ink number, overlay module, slot, full height, top-aligned, the click's ID. */
         QvInkParamsInit(&block);
         QvInkSetupSlot(&block, g_anInk[i], g_hOverlay, g_anInk[i], 100, FALSE, IDC_METER + i);

@@ -57,6 +57,7 @@ void ShowInk(HWND dlg, int i)
     QvInkParamsInit(&block);
     int ink = kInkNumber[i];
     int family = Family(dlg), ovl = Overlay(dlg);
+    QvInkMeterSetModule(meter, g_hOverlay);  // in full: a 64-bit handle does not fit in a word
     if (family == IDC_FAM_COLUMN) {
         QvInkSetupInk(&block, ink, g_hOverlay);
         QvInkMeterCommand(meter, IMC_INK_SETUP, &block);
@@ -82,6 +83,7 @@ void ShowSet(HWND dlg)
     HWND meter = GetDlgItem(dlg, IDC_SETMETER);
     InkMeterParams block;
     QvInkParamsInit(&block);
+    QvInkMeterSetModule(meter, g_hOverlay);
     QvInkSetupColor(&block, kSetCode, g_hOverlay);
     QvInkMeterCommand(meter, IMC_COLOR_SETUP, &block);
     for (int i = 0; i < kInks; i++) QvInkSetLevel(&block, INKSET_BAR_WORD(kSetCode, kSetBar[i]), g_level[i]);

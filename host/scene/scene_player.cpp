@@ -279,9 +279,18 @@ private:
     {
         switch (v.kind) {
         case SVK_LIBRARY: return (DWORD)(UINT_PTR)hLib_;
-        case SVK_OVERLAY: return (DWORD)(UINT_PTR)hOverlay_;
+        case SVK_OVERLAY: return QvModuleWord(hOverlay_);
         default: return (DWORD)v.n;
         }
+    }
+
+    // The overlay module in full to an ink meter, as a 64-bit host hands it over (the word
+    // 'overlay' of a block carries only its low half there).
+    void SetOverlayModule(HWND h)
+    {
+        char szClass[32];
+        if (h && hOverlay_ && GetClassNameA(h, szClass, sizeof szClass) && !lstrcmpA(szClass, QV_INKMETER_CLASS))
+            QvInkMeterSetModule(h, hOverlay_);
     }
 
     HWND Target(const SceneCmd &c)
@@ -368,12 +377,15 @@ private:
         case SOP_OVERLAY:
             hOverlay_ = LoadModule(c.sText);
             if (!hOverlay_) return Error(c.nLine, c.sText + " did not load");
+            for (HWND h : state_.hwnds)
+                SetOverlayModule(h);
             return true;
         case SOP_CONTROL: {
             HWND h = CreateWindowExA(0, c.sText.c_str(), "", WS_CHILD | WS_VISIBLE, (int)c.Arg(0),
                                      (int)c.Arg(1), (int)c.Arg(2), (int)c.Arg(3), state_.hwndParent,
                                      (HMENU)(UINT_PTR)(100 + c.iCtl), hLib_, NULL);
             state_.hwnds[c.iCtl] = h;
+            SetOverlayModule(h);
             result = h ? "created" : "failed";
             return true;
         }

@@ -14,12 +14,16 @@ for tool in Xvfb xdotool import compare xdpyinfo winepath; do
   command -v "$tool" >/dev/null || { echo "qvdemo_x11: skipped: $tool is missing (scripts/setup installs it)"; exit 77; }
 done
 
-work="$top/build/qvdemo-x11"
+# The 32-bit demo in build/x11prefix, the 64-bit one in a 64-bit prefix of its own.
+arch=$(qv_pe_arch "$exe") || { echo "qvdemo_x11: $exe is not a Windows program"; exit 1; }
+suffix=
+[ "$arch" = win32 ] || suffix=-$arch
+work="$top/build/qvdemo-x11$suffix"
 rm -rf "$work"
 mkdir -p "$work"
-prefix="$top/build/x11prefix"
+prefix="$top/build/x11prefix$suffix"
 report="$work/report.txt"
-"$top/scripts/x11prefix" "$prefix" || { echo "qvdemo_x11: the X11 prefix could not be made"; exit 1; }
+"$top/scripts/x11prefix" "$prefix" "$arch" || { echo "qvdemo_x11: the X11 prefix could not be made"; exit 1; }
 
 display=
 for n in $(seq 91 120); do
@@ -28,7 +32,7 @@ done
 [ -n "$display" ] || { echo "qvdemo_x11: no free X display number"; exit 1; }
 
 export DISPLAY=$display
-qv_wine_env "$prefix"
+qv_wine_env "$arch" "$prefix"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 wine_pid=

@@ -201,14 +201,16 @@ TEST_F(InkMeterPaint, ShortScaledColumns)
     }
 }
 
-// The host's sequence for one slot: setup with the module of the pictures in word 64, ink 3 in
-// slot 3 at 80 percent of the height, no control ID; then level 40 in word 3.
+// The host's sequence for one slot: the module of the pictures in full, then the setup with
+// its word in word 64, ink 3 in slot 3 at 80 percent of the height, no control ID; then
+// level 40 in word 3.
 TEST_F(InkMeterPaint, SlotSetupThenLevel)
 {
     Create(40, 100);
+    QvInkMeterSetModule(hwndMeter, hLib);
     InkMeterParams b = {};
     b.anInk[0] = 3;
-    b.hInstRes = (DWORD)(UINT_PTR)hLib;  // module handles travel as 32-bit words
+    b.hInstRes = QvModuleWord(hLib);
     b.nSlot = 3;
     b.nHeightPct = 80;
     b.nOption1 = 0;

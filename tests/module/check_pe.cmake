@@ -1,10 +1,11 @@
-# Checks qvlib.dll: 32-bit PE DLL, an entry point, no export table.
+# Checks qvlib.dll: a PE DLL of the build's architecture (FORMAT: objdump's name of it, pei-i386
+# or pei-x86-64), an entry point, no export table.
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "objdump failed on ${DLL}")
 endif()
-if(NOT out MATCHES "file format pei-i386")
-  message(FATAL_ERROR "not a PE32 i386 image")
+if(NOT out MATCHES "file format ${FORMAT}\n")
+  message(FATAL_ERROR "not a ${FORMAT} image")
 endif()
 if(NOT out MATCHES "Characteristics 0x[0-9a-f]*\n[^\n]*\n*([^\n]*\n)*[^\n]*DLL")
   message(FATAL_ERROR "image is not marked as a DLL")
@@ -15,4 +16,4 @@ endif()
 if(out MATCHES "There is an export table" OR out MATCHES "The Export Tables" OR NOT out MATCHES "Entry 0 0+ 0+ Export Directory")
   message(FATAL_ERROR "qvlib.dll has an export table")
 endif()
-message(STATUS "qvlib.dll: PE32 DLL, entry point present, no exports")
+message(STATUS "qvlib.dll: ${FORMAT} DLL, entry point present, no exports")

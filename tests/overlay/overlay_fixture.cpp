@@ -31,6 +31,12 @@ HMODULE NoPicturesModule()
     return h;
 }
 
+HMODULE LowPicturesModule()
+{
+    static HMODULE h = LoadModule("qvlowpics.dll");
+    return h;
+}
+
 HMODULE OddPicturesModule()
 {
     static HMODULE h = LoadModule("qvoddpics.dll");

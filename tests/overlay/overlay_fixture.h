@@ -27,8 +27,9 @@ HMODULE OverlayModule();
 HMODULE NoPicturesModule();
 // qvoddpics: 15000 missing; 15004 34 x 42, 15008 24 x 20, 15012 12 x 12; no masks.
 HMODULE OddPicturesModule();
-// A module handle as the host passes it in a 32-bit word of the parameter block.
-inline DWORD Word(HMODULE h) { return (DWORD)(UINT_PTR)h; }
+// qvlowpics: the pictures of qvoverlay in a module that Windows builds link at an image base
+// below 4 GB, where a 64-bit process loads it: its handle fits in a block word.
+HMODULE LowPicturesModule();
 
 // A 32-bit surface selected into a memory DC, filled with the sentinel.
 class Surface {

@@ -20,12 +20,18 @@ protected:
         memset(&b, 0, sizeof b);
         return b;
     }
-    // A single ink (codes 9 to 12) with the level in its slot.
+    // A single ink (codes 9 to 12) with the level in its slot, from the module hRes as a host
+    // names it on every target: in full by QVIMM_SETMODULE, then in the setup's word.
     void InkSetup(HMODULE hRes)
+    {
+        QvInkMeterSetModule(hwndMeter, hRes);
+        InkSetupWord(hRes);
+    }
+    void InkSetupWord(HMODULE hRes)
     {
         InkMeterParams b = Block();
         b.anInk[0] = kInk;
-        b.anInk[1] = (INT)Word(hRes);
+        b.anInk[1] = (INT)QvModuleWord(hRes);
         Send(IMC_INK_SETUP, &b);
     }
     void InkCode(int code, int level)
@@ -37,9 +43,10 @@ protected:
     // A slot column (code 13) or tank (28) of nHeightPct percent.
     void SlotSetup(int code, HMODULE hRes, int heightPct, int alignBottom)
     {
+        QvInkMeterSetModule(hwndMeter, hRes);
         InkMeterParams b = Block();
         b.anInk[0] = kInk;
-        b.hInstRes = Word(hRes);
+        b.hInstRes = QvModuleWord(hRes);
         b.nSlot = kSlot;
         b.nHeightPct = heightPct;
         b.nOption1 = alignBottom;
@@ -163,6 +170,59 @@ TEST_F(OverlayPaint, NothingWithoutPicturesOrWhenDisabled)
         TearDown();
     }
     EXPECT_TRUE(SamePixels(disabled[1], disabled[0]));
+}
+
+// The module of the pictures as a 64-bit host names it: its handle may lie above 4 GB, beyond
+// the block's 32-bit words, so QVIMM_SETMODULE hands it over in full and a setup word carrying
+// its low half names it again, whichever comes first. qvoverlay loads above 4 GB under the
+// 64-bit Windows loader, qvlowpics below everywhere. A word alone names the module of its
+// value: the pictures show only where the handle fits in it.
+TEST_F(OverlayPaint, ModuleHandleInFullAboveAndBelow4GB)
+{
+    const unsigned long long k4GB = 0x100000000ull;
+#ifdef _WIN64
+    EXPECT_GE((unsigned long long)(UINT_PTR)OverlayModule(), k4GB);
+#else
+    EXPECT_LT((unsigned long long)(UINT_PTR)OverlayModule(), k4GB);
+#endif
+    EXPECT_LT((unsigned long long)(UINT_PTR)LowPicturesModule(), k4GB);
+    enum Order { MESSAGE_FIRST, WORD_FIRST, OTHER_WORD_THEN_BACK, WORD_ONLY };
+    const char *kOrders[] = {"message, then the word", "word, then the message",
+                             "message, another module's word, the word again", "word alone"};
+    const Example &c = kExamples[0];  // low ink above the level: picture and narrow label
+    for (HMODULE hRes : {OverlayModule(), LowPicturesModule()}) {
+        for (int order = MESSAGE_FIRST; order <= WORD_ONLY; order++) {
+            SCOPED_TRACE(testing::Message() << kOrders[order] << ", module at " << (void *)hRes);
+            Create(c.cx, c.cy);
+            if (order == MESSAGE_FIRST)
+                InkSetup(hRes);
+            if (order == WORD_FIRST || order == WORD_ONLY)
+                InkSetupWord(hRes);
+            if (order == WORD_FIRST) {
+                EXPECT_EQ(QvInkMeterSetModule(hwndMeter, hRes), TRUE);
+            }
+            if (order == OTHER_WORD_THEN_BACK) {
+                InkSetup(hRes);
+                InkSetupWord(NoPicturesModule());
+                InkSetupWord(hRes);
+            }
+            bool bFits = (unsigned long long)(UINT_PTR)hRes < k4GB;
+            bool bPictures = order != WORD_ONLY || bFits;
+            if (bPictures) {
+                EXPECT_EQ(Record().hInstRes, hRes);
+            }
+            InkCode(c.gaugeCode, c.level);
+            Pixels gauge = Paint();
+            InkCode(c.code, c.level);
+            Pixels expected = gauge;
+            if (bPictures) {
+                expected = WithPicture(gauge, c.id, c.x, c.y);
+                Paste(expected, RenderLabel(c.label, c.cxLabel, 9, c.form), c.xLabel, c.yLabel);
+            }
+            EXPECT_TRUE(SamePixels(expected, Paint()));
+            TearDown();
+        }
+    }
 }
 
 // 1,000 paints each of two controls, one with the picture and the narrow label, one with the

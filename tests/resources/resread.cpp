@@ -167,8 +167,18 @@ bool ReadPeResources(const std::vector<uint8_t> &file, std::vector<ResourceEntry
     uint32_t lfanew, sig, sections, optSize, magic, rsrcRva;
     if (file.size() < 64 || file[0] != 'M' || file[1] != 'Z' || !pe.Read32(0x3C, &lfanew) ||
         !pe.Read32(lfanew, &sig) || sig != 0x4550 || !pe.Read16(lfanew + 6, &sections) ||
-        !pe.Read16(lfanew + 20, &optSize) || !pe.Read16(lfanew + 24, &magic) || magic != 0x10B ||
-        !pe.Read32(lfanew + 24 + 96 + 2 * 8, &rsrcRva))
+        !pe.Read16(lfanew + 20, &optSize) || !pe.Read16(lfanew + 24, &magic))
+        return false;
+    // The data directory follows the optional header's fixed fields: 96 bytes in PE32 (0x10B),
+    // 112 in PE32+ (0x20B), whose image base and stack and heap sizes are 64-bit.
+    uint32_t directory;
+    if (magic == 0x10B)
+        directory = lfanew + 24 + 96;
+    else if (magic == 0x20B)
+        directory = lfanew + 24 + 112;
+    else
+        return false;
+    if (!pe.Read32(directory + 2 * 8, &rsrcRva))
         return false;
     size_t table = lfanew + 24 + optSize;
     for (uint32_t i = 0; i < sections; ++i) {
