@@ -51,41 +51,17 @@ bool RunPending()
     return !g_pg->session.Failed();
 }
 
-// What the scene's commands run so far asked of control i, as the host remembers it: the
-// ink meter's last display code and the states its codes keep for good, the enable flags.
-// Read from the commands themselves, the block replayed as the player fills it.
-struct ControlRecord {
-    long nCode = -1;  // the last display code sent, -1 for none
-    bool bLabelHidden = false, bOpaque = false, bGreyBlack = false, bAltLayout = false;
-    long crBack = 0;
-    long nEnabled = 1;
-};
-
-ControlRecord RecordOf(size_t iCtl)
+// The last WM_ENABLE that the scene's commands run so far sent to control i (the track bar
+// keeps it as its drawing state and has no getter for it): 1 before any.
+long LastEnable(size_t iCtl)
 {
-    ControlRecord r;
-    long block[SCENE_BLOCK_WORDS] = {};
+    long n = 1;
     size_t nRun = g_pg->scene.cmds.size() - g_pg->session.Pending();
     for (size_t k = 0; k < nRun && k < g_pg->scene.cmds.size(); k++) {
         const SceneCmd &c = g_pg->scene.cmds[k];
-        if (c.op == SOP_BLOCK_CLEAR)
-            for (long &w : block) w = 0;
-        if (c.op == SOP_BLOCK)
-            for (size_t a = 1; a < c.args.size() && c.Arg(0) + a - 1 < SCENE_BLOCK_WORDS; a++)
-                block[c.Arg(0) + a - 1] = (long)c.args[a].n;
-        if (c.iCtl != (int)iCtl) continue;
-        if (c.op == SOP_ENABLE) r.nEnabled = (long)c.Arg(0);
-        if (c.op == SOP_TB && c.Arg(0) == TBC_SETNOTIFYSTYLE) r.bAltLayout = true;
-        if (c.op != SOP_INK) continue;
-        r.nCode = (long)c.Arg(0);
-        if (r.nCode == IMC_HIDE_LABEL) r.bLabelHidden = true;
-        if (r.nCode == IMC_GREY_BLACK) r.bGreyBlack = true;
-        if (r.nCode == IMC_SET_BACKCOLOR) {
-            r.bOpaque = true;
-            r.crBack = block[IMW_BACKCOLOR] & 0xFFFFFF;
-        }
+        if (c.iCtl == (int)iCtl && c.op == SOP_ENABLE) n = (long)c.Arg(0);
     }
-    return r;
+    return n;
 }
 
 int ControlIndexOf(HWND h)
@@ -126,6 +102,13 @@ const struct {
     QV_NAMED(TBC_SETTICKS), QV_NAMED(TBC_SETMARK), QV_NAMED(TBC_SETTICKFREQ), QV_NAMED(TBC_STEP),
     QV_NAMED(TBC_SETRANGEMAX), QV_NAMED(TBC_GETRANGEMAX), QV_NAMED(TBC_SETNOTIFYSTYLE),
     QV_NAMED(TBN_ALTLAYOUT),
+    QV_NAMED(IMG_BLACK_COLUMN), QV_NAMED(IMG_INK_SET), QV_NAMED(IMG_INK_COLUMN), QV_NAMED(IMG_SLOT_COLUMN),
+    QV_NAMED(IMG_NONE), QV_NAMED(IMG_TANK),
+    QV_NAMED(IMR_NONE), QV_NAMED(IMR_SETUP), QV_NAMED(IMR_LEVEL), QV_NAMED(IMR_LOW), QV_NAMED(IMR_EMPTY),
+    QV_NAMED(IMR_OVERLAY), QV_NAMED(IMR_FLAT),
+    QV_NAMED(IMWR_SELECTOR), QV_NAMED(IMWR_SETUP_MODULE), QV_NAMED(IMWR_BLACK), QV_NAMED(IMWR_COLORS),
+    QV_NAMED(IMWR_PAIR_COLORS), QV_NAMED(IMWR_INK), QV_NAMED(IMWR_SLOT), QV_NAMED(IMWR_SLOT_SETUP),
+    QV_NAMED(IMWR_OPTION1), QV_NAMED(IMWR_OPTION2), QV_NAMED(IMWR_BACKCOLOR),
 };
 
 }  // namespace
@@ -288,8 +271,8 @@ EMSCRIPTEN_KEEPALIVE int qv_control_y(void) { return g_yHit; }
 EMSCRIPTEN_KEEPALIVE int qv_focus(void) { return ControlIndexOf(GetFocus()); }
 EMSCRIPTEN_KEEPALIVE int qv_capture(void) { return ControlIndexOf(GetCapture()); }
 
-// The state of control i as JSON: what the host's record says (RecordOf) and, for a track
-// bar, what the control answers (TBC_GETPOS, TBC_GETRANGEMAX); "" when it does not exist.
+// The state of control i as JSON, as the control reports it (the getters of qvcontrols.h);
+// "" when it does not exist.
 EMSCRIPTEN_KEEPALIVE const char *qv_state(int i)
 {
     static std::string text;
@@ -297,22 +280,37 @@ EMSCRIPTEN_KEEPALIVE const char *qv_state(int i)
     if (i < 0 || i >= qv_control_count()) return "";
     HWND h = g_pg->session.Window((size_t)i);
     if (!h || !IsWindow(h)) return "";
-    ControlRecord r = RecordOf((size_t)i);
-    auto flag = [](bool b) { return b ? "true" : "false"; };
-    text = "{\"code\":" + std::to_string(r.nCode) + ",\"labelHidden\":" + flag(r.bLabelHidden) +
-           ",\"opaque\":" + flag(r.bOpaque) + ",\"back\":" + std::to_string(r.crBack) +
-           ",\"greyBlack\":" + flag(r.bGreyBlack) + ",\"altLayout\":" + flag(r.bAltLayout) +
-           ",\"enabled\":" + std::to_string(r.nEnabled);
-    if (g_pg->scene.controls[i].kind == SCK_TRACKBAR) {
-        text += ",\"pos\":" + std::to_string((long)SendMessageA(h, WM_USER, TBC_GETPOS, 0));
-        text += ",\"max\":" + std::to_string((long)SendMessageA(h, WM_USER, TBC_GETRANGEMAX, 0));
+    auto num = [](const char *name, long long v) { return std::string(",\"") + name + "\":" + std::to_string(v); };
+    if (g_pg->scene.controls[i].kind == SCK_INKMETER) {
+        QvInkMeterState st;
+        if (!QvInkMeterGetState(h, &st)) return "";
+        text = "{\"kind\":0" + num("code", st.nDispCode) + num("enabled", st.bEnabled) +
+               num("slot", st.nSlot) + num("height", st.nHeightPct) + num("align", st.bAlignBottom) +
+               num("ctrlid", st.nCtrlId) + num("showLabel", st.bShowLabel) + num("overlayOn", st.bOverlayOn) +
+               num("overlayEmpty", st.bOverlayEmpty) + num("opaque", st.bOpaque) + num("back", st.crBack & 0xFFFFFF) +
+               num("greyBlack", st.bGreyBlack) + ",\"ink\":[";
+        for (int w = 0; w <= IM_LAST_LEVEL; w++) text += (w ? "," : "") + std::to_string(st.anInk[w]);
+        text += "]}";
+    } else if (g_pg->scene.controls[i].kind == SCK_TRACKBAR) {
+        LONG nMark = 0;
+        BOOL bMark = QvTrackBarGetMark(h, &nMark);
+        text = "{\"kind\":1" + num("pos", QvTrackBarGetPos(h)) + num("min", QvTrackBarGetRangeMin(h)) +
+               num("max", QvTrackBarGetRangeMax(h)) + num("page", QvTrackBarGetPageSize(h)) +
+               num("ticks", QvTrackBarGetTicks(h)) + num("freq", QvTrackBarGetTickFreq(h)) +
+               num("hasMark", bMark) + num("mark", nMark) + num("altLayout", QvTrackBarGetNotifyStyle(h)) +
+               num("enabled", LastEnable((size_t)i) != 0) + "}";
     }
-    text += "}";
     return text.c_str();
 }
 
-// 1 when display code `code` reads the parameter block.
-EMSCRIPTEN_KEEPALIVE int qv_reads_block(int code) { return QvInkMeterReadsBlock((UINT)code) ? 1 : 0; }
+// A display code's row of the header's table: "gauge role reads".
+EMSCRIPTEN_KEEPALIVE const char *qv_code_info(int code)
+{
+    static std::string text;
+    InkCodeInfo info = QvInkCodeInfo((UINT)code);
+    text = std::to_string(info.bGauge) + " " + std::to_string(info.bRole) + " " + std::to_string(info.wReads);
+    return text.c_str();
+}
 
 // The words of the levels of ink set `set`, blank-separated.
 EMSCRIPTEN_KEEPALIVE const char *qv_inkset_words(int set)

@@ -10,24 +10,32 @@
   const named = prefix => Object.keys(C).filter(n => n.startsWith(prefix)).sort((a, b) => C[a] - C[b]);
   let LABEL_CODES = [], OVERLAY_CODES = [];
 
-  // How a host shows a display code: the setup command of its group, the form field that
+  // A display code's row of the header's table (QvInkCodeInfo): its gauge, its part in the
+  // gauge's row, the block words it reads.
+  const infoOf = code => {
+    const [gauge, role, reads] = qv.codeInfo(code).split(' ').map(Number);
+    return { gauge, role, reads };
+  };
+  // How a host shows a display code: the setup code of its gauge's row, the form field that
   // goes into the selector word, and the slot whose level the gauge shows. Codes without a
-  // group are sent alone.
+  // gauge are sent alone.
   function groupOf(code) {
-    const is = (...names) => names.some(n => C[n] === code);
-    if (is('IMC_BLACK_SETUP', 'IMC_BLACK_LEVEL', 'IMC_BLACK_LOW', 'IMC_BLACK_EMPTY', 'IMC_BLACK_OVERLAY'))
-      return { setup: C.IMC_BLACK_SETUP, sel: 'ink', level: () => C.IMW_BLACK };
-    if (is('IMC_COLOR_SETUP', 'IMC_COLOR_LEVELS', 'IMC_COLOR_LOW', 'IMC_COLOR_EMPTY', 'IMC_COLOR_OVERLAY'))
-      return { setup: C.IMC_COLOR_SETUP, sel: 'inkset', level: () => C.IMW_FIRST_COLOR };
-    if (is('IMC_INK_SETUP', 'IMC_INK_LEVEL', 'IMC_INK_LOW', 'IMC_INK_EMPTY'))
-      return { setup: C.IMC_INK_SETUP, sel: 'ink', level: f => f.ink };
-    if (is('IMC_SLOT_SETUP', 'IMC_SLOT_LEVEL', 'IMC_SLOT_LOW', 'IMC_SLOT_EMPTY', 'IMC_SLOT_OVERLAY'))
-      return { setup: C.IMC_SLOT_SETUP, sel: 'ink', level: f => f.slot };
-    if (code >= C.IMC_TANK_SETUP && code <= C.IMC_TANK_FLAT)
-      return { setup: C.IMC_TANK_SETUP, sel: 'ink', level: f => f.slot };
-    return null;
+    const info = infoOf(code);
+    if (info.gauge === C.IMG_NONE) return null;
+    let setup = null;
+    for (let c = 0; c <= C.IMC_LAST && setup === null; c++) {
+      const other = infoOf(c);
+      if (other.gauge === info.gauge && other.role === C.IMR_SETUP) setup = c;
+    }
+    const level = f => {
+      if (info.reads & C.IMWR_SLOT) return f.slot;
+      if (info.reads & C.IMWR_INK) return f.ink;
+      if (info.reads & (C.IMWR_COLORS | C.IMWR_PAIR_COLORS)) return C.IMW_FIRST_COLOR;
+      return info.gauge === C.IMG_BLACK_COLUMN ? C.IMW_BLACK : info.gauge === C.IMG_INK_COLUMN ? f.ink : f.slot;
+    };
+    return { setup, sel: info.gauge === C.IMG_INK_SET ? 'inkset' : 'ink', level };
   }
-  const slotSetup = code => code === C.IMC_SLOT_SETUP || code === C.IMC_TANK_SETUP;
+  const slotSetup = code => (infoOf(code).reads & C.IMWR_SLOT_SETUP) !== 0;
 
   // The first lines of the playground scene; the form's commands follow.
   const PLAYGROUND = 'playground';
@@ -80,7 +88,7 @@
       capture: f('qv_capture', 'number', []),
       names: f('qv_names', 'string', []),
       state: f('qv_state', 'string', ['number']),
-      readsBlock: f('qv_reads_block', 'number', ['number']),
+      codeInfo: f('qv_code_info', 'string', ['number']),
       inksetWords: f('qv_inkset_words', 'string', ['number']),
     };
   }
@@ -495,23 +503,30 @@
     send(inkLines(m, f, false));
   }
 
-  // The form fields that the lines for display code `code` read: the group's setup fields
-  // (sent again whenever one changes), the levels, the label and overlay words of the codes
-  // that read them. The reason a field is off is shown beside the code.
+  // The form fields that the lines for display code `code` read, by the words the header's
+  // table gives for it and, for a code of a gauge's row, for the row's setup (which the page
+  // sends again whenever one of its fields changes). The reason a field is off is shown.
   function fieldsRead(code, f) {
     const read = new Set();
-    if (code === C.IMC_SET_BACKCOLOR) return { read: new Set(['backcolor']), why: 'reads only the colour (word 0)' };
-    if (!qv.readsBlock(code)) return { read, why: 'reads no block' };
+    const info = infoOf(code);
     const g = groupOf(code);
-    if (!g) return { read, why: 'reads no field of the form' };
-    read.add(g.sel);
-    read.add('module');
-    if (slotSetup(g.setup)) ['slot', 'height', 'align', 'ctrlid'].forEach(n => read.add(n));
-    if (code !== g.setup && g.setup === C.IMC_COLOR_SETUP) qv.inksetWords(f.inkset).split(' ').forEach(w => read.add('level-' + w));
-    else if (code !== g.setup) read.add('level-' + g.level(f));
-    if (LABEL_CODES.includes(code)) read.add('label');
-    if (OVERLAY_CODES.includes(code)) read.add('picture');
-    return { read, why: 'reads its own words and its group\'s setup' };
+    const add = (reads, role) => {
+      if (reads & C.IMWR_SELECTOR) read.add(g ? g.sel : 'ink');
+      if (reads & (C.IMWR_SETUP_MODULE | C.IMWR_SLOT_SETUP)) read.add('module');
+      if (reads & C.IMWR_SLOT_SETUP) ['slot', 'height', 'align', 'ctrlid'].forEach(n => read.add(n));
+      if (reads & C.IMWR_BLACK) read.add('level-' + C.IMW_BLACK);
+      if (reads & C.IMWR_INK) read.add('level-' + f.ink);
+      if (reads & C.IMWR_SLOT) read.add('level-' + f.slot);
+      const pair = f.inkset === C.INKSET_CYAN_PAIR || f.inkset === C.INKSET_MAGENTA_PAIR;
+      if (reads & C.IMWR_COLORS || (reads & C.IMWR_PAIR_COLORS && pair)) qv.inksetWords(f.inkset).split(' ').forEach(w => read.add('level-' + w));
+      if (reads & C.IMWR_OPTION1) read.add(role === C.IMR_LOW ? 'label' : 'picture');
+      if (reads & C.IMWR_OPTION2) read.add('picture');
+      if (reads & C.IMWR_BACKCOLOR) read.add('backcolor');
+    };
+    add(info.reads, info.role);
+    if (g && g.setup !== code) add(infoOf(g.setup).reads, C.IMR_SETUP);
+    const why = info.reads === 0 ? 'reads no block' : g && g.setup !== code ? 'reads these words, its row\'s setup the others' : 'reads these words';
+    return { read, why };
   }
   const BLOCK_FIELDS = ['ink', 'inkset', 'slot', 'height', 'align', 'module', 'picture', 'label', 'ctrlid'];
 
@@ -537,33 +552,63 @@
       b.title = title;
       kept.appendChild(b);
     };
+    const setIf = (id, value) => {
+      const el = $(id);
+      if (el.tagName === 'SELECT' && ![...el.options].some(o => o.value === String(value))) return;
+      if (el.type === 'checkbox') el.checked = !!value;
+      else el.value = value;
+    };
     if (m) {
-      if (m.code >= 0 && m.code <= C.IMC_LAST) $('code').value = m.code;
-      $('ink-enabled').checked = m.enabled !== 0;
-      if (m.labelHidden) badge('label hidden', `code ${C.IMC_HIDE_LABEL} IMC_HIDE_LABEL: no percent label from now on`);
+      const code = m.code >= 0 && m.code <= C.IMC_LAST ? m.code : Number($('code').value);
+      setIf('code', code);
+      setIf('ink-enabled', m.enabled);
+      // What the control keeps: the setup's fields, the label and overlay words, the levels
+      // that the code copies, the selector of its gauge.
+      const info = infoOf(code);
+      if (info.gauge === C.IMG_SLOT_COLUMN || info.gauge === C.IMG_TANK) {
+        setIf('slot', m.slot);
+        setIf('height', m.height);
+        setIf('align', m.align);
+        setIf('ctrlid', m.ctrlid);
+      }
+      if (info.gauge !== C.IMG_NONE && m.ink[C.IMW_SELECTOR]) setIf(info.gauge === C.IMG_INK_SET ? 'inkset' : 'ink', m.ink[C.IMW_SELECTOR]);
+      setIf('label', m.showLabel);
+      setIf('picture', m.overlayOn ? (m.overlayEmpty ? '1 1' : '1 0') : '0 0');
+      const { read } = fieldsRead(code, readForm());
+      for (let k = C.IM_FIRST_LEVEL; k <= C.IM_LAST_LEVEL; k++) {
+        if (!read.has('level-' + k)) continue;
+        setIf('level-' + k, m.ink[k]);
+        showLevel($('level-' + k));
+      }
+      if (!m.showLabel) badge('label hidden', `no percent label (IMC_HIDE_LABEL, or word 67 of a low code, sets it; a low code's word 67 brings it back)`);
       if (m.opaque) {
         const hex = '#' + [m.back & 255, (m.back >> 8) & 255, (m.back >> 16) & 255].map(v => v.toString(16).padStart(2, '0')).join('');
         badge('opaque ' + hex, `code ${C.IMC_SET_BACKCOLOR} IMC_SET_BACKCOLOR: an opaque background for good`);
         $('backcolor').value = hex;
       }
       if (m.greyBlack) badge('grey black', `code ${C.IMC_GREY_BLACK} IMC_GREY_BLACK: ink 1 light grey under IMC_SLOT_OVERLAY for good`);
-      $('opaque').checked = m.opaque;
-      $('opaque').disabled = m.opaque;
+      $('opaque').checked = !!m.opaque;
+      $('opaque').disabled = !!m.opaque;
       $('opaque').title = m.opaque ? 'kept for good: no command takes an opaque background back (Reset to defaults)' : '';
-      $('label').title = m.labelHidden ? 'code 17 hid the label for good' : '';
-      said.push(`ink meter ${$('ink-target').value}: display code ${m.code >= 0 ? m.code + ' ' + codeName(m.code) : 'none yet'}` +
-        (m.labelHidden ? ', label hidden' : '') + (m.opaque ? ', opaque background' : '') +
+      said.push(`ink meter ${$('ink-target').value}: display code ${m.code} ${codeName(m.code)}` +
+        (m.showLabel ? '' : ', label hidden') + (m.opaque ? ', opaque background' : '') +
         (m.greyBlack ? ', grey black' : '') + (m.enabled ? '' : ', disabled'));
     }
     const t = stateOf($('tb-target').value);
     if (t) {
-      $('tb-pos').value = t.pos;
-      $('tb-max').value = t.max;
-      $('tb-enabled').checked = t.enabled !== 0;
-      $('tb-altnotify').checked = t.altLayout;
-      $('tb-altnotify').disabled = t.altLayout;
+      setIf('tb-pos', t.pos);
+      setIf('tb-min', t.min);
+      setIf('tb-max', t.max);
+      setIf('tb-page', t.page);
+      setIf('tb-ticks', t.ticks === 1);
+      setIf('tb-freq', t.freq);
+      setIf('tb-mark', t.hasMark ? t.mark : '');
+      setIf('tb-enabled', t.enabled);
+      setIf('tb-altnotify', t.altLayout);
+      $('tb-altnotify').disabled = !!t.altLayout;
       $('tb-altnotify').title = t.altLayout ? 'kept for the rest of its life: no command clears it' : '';
-      said.push(`track bar ${$('tb-target').value}: position ${t.pos}, maximum ${t.max}` + (t.enabled ? '' : ', disabled'));
+      said.push(`track bar ${$('tb-target').value}: position ${t.pos}, range ${t.min} to ${t.max}` +
+        (t.hasMark ? `, mark ${t.mark}` : '') + (t.enabled ? '' : ', disabled'));
     }
     // The fields the selected display code reads; the others are off, with the reason.
     const code = Number($('code').value);
@@ -1008,8 +1053,10 @@
       const [name, value] = line.split(' ');
       if (name) C[name] = Number(value);
     }
-    LABEL_CODES = [C.IMC_SLOT_LOW, C.IMC_TANK_LOW];
-    OVERLAY_CODES = [C.IMC_SLOT_OVERLAY, C.IMC_BLACK_OVERLAY, C.IMC_COLOR_OVERLAY, C.IMC_TANK_OVERLAY, C.IMC_TANK_FLAT];
+    // The codes whose word 67 is the label, and those whose words 67 and 68 ask for a picture.
+    const codes = [...Array(C.IMC_LAST + 1).keys()];
+    LABEL_CODES = codes.filter(c => infoOf(c).role === C.IMR_LOW && infoOf(c).reads & C.IMWR_OPTION1);
+    OVERLAY_CODES = codes.filter(c => infoOf(c).reads & C.IMWR_OPTION2);
     buildForm();
     DEFAULTS = formValues();
     if (!loadUrl()) loadScene(PLAYGROUND);

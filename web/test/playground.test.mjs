@@ -291,12 +291,16 @@ test('the form shows what the controls keep; Restart and Reset start from the de
   assert.deepEqual(defaults.kept, []);
   const fresh = { log: await page.evaluate(() => window.qvPage.log()), picture: await canvasPixels(page) };
 
-  // IMC_HIDE_LABEL, IMC_GREY_BLACK and IMC_SET_BACKCOLOR are kept for good, whatever code
-  // follows; the opaque background cannot be unchecked (no command takes it back), and
-  // checking it restarts nothing: the log goes on.
+  // IMC_GREY_BLACK and IMC_SET_BACKCOLOR are kept for good, whatever code follows;
+  // IMC_HIDE_LABEL until a low code's word 67 (the form's label box) shows the label again,
+  // and IMC_TANK_FLAT hides it too. The opaque background cannot be unchecked (no command
+  // takes it back), and checking it restarts nothing: the log goes on.
+  const kept = async () => (await formState(page)).kept;
   await page.selectOption('#code', '17');
+  assert.deepEqual(await kept(), ['label hidden']);
   await page.selectOption('#code', '27');
   await page.selectOption('#code', '18');
+  assert.deepEqual(await kept(), ['label hidden', 'grey black']);
   const before = lineCount(await page.evaluate(() => window.qvPage.log()));
   await page.check('#opaque');
   let f = await formState(page);
@@ -305,10 +309,21 @@ test('the form shows what the controls keep; Restart and Reset start from the de
   assert.equal(f.opaque, true);
   assert.equal(await page.isDisabled('#opaque'), true);
   assert.ok(lineCount(await page.evaluate(() => window.qvPage.log())) > before);
+  // The form's label box shows the hidden label: a low code sends word 67 = 0 until it is
+  // checked again.
+  await page.selectOption('#code', '15');
+  assert.equal((await formState(page)).label, false);
+  assert.deepEqual(await kept(), ['label hidden', 'opaque #ffffff', 'grey black']);
+  await page.check('#label');
+  assert.deepEqual(await kept(), ['opaque #ffffff', 'grey black']);
+  await page.selectOption('#code', '33');
+  assert.deepEqual(await kept(), ['label hidden', 'opaque #ffffff', 'grey black']);
+  assert.equal((await formState(page)).label, false);
   // Code 4 reads no block: every block field is off; code 26 reads only the colour.
   await page.selectOption('#code', '4');
   for (const id of ['#ink', '#inkset', '#slot', '#height', '#module', '#level-3']) assert.equal(await page.isDisabled(id), true, id);
   await page.selectOption('#code', '15');
+  await page.check('#label');
   for (const id of ['#ink', '#slot', '#height', '#module', '#label', '#level-3']) assert.equal(await page.isDisabled(id), false, id);
   for (const id of ['#inkset', '#picture', '#level-2']) assert.equal(await page.isDisabled(id), true, id);
 
@@ -327,7 +342,7 @@ test('the form shows what the controls keep; Restart and Reset start from the de
   await page.mouse.up();
   assert.equal((await formState(page))['tb-pos'], '100');
   assert.equal(await page.evaluate(() => document.getElementById('screen').getAttribute('aria-valuetext')),
-    'ink meter m: display code 15 IMC_SLOT_LOW, label hidden, opaque background, grey black; track bar t: position 100, maximum 100');
+    'ink meter m: display code 15 IMC_SLOT_LOW, opaque background, grey black; track bar t: position 100, range 0 to 100');
 
   // Restart and Reset: the playground as it loads, its form the defaults, nothing kept.
   for (const button of ['#restart', '#reset']) {
@@ -425,7 +440,7 @@ test('the keyboard reaches "Open script…"; the canvas tells its state to assis
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   const canvasNode = nodes.find(n => n.role && n.role.value === 'application');
   assert.ok(canvasNode, 'the canvas is in the accessibility tree');
-  assert.match(canvasNode.description.value, /track bar t: position 50, maximum 100/);
+  assert.match(canvasNode.description.value, /track bar t: position 50, range 0 to 100/);
   await cdp.detach();
 });
 
