@@ -20,6 +20,9 @@ static LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_PAINT:
         return PaintWindow(hwnd, InkMeterPaint);
+    case WM_PRINTCLIENT:  // the picture a paint would show, in the host's DC (WM_PRINT too)
+        InkMeterPaint(hwnd, (HDC)wParam);
+        return 0;
     case WM_LBUTTONDOWN:
         InkMeterClick(hwnd);
         return 0;

@@ -24,6 +24,9 @@ static LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_PAINT:
         return PaintWindow(hwnd, TrackBarPaint);
+    case WM_PRINTCLIENT:  // the picture a paint would show, in the host's DC (WM_PRINT too)
+        TrackBarPaint(hwnd, (HDC)wParam);
+        return 0;
     case WM_KEYDOWN:
         TrackBarKeyDown(hwnd, wParam, lParam);
         return 0;

@@ -476,6 +476,15 @@ typedef struct tagMSG {
 #define WM_CAPTURECHANGED 0x0215
 #define WM_PRINT 0x0317
 #define WM_PRINTCLIENT 0x0318
+
+/* WM_PRINT's and WM_PRINTCLIENT's drawing options; PrintWindow's flag. */
+#define PRF_CHECKVISIBLE 0x00000001
+#define PRF_NONCLIENT 0x00000002
+#define PRF_CLIENT 0x00000004
+#define PRF_ERASEBKGND 0x00000008
+#define PRF_CHILDREN 0x00000010
+#define PRF_OWNED 0x00000020
+#define PW_CLIENTONLY 0x00000001
 #define WM_USER 0x0400
 #define WM_APP 0x8000
 
@@ -572,6 +581,9 @@ BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn);
 BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase);
 BOOL WINAPI UpdateWindow(HWND hWnd);
 BOOL WINAPI RedrawWindow(HWND hWnd, const RECT *lprcUpdate, HRGN hrgnUpdate, UINT flags);
+/* WM_PRINT to the window with the client, its background, its children and (without
+   PW_CLIENTONLY) its frame. */
+BOOL WINAPI PrintWindow(HWND hwnd, HDC hdcBlt, UINT nFlags);
 HDC WINAPI GetDC(HWND hWnd);
 HDC WINAPI GetWindowDC(HWND hWnd);
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC);

@@ -103,9 +103,58 @@ LRESULT CtlColor(UINT msg, HDC hdc)
     return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
 }
 
+// WM_PRINT as Windows documents it: nothing for a hidden window under PRF_CHECKVISIBLE; the
+// frame (our windows paint none, but the client then lies at its place in the window); the
+// background (WM_ERASEBKGND) and the client (WM_PRINTCLIENT) in the given DC; then WM_PRINT
+// to each visible child, bottom of the z-order first, with the DC's origin at the child's
+// corner. Owned windows are not printed.
+LRESULT PrintDefault(Window *w, HDC hdc, LPARAM lParam)
+{
+    HWND hwnd = w->hwnd;
+    if ((lParam & PRF_CHECKVISIBLE) && !IsWindowVisible(hwnd))
+        return 0;
+    POINT ptOld;
+    POINT ptClient = {0, 0};
+    if (lParam & PRF_NONCLIENT)
+        ptClient = {w->client.left, w->client.top};
+    OffsetViewportOrgEx(hdc, ptClient.x, ptClient.y, &ptOld);
+    if (lParam & PRF_ERASEBKGND)
+        SendMessageA(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
+    if (lParam & PRF_CLIENT)
+        SendMessageA(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), lParam);
+    if (lParam & PRF_CHILDREN) {
+        std::vector<HWND> children = w->children;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            Window *c = GetWnd(*it);
+            if (!c || !(c->style & WS_VISIBLE))
+                continue;
+            // The child's corner, or its client's when its frame is not printed either.
+            POINT ptChild;
+            int dx = c->rc.left + ((lParam & PRF_NONCLIENT) ? 0 : c->client.left);
+            int dy = c->rc.top + ((lParam & PRF_NONCLIENT) ? 0 : c->client.top);
+            OffsetViewportOrgEx(hdc, dx, dy, &ptChild);
+            SendMessageA(*it, WM_PRINT, reinterpret_cast<WPARAM>(hdc), lParam);
+            SetViewportOrgEx(hdc, ptChild.x, ptChild.y, NULL);
+        }
+    }
+    SetViewportOrgEx(hdc, ptOld.x, ptOld.y, NULL);
+    return 0;
+}
+
 }  // namespace
 
 extern "C" {
+
+BOOL WINAPI PrintWindow(HWND hwnd, HDC hdcBlt, UINT nFlags)
+{
+    if (!GetWnd(hwnd) || !hdcBlt)
+        return FALSE;
+    LPARAM lFlags = PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN | PRF_OWNED;
+    if (!(nFlags & PW_CLIENTONLY))
+        lFlags |= PRF_NONCLIENT;
+    SendMessageA(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(hdcBlt), lFlags);
+    return TRUE;
+}
 
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
@@ -133,6 +182,8 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
             EndPaint(hWnd, &ps);
         return 0;
     }
+    case WM_PRINT:
+        return PrintDefault(w, reinterpret_cast<HDC>(wParam), lParam);
     case WM_ERASEBKGND:
         return EraseBackground(hWnd, reinterpret_cast<HDC>(wParam));
     case WM_WINDOWPOSCHANGED:
