@@ -30,6 +30,8 @@ GOALS = [
      ("web", "InkMeterPaint14Column"), ("native", "InkMeterPaint14Column"), 2.0),
     ("track bar paint in the browser / native track bar paint",
      ("web", "TrackBarFullPaint"), ("native", "TrackBarFullPaint"), 2.0),
+    ("playground ready / blank page ready, both served, in the browser",
+     ("web", "PlaygroundReady"), ("web", "BlankPageReady"), 2.0),
 ]
 TARGETS = ("native", "win32", "web")
 WHERE = {"native": ("our layer", "build/bench"), "win32": ("Wine", "build/win32"),

@@ -12,9 +12,13 @@
 
   // A display code's row of the header's table (QvInkCodeInfo): its gauge, its part in the
   // gauge's row, the block words it reads.
+  const infoCache = new Map();
   const infoOf = code => {
-    const [gauge, role, reads] = qv.codeInfo(code).split(' ').map(Number);
-    return { gauge, role, reads };
+    if (!infoCache.has(code)) {
+      const [gauge, role, reads] = qv.codeInfo(code).split(' ').map(Number);
+      infoCache.set(code, { gauge, role, reads });
+    }
+    return infoCache.get(code);
   };
   // How a host shows a display code: the setup code of its gauge's row, the form field that
   // goes into the selector word, and the slot whose level the gauge shows. Codes without a
@@ -58,6 +62,7 @@
   const canvas = $('screen');
   const ctx = canvas.getContext('2d');
   let qv = null;
+  let readyAt = 0;
 
   // The scene being played: its script (loaded text and the lines added since), its log.
   const scene = { name: '', text: '', lines: [], played: 0, total: 0, log: '', finished: false };
@@ -1039,14 +1044,44 @@
     script: scriptText,
     scene: () => ({ name: scene.name, played: scene.played, total: scene.total, finished: scene.finished }),
     ready: () => qv !== null,
+    readyAt: () => readyAt,  // the page's clock when the first scene was shown
     zoom: () => zoom,
     capture: () => (qv ? qv.capture() : -1),
     code: () => QvHostCode.program(playedScript(), C),
   };
 
+  // The WebAssembly: streamed from qvplayground.wasm beside a served page, compiled while it
+  // arrives; from file:// (where nothing can be fetched), or when the file is not there, from
+  // a copy in base64, through a data: URL that the browser decodes itself.
+  // The base64 copy: inside the page (the single-file page), or in qvplayground.wasm.js
+  // beside it, a classic script, which file:// pages may load.
+  function inlineWasm() {
+    const text = $('qv-wasm').textContent.trim();
+    if (text) return Promise.resolve(text);
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'qvplayground.wasm.js';
+      script.onload = () => resolve(window.QvPlaygroundWasm);
+      script.onerror = () => reject(new Error('qvplayground.wasm.js did not load'));
+      document.head.appendChild(script);
+    });
+  }
+
+  function startModule(imports, done) {
+    const inline = () => inlineWasm().then(base64 => WebAssembly.instantiateStreaming(
+      fetch('data:application/wasm;base64,' + base64), imports));
+    const started = (window.qvWasmCompiling || Promise.resolve(null)).then(module => (module
+      ? WebAssembly.instantiate(module, imports).then(instance => ({ instance, module })) : inline()));
+    started.then(r => done(r.instance, r.module), err => {
+      $('status').textContent = 'the WebAssembly module did not start: ' + err;
+    });
+    return {};
+  }
+
   QvPlayground({
     print: text => note(text),
     printErr: text => note(text),
+    instantiateWasm: startModule,
   }).then(m => {
     qv = bind(m);
     for (const line of qv.names().split('\n')) {
@@ -1060,6 +1095,7 @@
     buildForm();
     DEFAULTS = formValues();
     if (!loadUrl()) loadScene(PLAYGROUND);
+    readyAt = performance.now();
     canvas.focus({ preventScroll: true });
   }, err => {
     $('status').textContent = 'the WebAssembly module did not start: ' + err;

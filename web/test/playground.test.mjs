@@ -546,6 +546,8 @@ test('the Docs panel gives the reference entries of the code and the command', a
   const item = (start) => plain(new RegExp(`^- \\*\\*${start}[^]*?(?=\\n- |\\n\\n)`, 'm').exec(inkmeter)[0].slice(2));
   const docsText = async () => plain(await page.textContent('#docs-text'));
   await page.click('#reset');
+  if (!(await page.evaluate(() => document.getElementById('docs-panel').open))) await page.click('#docs-panel summary');
+  await page.waitForFunction(() => document.getElementById('docs-text').textContent !== '');
   await page.selectOption('#code', '17');
   let text = await docsText();
   assert.ok(text.includes(item('17 `IMC_HIDE_LABEL`')), text);
@@ -573,7 +575,8 @@ test('the page works from a static server too', async () => {
       res.end();
       return;
     }
-    res.writeHead(200, { 'content-type': file.endsWith('.html') ? 'text/html' : 'application/octet-stream' });
+    const types = { html: 'text/html', js: 'text/javascript', wasm: 'application/wasm' };
+    res.writeHead(200, { 'content-type': types[file.split('.').pop()] || 'application/octet-stream' });
     res.end(readFileSync(file));
   });
   await new Promise(r => server.listen(0, '127.0.0.1', r));
@@ -582,10 +585,28 @@ test('the page works from a static server too', async () => {
     await loadScene(p, 'im13-click');
     await p.click('#to-end');
     assert.equal(await p.evaluate(() => window.qvPage.log()), readFileSync(join(out, 'gallery', 'im13-click.log'), 'utf8'));
+    // Served, the page streams the WebAssembly file and never reads its base64 copy.
+    const fetched = await p.evaluate(() => performance.getEntriesByType('resource').map(e => new URL(e.name).pathname));
+    assert.ok(fetched.includes('/qvplayground.wasm'), fetched.join(' '));
+    assert.ok(!fetched.includes('/qvplayground.wasm.js'), fetched.join(' '));
     await p.close();
   } finally {
     server.close();
   }
+});
+
+// The single-file page holds everything, the WebAssembly too: it plays from file:// alone.
+test('the single-file page plays from file:// on its own', async () => {
+  const dir = join(out, 'single');
+  rmSync(dir, { recursive: true, force: true });
+  mkdirSync(dir, { recursive: true });
+  const single = join(dir, 'playground.html');
+  writeFileSync(single, readFileSync(join(dirname(pagePath), 'playground-single.html')));
+  const p = await openPage(pathToFileURL(single).href);
+  await loadScene(p, 'im13-click');
+  await p.click('#to-end');
+  assert.equal(await p.evaluate(() => window.qvPage.log()), readFileSync(join(out, 'gallery', 'im13-click.log'), 'utf8'));
+  await p.close();
 });
 
 test('no console error', () => {
