@@ -9,10 +9,21 @@
 #       copies qvlib.dll and qvoverlay.dll beside a Windows program after each build, where
 #       LoadLibraryA finds them first; on Linux the platform layer finds libqvlib.so in its own
 #       directory, so nothing is copied.
+#   qvcontrols_windows_arch(VAR)
+#       sets VAR to the Windows package's folder of the project's pointer size: x86 (32-bit,
+#       i686) or x64 (64-bit, x86-64), the DLLs' place bin/x86 or bin/x64.
 #
 # The caller sets QVControls_INCLUDE_DIR (the directory of qvcontrols.h, which resource scripts
 # may include), QVCONTROLS_EMBED_DIR (the directory of embed.cmake and embed.cpp.in) and, for
 # the copy, QVControls_DLL and QVControls_OVERLAY_DLL.
+
+function(qvcontrols_windows_arch var)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(${var} x64 PARENT_SCOPE)
+  else()
+    set(${var} x86 PARENT_SCOPE)
+  endif()
+endfunction()
 
 function(qvcontrols_add_resources target)
   if(WIN32)

@@ -1,6 +1,8 @@
 # cmake --install: the package a host builds against.
 #
-#   bin/qvlib.dll, bin/qvoverlay.dll        Windows (no import library: the DLL exports nothing)
+#   bin/x86/qvlib.dll, bin/x86/qvoverlay.dll  Windows, the i686 build (no import library: the
+#   bin/x64/qvlib.dll, bin/x64/qvoverlay.dll  DLL exports nothing), or the x86-64 build; the
+#                                           two builds install into one prefix side by side
 #   lib/libqvlib.so, libqvoverlay.so,       Linux, with the platform layer the host links and
 #   lib/libqvplatform.so, include/qvplatform/   its Win32 headers
 #   include/qvcontrols.h
@@ -20,7 +22,8 @@ endforeach()
 list(JOIN QV_VERSION "." QV_VERSION)
 
 if(QV_WIN32)
-  install(FILES $<TARGET_FILE:qvlib> $<TARGET_FILE:qvoverlay> DESTINATION bin)
+  qvcontrols_windows_arch(QV_WINDOWS_ARCH)
+  install(FILES $<TARGET_FILE:qvlib> $<TARGET_FILE:qvoverlay> DESTINATION bin/${QV_WINDOWS_ARCH})
 else()
   # Installed beside each other: the platform layer finds the library in its own directory.
   set_target_properties(qvlib qvoverlay qvplatform PROPERTIES INSTALL_RPATH "$ORIGIN")
@@ -39,8 +42,14 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${QV_DOC_DIR}/exampl
 set(QV_CMAKE_DIR lib/cmake/QVControls)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/QVControlsConfig.cmake.in
                ${CMAKE_BINARY_DIR}/QVControlsConfig.cmake @ONLY)
+# A Windows package serves both pointer sizes (the configuration picks the DLLs), so its
+# version file does not hold the building one against the host.
+set(QV_VERSION_ARCH)
+if(QV_WIN32)
+  set(QV_VERSION_ARCH ARCH_INDEPENDENT)
+endif()
 write_basic_package_version_file(${CMAKE_BINARY_DIR}/QVControlsConfigVersion.cmake
-                                 VERSION ${QV_VERSION} COMPATIBILITY SameMajorVersion)
+                                 VERSION ${QV_VERSION} COMPATIBILITY SameMajorVersion ${QV_VERSION_ARCH})
 install(FILES ${CMAKE_BINARY_DIR}/QVControlsConfig.cmake ${CMAKE_BINARY_DIR}/QVControlsConfigVersion.cmake
               ${CMAKE_SOURCE_DIR}/cmake/QVControlsHost.cmake
               ${CMAKE_SOURCE_DIR}/resources/embed.cmake ${CMAKE_SOURCE_DIR}/resources/embed.cpp.in

@@ -1,7 +1,11 @@
-# cmake -DBUILD=... -DPREFIX=... -DSOURCE=... -DWORK=... -DWIN32_TARGET=ON|OFF [-DTOOLCHAIN=...]
-#   -P consumer.cmake
-# Installs the build tree BUILD into PREFIX, checks the layout, then configures, builds and
-# tests SOURCE/tests/consumer in WORK against PREFIX only.
+# cmake -DBUILDS=... -DPREFIX=... -DSOURCE=... -DWORK=... -DWIN32_TARGET=ON|OFF
+#       [-DTOOLCHAINS=... -DARCHS=...] [-DABSENT_TOOLCHAIN=...] -P consumer.cmake
+# Installs every build tree of BUILDS into PREFIX (the Windows ones side by side, each into
+# bin/ARCH), checks the layout, then for each toolchain of TOOLCHAINS (none: the build
+# machine's compiler) configures, builds and tests SOURCE/tests/consumer in WORK against
+# PREFIX only; the consumer made with toolchain i must find the DLLs of ARCHS' entry i. With
+# ABSENT_TOOLCHAIN, an architecture whose DLLs the package lacks: the consumer's
+# find_package must fail there, saying so.
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -10,7 +14,9 @@ function(run)
 endfunction()
 
 file(REMOVE_RECURSE ${PREFIX} ${WORK})
-run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX})
+foreach(build ${BUILDS})
+  run(${CMAKE_COMMAND} --install ${build} --prefix ${PREFIX})
+endforeach()
 
 set(expected include/qvcontrols.h lib/cmake/QVControls/QVControlsConfig.cmake
     lib/cmake/QVControls/QVControlsConfigVersion.cmake lib/cmake/QVControls/QVControlsHost.cmake
@@ -18,7 +24,9 @@ set(expected include/qvcontrols.h lib/cmake/QVControls/QVControlsConfig.cmake
     share/doc/qvcontrols/docs/pictures/im-10.png share/doc/qvcontrols/examples/CMakeLists.txt
     share/doc/qvcontrols/examples/inkstatus/inkstatus.c)
 if(WIN32_TARGET)
-  list(APPEND expected bin/qvlib.dll bin/qvoverlay.dll)
+  foreach(arch ${ARCHS})
+    list(APPEND expected bin/${arch}/qvlib.dll bin/${arch}/qvoverlay.dll)
+  endforeach()
 else()
   list(APPEND expected lib/libqvlib.so lib/libqvoverlay.so lib/libqvplatform.so
        include/qvplatform/windows.h)
@@ -34,11 +42,24 @@ if(implibs)
   message(FATAL_ERROR "the package holds link libraries: ${implibs}")
 endif()
 
-set(configure ${CMAKE_COMMAND} -S ${SOURCE}/tests/consumer -B ${WORK} -G Ninja
+set(configure ${CMAKE_COMMAND} -S ${SOURCE}/tests/consumer -G Ninja
     -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_BUILD_TYPE=Release)
-if(TOOLCHAIN)
-  list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+if(NOT TOOLCHAINS)
+  run(${configure} -B ${WORK})
+  run(${CMAKE_COMMAND} --build ${WORK})
+  run(${CMAKE_CTEST_COMMAND} --test-dir ${WORK} --output-on-failure)
+  return()
 endif()
-run(${configure})
-run(${CMAKE_COMMAND} --build ${WORK})
-run(${CMAKE_CTEST_COMMAND} --test-dir ${WORK} --output-on-failure)
+if(ABSENT_TOOLCHAIN)
+  execute_process(COMMAND ${configure} -B ${WORK}/absent -DCMAKE_TOOLCHAIN_FILE=${ABSENT_TOOLCHAIN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc EQUAL 0 OR NOT out MATCHES "has no x(86|64) DLLs")
+    message(FATAL_ERROR "a package without the DLLs of ${ABSENT_TOOLCHAIN} was found:\n${out}")
+  endif()
+endif()
+foreach(toolchain arch IN ZIP_LISTS TOOLCHAINS ARCHS)
+  set(work ${WORK}/${arch})
+  run(${configure} -B ${work} -DCMAKE_TOOLCHAIN_FILE=${toolchain} -DQV_EXPECT_ARCH=${arch})
+  run(${CMAKE_COMMAND} --build ${work})
+  run(${CMAKE_CTEST_COMMAND} --test-dir ${work} --output-on-failure)
+endforeach()
