@@ -1,14 +1,15 @@
-// What the controls cost a host: full paints of the ink meter (70 x 100) in five layouts and
-// of the track bar (129 x 30, also with ticks on every value of a span near 2^31), the track
-// bar's band repaint per mouse move of a drag (the
-// pressed thumb), one WM_USER command of each control with its repaint request, the floors
-// (the work no paint can avoid, done the fastest way: the picture filled once and copied to
-// the screen once, keyed for the ink meter, opaque for the track bar) and, under Windows, the
-// common controls a host would use instead, in their classic look, painted the same way in the
-// same run. After its timed loop every benchmark compares the window's pixels with its
-// reference picture in bench/reference, so that a paint that draws the wrong thing fails.
-// QV_UPDATE_REFERENCES=1 writes the pictures there instead (name-native.png or
-// name-win32.png; a picture that both targets draw alike is kept once as name.png).
+// What the controls cost a host: full paints of the ink meter's column at four sizes (70 x 100
+// to 700 x 1000) and of its other layouts at 70 x 100, of the track bar at widths 129, 516 and
+// 2000 (also with ticks on every value of a span near 2^31), a mouse move of a drag with its
+// repaint, a dialog of 16 meters repainted whole, one WM_USER command of each control with its
+// repaint request; the floors (the pixels of each size written once by memset, copied once by
+// memcpy, and for the transparent paint merged once by a keyed copy) and, under Windows, the
+// common controls a host would use instead, in their classic look, at the same sizes and
+// painted the same way in the same run. After its timed loop every benchmark compares the
+// window's pixels with its reference picture in bench/reference, so that a paint that draws
+// the wrong thing fails. QV_UPDATE_REFERENCES=1 writes the pictures there instead
+// (name-native.png or name-win32.png; a picture that both targets draw alike is kept once as
+// name.png).
 #ifdef QV_MINIBENCH
 #include "minibench.h"
 #else
@@ -36,6 +37,9 @@ namespace {
 
 const int kMeterCx = 70, kMeterCy = 100;
 const int kTrackCx = 129, kTrackCy = 30;
+// The host window holds the largest control of a benchmark (a column of 700 x 1000, a track
+// bar 2000 wide) and the 16-meter dialog.
+const int kHostCx = 2040, kHostCy = 1040;
 const COLORREF kHostColor = RGB(192, 192, 192);
 
 // Ink meter command codes and parameter words, as the host knows them.
@@ -94,7 +98,7 @@ struct Host {
         wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
         wc.lpszClassName = "QvBenchHost";
         RegisterClassA(&wc);
-        hwnd = CreateWindowExA(0, "QvBenchHost", "bench", WS_POPUP | WS_VISIBLE, 20, 20, 400, 300,
+        hwnd = CreateWindowExA(0, "QvBenchHost", "bench", WS_POPUP | WS_VISIBLE, 0, 0, kHostCx, kHostCy,
                                NULL, NULL, wc.hInstance, NULL);
         UpdateWindow(hwnd);
     }
@@ -253,15 +257,34 @@ bool Paints(HWND h, int cx, int cy)
     FullPaint(h);
     hdc = GetDC(h);
     int nChanged = 0;
-    for (int y = 0; y < cy; y += 3)
-        for (int x = 0; x < cx; x += 3)
+    int dx = cx / 24 > 3 ? cx / 24 : 3, dy = cy / 34 > 3 ? cy / 34 : 3;  // a few hundred samples
+    for (int y = 0; y < cy; y += dy)
+        for (int x = 0; x < cx; x += dx)
             nChanged += GetPixel(hdc, x, y) != kMarker;
     ReleaseDC(h, hdc);
     return nChanged > 0;
 }
 
+// Whether the whole client area is on the screen: Wine's headless screen is 1024 x 768, and a
+// paint clipped to it would be timed for a part of its pixels.
+bool WhollyOnScreen(benchmark::State &state, HWND h)
+{
+    RECT rc, rcClip;
+    GetClientRect(h, &rc);
+    HDC hdc = GetDC(h);
+    int n = GetClipBox(hdc, &rcClip);
+    ReleaseDC(h, hdc);
+    if (n == ERROR || !EqualRect(&rc, &rcClip)) {
+        state.SkipWithError("the window is larger than the screen");
+        return false;
+    }
+    return true;
+}
+
 void TimeFullPaint(benchmark::State &state, HWND h, int cx, int cy, const char *pszName)
 {
+    if (h != NULL && !WhollyOnScreen(state, h))
+        return;
     if (h == NULL || !Paints(h, cx, cy)) {
         state.SkipWithError("the control did not paint");
         return;
@@ -274,7 +297,7 @@ void TimeFullPaint(benchmark::State &state, HWND h, int cx, int cy, const char *
     CheckPicture(state, h, pszName);
 }
 
-void MeterPaint(benchmark::State &state, int code, const char *pszName)
+void MeterPaint(benchmark::State &state, int code, int cx, int cy, const char *pszName)
 {
     Host &host = TheHost();
     if (code == kSlotLow || code == kTankOverlay) {
@@ -283,21 +306,26 @@ void MeterPaint(benchmark::State &state, int code, const char *pszName)
             return;
         }
     }
-    Control c(QV_INKMETER_CLASS, host.hLib, kMeterCx, kMeterCy);
+    Control c(QV_INKMETER_CLASS, host.hLib, cx, cy);
     SetUpMeter(c.hwnd, code);
-    TimeFullPaint(state, c.hwnd, kMeterCx, kMeterCy, pszName);
+    TimeFullPaint(state, c.hwnd, cx, cy, pszName);
 }
 
-void InkMeterPaint14Column(benchmark::State &state) { MeterPaint(state, kSlotLevel, "column"); }
-BENCHMARK(InkMeterPaint14Column);
-void InkMeterPaint6MultiBar(benchmark::State &state) { MeterPaint(state, kColorLevels, "multibar"); }
-BENCHMARK(InkMeterPaint6MultiBar);
-void InkMeterPaint29Tank(benchmark::State &state) { MeterPaint(state, kTankLevel, "tank"); }
-BENCHMARK(InkMeterPaint29Tank);
-void InkMeterPaint15OverlayLabel(benchmark::State &state) { MeterPaint(state, kSlotLow, "overlay-label"); }
-BENCHMARK(InkMeterPaint15OverlayLabel);
-void InkMeterPaint32FlaggedOverlay(benchmark::State &state) { MeterPaint(state, kTankOverlay, "flagged-overlay"); }
-BENCHMARK(InkMeterPaint32FlaggedOverlay);
+// A benchmark NAME for one size or case of FN: FN(state, ARGS...).
+#define BENCHMARK_CASE(name, fn, ...) \
+    void name(benchmark::State &state) { fn(state, __VA_ARGS__); } \
+    BENCHMARK(name);
+
+// The column at each size, so that the growth with the picture shows.
+BENCHMARK_CASE(ColumnPaint70x100, MeterPaint, kSlotLevel, 70, 100, "column")
+BENCHMARK_CASE(ColumnPaint140x200, MeterPaint, kSlotLevel, 140, 200, "column-140x200")
+BENCHMARK_CASE(ColumnPaint280x400, MeterPaint, kSlotLevel, 280, 400, "column-280x400")
+BENCHMARK_CASE(ColumnPaint700x1000, MeterPaint, kSlotLevel, 700, 1000, "column-700x1000")
+
+BENCHMARK_CASE(InkMeterPaint6MultiBar, MeterPaint, kColorLevels, kMeterCx, kMeterCy, "multibar")
+BENCHMARK_CASE(InkMeterPaint29Tank, MeterPaint, kTankLevel, kMeterCx, kMeterCy, "tank")
+BENCHMARK_CASE(InkMeterPaint15OverlayLabel, MeterPaint, kSlotLow, kMeterCx, kMeterCy, "overlay-label")
+BENCHMARK_CASE(InkMeterPaint32FlaggedOverlay, MeterPaint, kTankOverlay, kMeterCx, kMeterCy, "flagged-overlay")
 
 HWND SetUpTrackBar(HWND h)
 {
@@ -308,17 +336,20 @@ HWND SetUpTrackBar(HWND h)
     return h;
 }
 
-void TrackBarFullPaint(benchmark::State &state)
+void TrackBarPaint(benchmark::State &state, int cx, const char *pszName)
 {
-    Control c(QV_TRACKBAR_CLASS, TheHost().hLib, kTrackCx, kTrackCy);
+    Control c(QV_TRACKBAR_CLASS, TheHost().hLib, cx, kTrackCy);
     SetUpTrackBar(c.hwnd);
-    TimeFullPaint(state, c.hwnd, kTrackCx, kTrackCy, "trackbar");
+    TimeFullPaint(state, c.hwnd, cx, kTrackCy, pszName);
 }
-BENCHMARK(TrackBarFullPaint);
+
+BENCHMARK_CASE(TrackBarPaint129, TrackBarPaint, 129, "trackbar")
+BENCHMARK_CASE(TrackBarPaint516, TrackBarPaint, 516, "trackbar-516")
+BENCHMARK_CASE(TrackBarPaint2000, TrackBarPaint, 2000, "trackbar-2000")
 
 // Short ticks on every value of a span near 2^31 (0..2^31 - 2 on the 105 columns of the
 // track): the tick loop steps from one column to the first value of the next, so the paint
-// costs a tick per column (drawn together as rows), against the 11 ticks of TrackBarFullPaint.
+// costs a tick per column (drawn together as rows), against the 11 ticks of TrackBarPaint129.
 void TrackBarPaintTicksOnEveryValueOfHugeSpan(benchmark::State &state)
 {
     Control c(QV_TRACKBAR_CLASS, TheHost().hLib, kTrackCx, kTrackCy);
@@ -332,44 +363,57 @@ void TrackBarPaintTicksOnEveryValueOfHugeSpan(benchmark::State &state)
 }
 BENCHMARK(TrackBarPaintTicksOnEveryValueOfHugeSpan);
 
+// One mouse move of a drag with the button down, and the window brought up to date: the
+// cursor is where the message says, as a real move leaves it.
 void MoveCursor(HWND h, int x, int y)
 {
     POINT pt = {x, y};
     ClientToScreen(h, &pt);
     SetCursorPos(pt.x, pt.y);
     SendMessageA(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+    UpdateWindow(h);
 }
 
-// One mouse move of a drag: the cursor moves one value (11 or 12 columns) and back on the
-// next iteration; each move repaints the band the thumb crossed, in the pressed look, and
-// sends WM_HSCROLL. Afterwards the thumb is moved to a known place, still pressed.
+// A drag: the thumb pressed at (xPress, y), then moves between xa and xb, each moving the
+// thumb by one value (the track bar repaints and sends WM_HSCROLL); the picture is checked
+// with the thumb at xb, still pressed. xPress is not xb.
+void TimeDrag(benchmark::State &state, HWND h, int xPress, int xa, int xb, int y, const char *pszName)
+{
+    POINT pt = {xPress, y};
+    ClientToScreen(h, &pt);
+    SetCursorPos(pt.x, pt.y);
+    SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(xPress, y));
+    UpdateWindow(h);
+    g_nHScroll = 0;
+    MoveCursor(h, xb, y);
+    MoveCursor(h, xa, y);
+    if (g_nHScroll < 2) {
+        state.SkipWithError("the drag did not move the thumb");
+        SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(xb, y));
+        return;
+    }
+    g_nHScroll = 0;
+    int k = 0;
+    for (auto _ : state)
+        MoveCursor(h, (k++ & 1) ? xa : xb, y);
+    if (g_nHScroll < k)
+        state.SkipWithError("a move of the drag sent no WM_HSCROLL");
+    MoveCursor(h, xa, y);
+    MoveCursor(h, xb, y);
+    CheckPicture(state, h, pszName);
+    SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(xb, y));
+    UpdateWindow(h);
+}
+
+// The cursor moves one value (11 or 12 columns) and back on the next iteration; each move
+// repaints the band the thumb crossed, in the pressed look.
 void TrackBarDragMove(benchmark::State &state)
 {
     Control c(QV_TRACKBAR_CLASS, TheHost().hLib, kTrackCx, kTrackCy);
     SetUpTrackBar(c.hwnd);
     SendMessageA(c.hwnd, WM_USER, kTbSetPos, 0);
     UpdateWindow(TheHost().hwnd);
-    POINT pt = {12, 10};
-    ClientToScreen(c.hwnd, &pt);
-    SetCursorPos(pt.x, pt.y);
-    SendMessageA(c.hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 10));
-    g_nHScroll = 0;
-    MoveCursor(c.hwnd, 60, 10);
-    MoveCursor(c.hwnd, 72, 10);
-    if (g_nHScroll != 2) {
-        state.SkipWithError("the drag did not move the thumb");
-        return;
-    }
-    g_nHScroll = 0;
-    int k = 0;
-    for (auto _ : state)
-        MoveCursor(c.hwnd, (k++ & 1) ? 72 : 60, 10);
-    if (g_nHScroll != k)
-        state.SkipWithError("a move of the drag sent no WM_HSCROLL");
-    MoveCursor(c.hwnd, 60, 10);
-    MoveCursor(c.hwnd, 72, 10);
-    CheckPicture(state, c.hwnd, "drag");
-    SendMessageA(c.hwnd, WM_LBUTTONUP, 0, MAKELPARAM(72, 10));
+    TimeDrag(state, c.hwnd, 12, 60, 72, 10, "drag");
 }
 BENCHMARK(TrackBarDragMove);
 
@@ -405,9 +449,67 @@ void TrackBarCommandSetPos(benchmark::State &state)
 }
 BENCHMARK(TrackBarCommandSetPos);
 
+// ---- A dialog of 16 meters ----
+
+const int kDialogCount = 16, kDialogColumns = 8;
+const int kDialogCx = 4 + kDialogColumns * (kMeterCx + 4);
+const int kDialogCy = 4 + (kDialogCount / kDialogColumns) * (kMeterCy + 4);
+
+// A host panel (no WS_CLIPCHILDREN, as a dialog: a transparent meter shows what the panel
+// painted under it) with 16 controls in two rows, made by pfnSetUp.
+struct Dialog {
+    HWND hwnd;
+    HWND ahChild[kDialogCount];
+    Dialog(const char *pszClass, HINSTANCE hInst, DWORD dwStyle, void (*pfnSetUp)(HWND))
+    {
+        Host &host = TheHost();
+        hwnd = CreateWindowExA(0, "QvBenchHost", "", WS_CHILD | WS_VISIBLE, 10, 10, kDialogCx, kDialogCy,
+                               host.hwnd, NULL, GetModuleHandleA(NULL), NULL);
+        for (int i = 0; i < kDialogCount; i++) {
+            int x = 4 + (i % kDialogColumns) * (kMeterCx + 4), y = 4 + (i / kDialogColumns) * (kMeterCy + 4);
+            ahChild[i] = CreateWindowExA(0, pszClass, "", WS_CHILD | WS_VISIBLE | dwStyle, x, y, kMeterCx, kMeterCy,
+                                         hwnd, NULL, hInst, NULL);
+            if (ahChild[i] != NULL)
+                pfnSetUp(ahChild[i]);
+        }
+        UpdateWindow(host.hwnd);
+    }
+    ~Dialog()
+    {
+        DestroyWindow(hwnd);
+        UpdateWindow(TheHost().hwnd);
+    }
+};
+
+// The whole dialog repainted: the panel's background, then every control.
+void TimeDialog(benchmark::State &state, Dialog &d, const char *pszName)
+{
+    for (HWND h : d.ahChild) {
+        if (h == NULL) {
+            state.SkipWithError("a control of the dialog was not made");
+            return;
+        }
+    }
+    const UINT kFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
+    for (auto _ : state)
+        RedrawWindow(d.hwnd, NULL, NULL, kFlags);
+    CheckPicture(state, d.hwnd, pszName);
+}
+
+void SetUpDialogMeter(HWND h) { SetUpMeter(h, kSlotLevel); }
+
+void DialogPaint16Meters(benchmark::State &state)
+{
+    Dialog d(QV_INKMETER_CLASS, TheHost().hLib, 0, SetUpDialogMeter);
+    TimeDialog(state, d, "dialog-16-meters");
+}
+BENCHMARK(DialogPaint16Meters);
+
 // ---- Floors: what a paint cannot avoid, done the fastest way ----
-// Four pixels per SSE2 step, on buffers aligned to 16 bytes (the widths are whole multiples
-// of four pixels or padded to them).
+// The pixels written once with memset (every paint sets each of its pixels at least once), and
+// where a copy to the screen is the work, copied once with memcpy; for the ink meter's
+// transparent copy also the picture filled and merged into the screen in one keyed pass (four
+// pixels per SSE2 step, on buffers aligned to 16 bytes).
 
 // Pixels in 16-byte blocks, aligned by hand: the i686 runtime's allocator promises only 8.
 struct Pixels {
@@ -420,6 +522,7 @@ struct Pixels {
     }
     __m128i *data() { return p; }
     size_t vectors() const { return n; }
+    size_t bytes() const { return n * sizeof(__m128i); }
 };
 
 #ifdef _WIN32
@@ -449,13 +552,37 @@ QV_SSE2 void KeyedCopy(Pixels &screen, Pixels &picture, uint32_t crKey)
     }
 }
 
-// The ink meter's: the picture filled once, then one copy to the screen keyed on the
-// transparency colour. The picture alternates between the key and another colour, so that the
-// copy keeps the screen on one iteration and replaces it on the next.
-void FloorKeyed70x100(benchmark::State &state)
+// Every byte of the picture written, a different value on each iteration.
+void FloorMemset(benchmark::State &state, int cx, int cy)
+{
+    Pixels picture(cx, cy);
+    int b = 0;
+    for (auto _ : state) {
+        memset(picture.data(), b, picture.bytes());
+        benchmark::DoNotOptimize(picture.data());
+        benchmark::ClobberMemory();
+        b ^= 1;
+    }
+}
+
+void FloorMemcpy(benchmark::State &state, int cx, int cy)
+{
+    Pixels picture(cx, cy), screen(cx, cy);
+    FillPixels(picture, 0x008080);
+    for (auto _ : state) {
+        memcpy(screen.data(), picture.data(), picture.bytes());
+        benchmark::DoNotOptimize(screen.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The picture filled once, then one copy to the screen keyed on the transparency colour. The
+// picture alternates between the key and another colour, so that the copy keeps the screen on
+// one iteration and replaces it on the next.
+void FloorKeyed(benchmark::State &state, int cx, int cy)
 {
     const uint32_t kKey = 0x008080;  // 0x808000 as a COLORREF, in the 0x00RRGGBB of a DIB
-    Pixels picture(kMeterCx, kMeterCy), screen(kMeterCx, kMeterCy);
+    Pixels picture(cx, cy), screen(cx, cy);
     FillPixels(screen, 0xC0C0C0);
     uint32_t cr = kKey;
     for (auto _ : state) {
@@ -467,23 +594,17 @@ void FloorKeyed70x100(benchmark::State &state)
         cr ^= 0x000001;
     }
 }
-BENCHMARK(FloorKeyed70x100);
 
-// The track bar's: the picture filled once, then one opaque copy to the screen.
-void FloorOpaque129x30(benchmark::State &state)
-{
-    Pixels picture(kTrackCx, kTrackCy), screen(kTrackCx, kTrackCy);
-    uint32_t cr = 0x008080;
-    for (auto _ : state) {
-        FillPixels(picture, cr);
-        benchmark::DoNotOptimize(picture.data());
-        memcpy(screen.data(), picture.data(), picture.vectors() * sizeof(__m128i));
-        benchmark::DoNotOptimize(screen.data());
-        benchmark::ClobberMemory();
-        cr ^= 0x000001;
-    }
-}
-BENCHMARK(FloorOpaque129x30);
+#define FLOOR(kind, cx, cy) BENCHMARK_CASE(Floor##kind##cx##x##cy, Floor##kind, cx, cy)
+#define METER_FLOORS(cx, cy) FLOOR(Memset, cx, cy) FLOOR(Memcpy, cx, cy) FLOOR(Keyed, cx, cy)
+#define TRACKBAR_FLOORS(cx) FLOOR(Memset, cx, 30) FLOOR(Memcpy, cx, 30)
+METER_FLOORS(70, 100)
+METER_FLOORS(140, 200)
+METER_FLOORS(280, 400)
+METER_FLOORS(700, 1000)
+TRACKBAR_FLOORS(129)
+TRACKBAR_FLOORS(516)
+TRACKBAR_FLOORS(2000)
 
 #ifdef _WIN32
 // The common controls of the same sizes, painted through their own WM_PAINT in the classic
@@ -498,30 +619,84 @@ bool ClassicLook(benchmark::State &state)
     return true;
 }
 
-void ProgressFullPaint(benchmark::State &state)
+void SetUpProgress(HWND h)
+{
+    SendMessageA(h, PBM_SETRANGE32, 0, 100);
+    SendMessageA(h, PBM_SETPOS, 50, 0);
+}
+
+void ProgressPaint(benchmark::State &state, int cx, int cy, const char *pszName)
 {
     if (!ClassicLook(state))
         return;
-    Control c(PROGRESS_CLASSA, NULL, kMeterCx, kMeterCy, PBS_VERTICAL);
-    SendMessageA(c.hwnd, PBM_SETRANGE32, 0, 100);
-    SendMessageA(c.hwnd, PBM_SETPOS, 50, 0);
+    Control c(PROGRESS_CLASSA, NULL, cx, cy, PBS_VERTICAL);
+    SetUpProgress(c.hwnd);
     UpdateWindow(TheHost().hwnd);
-    TimeFullPaint(state, c.hwnd, kMeterCx, kMeterCy, "msctls_progress32");
+    TimeFullPaint(state, c.hwnd, cx, cy, pszName);
 }
-BENCHMARK(ProgressFullPaint);
 
-void CommonTrackBarFullPaint(benchmark::State &state)
+BENCHMARK_CASE(ProgressPaint70x100, ProgressPaint, 70, 100, "msctls_progress32")
+BENCHMARK_CASE(ProgressPaint140x200, ProgressPaint, 140, 200, "msctls_progress32-140x200")
+BENCHMARK_CASE(ProgressPaint280x400, ProgressPaint, 280, 400, "msctls_progress32-280x400")
+BENCHMARK_CASE(ProgressPaint700x1000, ProgressPaint, 700, 1000, "msctls_progress32-700x1000")
+
+// The common track bar set up as SetUpTrackBar sets up ours: ticks on every value of 0..10.
+HWND MakeCommonTrackBar(Control &c, int nPos)
+{
+    SendMessageA(c.hwnd, TBM_SETRANGE, TRUE, MAKELPARAM(0, 10));
+    SendMessageA(c.hwnd, TBM_SETTICFREQ, 1, 0);
+    SendMessageA(c.hwnd, TBM_SETPOS, TRUE, nPos);
+    UpdateWindow(TheHost().hwnd);
+    return c.hwnd;
+}
+
+void CommonTrackBarPaint(benchmark::State &state, int cx, const char *pszName)
+{
+    if (!ClassicLook(state))
+        return;
+    Control c(TRACKBAR_CLASSA, NULL, cx, kTrackCy, TBS_HORZ | TBS_AUTOTICKS);
+    MakeCommonTrackBar(c, 5);
+    TimeFullPaint(state, c.hwnd, cx, kTrackCy, pszName);
+}
+
+BENCHMARK_CASE(CommonTrackBarPaint129, CommonTrackBarPaint, 129, "msctls_trackbar32")
+BENCHMARK_CASE(CommonTrackBarPaint516, CommonTrackBarPaint, 516, "msctls_trackbar32-516")
+BENCHMARK_CASE(CommonTrackBarPaint2000, CommonTrackBarPaint, 2000, "msctls_trackbar32-2000")
+
+// The thumb's centre column with the thumb at nPos.
+int CommonThumbCentre(HWND h, int nPos, int *py)
+{
+    SendMessageA(h, TBM_SETPOS, TRUE, nPos);
+    RECT rc;
+    SendMessageA(h, TBM_GETTHUMBRECT, 0, (LPARAM)&rc);
+    *py = (rc.top + rc.bottom) / 2;
+    return (rc.left + rc.right) / 2;
+}
+
+// The common track bar's drag between the same two values as TrackBarDragMove's, pressed on
+// its thumb at the first.
+void CommonTrackBarDragMove(benchmark::State &state)
 {
     if (!ClassicLook(state))
         return;
     Control c(TRACKBAR_CLASSA, NULL, kTrackCx, kTrackCy, TBS_HORZ | TBS_AUTOTICKS);
-    SendMessageA(c.hwnd, TBM_SETRANGE, TRUE, MAKELPARAM(0, 10));
-    SendMessageA(c.hwnd, TBM_SETTICFREQ, 1, 0);
-    SendMessageA(c.hwnd, TBM_SETPOS, TRUE, 5);
+    MakeCommonTrackBar(c, 5);
+    int y;
+    int xb = CommonThumbCentre(c.hwnd, 5, &y);
+    int xa = CommonThumbCentre(c.hwnd, 4, &y);
     UpdateWindow(TheHost().hwnd);
-    TimeFullPaint(state, c.hwnd, kTrackCx, kTrackCy, "msctls_trackbar32");
+    TimeDrag(state, c.hwnd, xa, xa, xb, y, "msctls_trackbar32-drag");
 }
-BENCHMARK(CommonTrackBarFullPaint);
+BENCHMARK(CommonTrackBarDragMove);
+
+void DialogPaint16Progress(benchmark::State &state)
+{
+    if (!ClassicLook(state))
+        return;
+    Dialog d(PROGRESS_CLASSA, NULL, PBS_VERTICAL, SetUpProgress);
+    TimeDialog(state, d, "dialog-16-progress");
+}
+BENCHMARK(DialogPaint16Progress);
 #endif
 
 }  // namespace

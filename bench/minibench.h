@@ -7,11 +7,20 @@
 // Benchmark, so that set-up and checks stay out of it), as Google Benchmark's median aggregate
 // does. Understands --benchmark_repetitions=N,
 // --benchmark_filter=SUBSTRING and --benchmark_format=csv (the same columns as Google
-// Benchmark's CSV, median rows only).
+// Benchmark's CSV, median rows only), and --benchmark_count_calls=N: no timing, every
+// benchmark run once with N iterations between two marker lines on stderr,
+//   qv-calls-begin NAME N THREAD        qv-calls-end NAME
+// (THREAD the thread's id in hex, as Wine's debug channels print it), each begin marker after
+// one line "qv-module BASE SIZE PATH" per module of the process, so that a trace of Wine's
+// +server and +relay channels can be cut to the timed loop and its calls told apart by
+// caller.
 #ifndef QV_MINIBENCH_H
 #define QV_MINIBENCH_H
 
 #include <windows.h>
+#ifdef _WIN32
+#include <psapi.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -41,15 +50,18 @@ inline double Seconds()
 
 class State {
 public:
-    explicit State(long long n) : m_left(n), m_n(n) {}
+    explicit State(long long n, const char *pszCountName = nullptr) : m_left(n), m_n(n), m_pszCountName(pszCountName) {}
     struct Iterator {
         State *s;
         bool operator!=(const Iterator &) const
         {
             if (s->m_left > 0 && !s->m_error)
                 return true;
-            if (s->m_t1 == 0)
+            if (s->m_t1 == 0) {
                 s->m_t1 = Seconds();  // the loop ends here
+                if (s->m_pszCountName != nullptr)
+                    s->EndCount();
+            }
             return false;
         }
         void operator++() { --s->m_left; }
@@ -61,6 +73,8 @@ public:
     };
     Iterator begin()
     {
+        if (m_pszCountName != nullptr)
+            BeginCount();
         m_t0 = Seconds();
         return Iterator{this};
     }
@@ -76,11 +90,37 @@ public:
     double LoopSeconds() const { return m_t1 - m_t0; }
 
 private:
+    void BeginCount();
+    void EndCount()
+    {
+        fprintf(stderr, "qv-calls-end %s\n", m_pszCountName);
+        fflush(stderr);
+    }
     long long m_left, m_n;
+    const char *m_pszCountName;
     double m_t0 = 0, m_t1 = 0;
     bool m_error = false;
     std::string m_message;
 };
+
+inline void State::BeginCount()
+{
+#ifdef _WIN32
+    HMODULE ahMod[256];
+    DWORD cb = 0;
+    if (EnumProcessModules(GetCurrentProcess(), ahMod, sizeof ahMod, &cb)) {
+        for (DWORD i = 0; i < cb / sizeof(HMODULE) && i < 256; i++) {
+            MODULEINFO mi;
+            char szPath[MAX_PATH];
+            if (GetModuleInformation(GetCurrentProcess(), ahMod[i], &mi, sizeof mi) &&
+                GetModuleFileNameA(ahMod[i], szPath, sizeof szPath) > 0)
+                fprintf(stderr, "qv-module %p %lx %s\n", mi.lpBaseOfDll, (unsigned long)mi.SizeOfImage, szPath);
+        }
+    }
+#endif
+    fprintf(stderr, "qv-calls-begin %s %lld %04lx\n", m_pszCountName, m_n, (unsigned long)GetCurrentThreadId());
+    fflush(stderr);
+}
 
 template <class T> inline void DoNotOptimize(T const &value) { asm volatile("" : : "r,m"(value) : "memory"); }
 inline void ClobberMemory() { asm volatile("" : : : "memory"); }
@@ -101,9 +141,9 @@ inline int Register(const char *name, void (*fn)(State &))
 }
 
 // Seconds for n iterations, or a negative number when the benchmark reported an error.
-inline double TimeRun(const Entry &e, long long n, std::string &error)
+inline double TimeRun(const Entry &e, long long n, std::string &error, bool bCount = false)
 {
-    State s(n);
+    State s(n, bCount ? e.name : nullptr);
     e.fn(s);
     if (s.error_occurred()) {
         error = s.message();
@@ -115,15 +155,26 @@ inline double TimeRun(const Entry &e, long long n, std::string &error)
 inline void RunAll(int argc, char **argv)
 {
     int reps = 1;
+    long long nCount = 0;
     bool csv = false;
     std::string filter;
     for (int i = 1; i < argc; i++) {
         if (strncmp(argv[i], "--benchmark_repetitions=", 24) == 0)
             reps = std::max(1, atoi(argv[i] + 24));
+        else if (strncmp(argv[i], "--benchmark_count_calls=", 24) == 0)
+            nCount = std::max(1, atoi(argv[i] + 24));
         else if (strcmp(argv[i], "--benchmark_format=csv") == 0)
             csv = true;
         else if (strncmp(argv[i], "--benchmark_filter=", 19) == 0)
             filter = argv[i] + 19;
+    }
+    if (nCount > 0) {
+        for (const Entry &e : Registry()) {
+            std::string error;
+            if (filter.empty() || std::string(e.name).find(filter) != std::string::npos)
+                TimeRun(e, nCount, error, true);
+        }
+        return;
     }
     if (csv)
         printf("name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,"

@@ -1,41 +1,68 @@
 #!/usr/bin/env python3
 """Prints the table of scripts/bench from the CSV files of both targets and the browser: the
-medians in ns side by side, the benchmarks that failed (a wrong picture after the timed loop, a control
-that did not paint, a visual style left on), then every goal with its two figures, its ratio
-and its limit, and the line "N of M goals met". Exit status 1 when a benchmark failed."""
+medians in ns side by side with the server requests and GDI/USER calls per iteration under
+Wine, the library's load, a live control's memory and the playground's start-up, the
+benchmarks that failed (a wrong picture after the timed loop, a control that did not paint, a
+visual style left on) or could not be measured (a window larger than Wine's screen), then
+every goal with its two figures, its ratio, its limit and for Wine the calls of both sides,
+and the line "N of M goals met". Exit status 1 when a benchmark failed."""
 import csv
 import sys
 from pathlib import Path
 
 # The goals: (what, (target, numerator), (target, denominator), limit). Targets: "native" is
-# our platform layer, "win32" the Windows build under Wine, "web" the web build in Chromium.
+# our platform layer, "win32" the Windows build under Wine, "web" the web build in Chromium;
+# "module" the library's load under Wine (bench_module), "memory" the private bytes of a live
+# control under Wine, "page" the playground's page in Chromium. A track bar paint is at
+# height 30, a column paint and its peer of the size named.
 GOALS = [
-    ("column paint / classic msctls_progress32 paint, under Wine",
-     ("win32", "InkMeterPaint14Column"), ("win32", "ProgressFullPaint"), 1.5),
-    ("track bar paint / classic msctls_trackbar32 paint, under Wine",
-     ("win32", "TrackBarFullPaint"), ("win32", "CommonTrackBarFullPaint"), 0.6),
-    ("drag (pressed thumb) paint / classic msctls_trackbar32 paint, under Wine",
-     ("win32", "TrackBarDragMove"), ("win32", "CommonTrackBarFullPaint"), 0.8),
-    ("native column paint / 70 x 100 keyed floor",
-     ("native", "InkMeterPaint14Column"), ("native", "FloorKeyed70x100"), 8.0),
-    ("native track bar paint / 129 x 30 opaque floor",
-     ("native", "TrackBarFullPaint"), ("native", "FloorOpaque129x30"), 6.0),
-    ("native drag paint / native track bar paint",
-     ("native", "TrackBarDragMove"), ("native", "TrackBarFullPaint"), 1.5),
+    ("column paint 70 x 100 / classic msctls_progress32, under Wine",
+     ("win32", "ColumnPaint70x100"), ("win32", "ProgressPaint70x100"), 1.0),
+    ("column paint 700 x 1000 / classic progress of that size, under Wine",
+     ("win32", "ColumnPaint700x1000"), ("win32", "ProgressPaint700x1000"), 1.5),
+    ("track bar paint 129 / classic msctls_trackbar32, under Wine",
+     ("win32", "TrackBarPaint129"), ("win32", "CommonTrackBarPaint129"), 0.5),
+    ("track bar paint 516 / classic msctls_trackbar32, under Wine",
+     ("win32", "TrackBarPaint516"), ("win32", "CommonTrackBarPaint516"), 0.5),
+    ("track bar paint 2000 / classic msctls_trackbar32, under Wine",
+     ("win32", "TrackBarPaint2000"), ("win32", "CommonTrackBarPaint2000"), 0.5),
+    ("drag move (mouse move + repaint) / classic track bar's drag move, under Wine",
+     ("win32", "TrackBarDragMove"), ("win32", "CommonTrackBarDragMove"), 0.5),
+    ("dialog of 16 meters, full repaint / 16 classic progress bars, under Wine",
+     ("win32", "DialogPaint16Meters"), ("win32", "DialogPaint16Progress"), 1.0),
+    ("native column paint 70 x 100 / memset of its 28 KB",
+     ("native", "ColumnPaint70x100"), ("native", "FloorMemset70x100"), 10.0),
+    ("native column paint 700 x 1000 / memset of its pixels",
+     ("native", "ColumnPaint700x1000"), ("native", "FloorMemset700x1000"), 4.0),
+    ("native track bar paint 129 / memset of its pixels",
+     ("native", "TrackBarPaint129"), ("native", "FloorMemset129x30"), 6.0),
+    ("native drag move / native full track bar paint",
+     ("native", "TrackBarDragMove"), ("native", "TrackBarPaint129"), 0.5),
+    ("library load + free / comctl32 load + InitCommonControlsEx + free, under Wine",
+     ("module", "LibraryLoadFree"), ("module", "CommonControlsLoadInitFree"), 0.5),
+    ("private memory of a live ink meter / a classic progress bar, under Wine",
+     ("memory", "InkMeterPrivateBytes"), ("memory", "ProgressPrivateBytes"), 1.2),
+    ("playground page ready / a blank page, headless Chromium",
+     ("page", "PlaygroundReady"), ("page", "BlankPageReady"), 2.0),
     ("native paint with ticks on every value of a span near 2^31 / track bar paint",
-     ("native", "TrackBarPaintTicksOnEveryValueOfHugeSpan"), ("native", "TrackBarFullPaint"), 2.0),
+     ("native", "TrackBarPaintTicksOnEveryValueOfHugeSpan"), ("native", "TrackBarPaint129"), 2.0),
     ("paint with ticks on every value of a span near 2^31 / track bar paint, under Wine",
-     ("win32", "TrackBarPaintTicksOnEveryValueOfHugeSpan"), ("win32", "TrackBarFullPaint"), 2.0),
+     ("win32", "TrackBarPaintTicksOnEveryValueOfHugeSpan"), ("win32", "TrackBarPaint129"), 2.0),
     ("column paint in the browser / native column paint",
-     ("web", "InkMeterPaint14Column"), ("native", "InkMeterPaint14Column"), 2.0),
+     ("web", "ColumnPaint70x100"), ("native", "ColumnPaint70x100"), 2.0),
     ("track bar paint in the browser / native track bar paint",
-     ("web", "TrackBarFullPaint"), ("native", "TrackBarFullPaint"), 2.0),
-    ("playground ready / blank page ready, both served, in the browser",
-     ("web", "PlaygroundReady"), ("web", "BlankPageReady"), 2.0),
+     ("web", "TrackBarPaint129"), ("native", "TrackBarPaint129"), 2.0),
 ]
+# The timed targets, their CSV files in the output directory, and where a wrong picture is left.
 TARGETS = ("native", "win32", "web")
+FILES = {"native": "bench_controls-native.csv", "win32": "bench_controls-win32.csv",
+         "web": "bench_controls-web.csv", "module": "bench_module-win32.csv"}
 WHERE = {"native": ("our layer", "build/bench"), "win32": ("Wine", "build/win32"),
-         "web": ("browser", "the browser's page")}
+         "web": ("browser", "the browser's page"), "module": ("Wine", "build/win32")}
+# The error of a benchmark whose window does not fit on the screen (bench_controls.cpp).
+OFF_SCREEN = "larger than the screen"
+# Targets whose figures are not times: name,value lines.
+PLAIN = {"memory": ("memory-win32.csv", "B"), "page": ("page.csv", "ns")}
 
 
 def read(path):
@@ -49,7 +76,7 @@ def read(path):
         return medians, errors
     for row in csv.DictReader(lines[start:]):
         name = row["name"]
-        base = name.split("_")[0]
+        base = name.rsplit("_", 1)[0] if name.endswith("_median") else name
         if row.get("error_occurred") == "true":
             errors[base] = row.get("error_message") or "failed"
             continue
@@ -60,6 +87,28 @@ def read(path):
     return medians, errors
 
 
+def read_plain(path):
+    """name,value lines (a header line of names is skipped)."""
+    values = {}
+    if Path(path).exists():
+        for row in csv.reader(Path(path).read_text().splitlines()):
+            if len(row) >= 2:
+                try:
+                    values[row[0]] = float(row[1])
+                except ValueError:
+                    pass
+    return values
+
+
+def read_calls(path):
+    """Server requests, GDI and USER calls per iteration, by benchmark, from bench_calls.py."""
+    calls = {}
+    if Path(path).exists():
+        for row in csv.DictReader(Path(path).read_text().splitlines()):
+            calls[row["name"]] = (float(row["requests"]), float(row["gdi"]), float(row["user"]))
+    return calls
+
+
 def fmt(v):
     return "-" if v is None else f"{v:,.0f}"
 
@@ -68,28 +117,59 @@ def ratio(a, b):
     return None if a is None or b is None or b == 0 else a / b
 
 
+def calls_text(calls, a, b):
+    """'requests 7/10, GDI 103/0, USER 13/18' for a Wine goal, from the counts of both sides."""
+    ca, cb = calls.get(a), calls.get(b)
+    if ca is None and cb is None:
+        return ""
+    parts = []
+    for i, what in enumerate(("requests", "GDI", "USER")):
+        va = "-" if ca is None else f"{ca[i]:g}"
+        vb = "-" if cb is None else f"{cb[i]:g}"
+        parts.append(f"{what} {va}/{vb}")
+    return ", ".join(parts)
+
+
 def main():
     out = Path(sys.argv[1])
     med, err = {}, {}
-    for target in TARGETS:
-        med[target], err[target] = read(out / f"bench_controls-{target}.csv")
-    names = list(dict.fromkeys(n for t in TARGETS for n in list(med[t]) + list(err[t])))
+    for target, name in FILES.items():
+        med[target], err[target] = read(out / name)
+    for target, (name, _) in PLAIN.items():
+        med[target], err[target] = read_plain(out / name), {}
+    calls = read_calls(out / "calls-win32.csv")
+    # In the programs' order (Wine's and the browser's runs report in it; Google Benchmark's
+    # interleaved repetitions do not).
+    names = list(dict.fromkeys(n for t in ("win32", "web", "native") for n in list(med[t]) + list(err[t])))
     print()
     print("Medians in ns per iteration (real time), every target in this run")
     wn = max([len("benchmark")] + [len(n) for n in names])
-    print(f"{'benchmark':{wn}} " + " ".join(f"{WHERE[t][0]:>12}" for t in TARGETS))
+    print(f"{'benchmark':{wn}} " + " ".join(f"{WHERE[t][0]:>12}" for t in TARGETS) + "   Wine: requests, GDI, USER per iteration")
     for n in names:
-        print(f"{n:{wn}} " + " ".join(f"{fmt(med[t].get(n)):>12}" for t in TARGETS))
+        c = calls.get(n)
+        ctext = "" if c is None else f"   {c[0]:g}, {c[1]:g}, {c[2]:g}"
+        print(f"{n:{wn}} " + " ".join(f"{fmt(med[t].get(n)):>12}" for t in TARGETS) + ctext)
+    print()
+    for n in list(med["module"]) + list(err["module"]):
+        print(f"{n} under Wine: {fmt(med['module'].get(n))} ns")
+    for t, (_, unit) in PLAIN.items():
+        for n, v in med[t].items():
+            print(f"{n}: {fmt(v)} {unit}")
 
-    failed = [(t, n, m) for t in TARGETS for n, m in err[t].items()]
-    if failed:
+    # A window larger than Wine's headless screen (1024 x 768) cannot be timed whole there: such
+    # a benchmark is reported as not measured, not as a failure.
+    unmeasured = [(t, n, m) for t in FILES for n, m in err[t].items() if OFF_SCREEN in m]
+    failed = [(t, n, m) for t in FILES for n, m in err[t].items() if OFF_SCREEN not in m]
+    if unmeasured or failed:
         print()
+        for t, n, m in unmeasured:
+            print(f"not measured {n} ({WHERE[t][0]}): {m} (Wine's headless screen is 1024 x 768)")
         for t, n, m in failed:
             print(f"FAILED {n} ({WHERE[t][0]}): {m}, in {WHERE[t][1]}")
 
     print()
     wg = max(len(g[0]) for g in GOALS)
-    print(f"{'goal':{wg}} {'figure':>10} {'against':>10} {'ratio':>7} {'goal':>7}  met")
+    print(f"{'goal':{wg}} {'figure':>12} {'against':>12} {'ratio':>7} {'goal':>7}  met")
     met = 0
     for label, (ta, a), (tb, b), limit in GOALS:
         va, vb = med[ta].get(a), med[tb].get(b)
@@ -97,7 +177,9 @@ def main():
         ok = r is not None and r <= limit
         met += ok
         rs = "-" if r is None else f"{r:.2f}"
-        print(f"{label:{wg}} {fmt(va):>10} {fmt(vb):>10} {rs:>7} {'<= ' + format(limit, 'g'):>7}  {'yes' if ok else 'NO'}")
+        ctext = calls_text(calls, a, b) if ta == "win32" else ""
+        print(f"{label:{wg}} {fmt(va):>12} {fmt(vb):>12} {rs:>7} {'<= ' + format(limit, 'g'):>7}  {'yes' if ok else 'NO '}"
+              + (f"  ({ctext})" if ctext else ""))
     print(f"\n{met} of {len(GOALS)} goals met")
     return 1 if failed else 0
 
