@@ -87,6 +87,22 @@ static_assert(sizeof(HANDLE) != 8 || offsetof(InkMeterData, hPalette) == 608, "r
 static_assert(sizeof(HANDLE) != 8 || offsetof(InkMeterData, hInstHost) == 632, "record layout");
 static_assert(sizeof(HANDLE) != 8 || sizeof(InkMeterData) == 640, "record layout");
 
+// What the ink meter keeps from paint to paint, in the record's allocation after the record
+// (whose layout stays as it is): its picture and, for the keyed copy, the copy of the screen
+// under it. Freed when the control is destroyed.
+struct InkMeterKept {
+    KeptPicture picture;
+    KeptPicture screen;
+};
+struct InkMeterAllocation {
+    InkMeterData data;
+    InkMeterKept kept;
+};
+static inline InkMeterKept &GetInkMeterKept(InkMeterData *pData)
+{
+    return ((InkMeterAllocation *)pData)->kept;
+}
+
 // Record (inkmeter_record.cpp)
 InkMeterData *GetInkMeterData(HWND hwnd);
 LRESULT InkMeterCreate(HWND hwnd);
@@ -110,6 +126,13 @@ void InkMeterPaint(HWND hwnd, HDC hdc);
 void CreateGreyPalette(HWND hwnd);
 HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc);
 // Used by the painter alone; visible for its white-box test (tests/inkmeter).
+// The keyed copy of a top-down 32-bit picture of cx by cy pixels (its bits) to (xDest, yDest) of
+// hdcDest in one pass over the pixels: the destination's pixels read into a DIB section, the
+// picture's other than the key written over them, the result copied back. FALSE, nothing
+// drawn, without the bits or where hdcDest maps otherwise than MM_TEXT.
+// The copy of the screen is made in `screen`, kept for the next paint.
+BOOL MergeKeyed(HDC hdcDest, int xDest, int yDest, const DWORD *pPicture, int cx, int cy, COLORREF crKey,
+                KeptPicture &screen);
 void TransparentCopy(HDC hdcDest, int xDest, int yDest, HDC hdcSrc, int cx, int cy, COLORREF crKey);
 
 // Display families (inkmeter_family.cpp)

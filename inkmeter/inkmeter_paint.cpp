@@ -1,8 +1,8 @@
 // The ink meter's painting frame: the whole picture is composed off screen and copied to the
 // window in one transfer, transparently keyed on IM_CLR_KEY or opaque once the host has set a
-// background colour. The picture, the transparent copy's mask and its brush, and every pen,
-// brush and font are made and deleted within the paint: only the control's grey palette, also
-// made here, outlives it.
+// background colour. The picture and the keyed copy's copy of the screen are kept from paint to
+// paint (InkMeterKept), as is the control's grey palette, also made here; every pen, brush and
+// font is made and deleted within the paint.
 #include "inkmeter.h"
 
 #define GREY_ENTRIES 64
@@ -40,6 +40,44 @@ HPALETTE SelectGreyPalette(HWND hwnd, HDC hdc)
     HPALETTE hOld = SelectPalette(hdc, pData->hPalette, TRUE);
     RealizePalette(hdc);
     return hOld;
+}
+
+// One row of the keyed merge: every picture pixel but the key's written over the destination's
+// (a DIB's pixel is 0x00RRGGBB; the byte above the colour is not part of the key). Four pixels
+// a step without a branch, which the compiler can take as one vector.
+static void MergeRow(DWORD *__restrict pDest, const DWORD *__restrict pSrc, int cx, DWORD dwKey)
+{
+    int x = 0;
+    for (; x + 4 <= cx; x += 4) {
+        for (int k = 0; k < 4; k++) {
+            DWORD s = pSrc[x + k], m = (s & 0x00FFFFFF) == dwKey ? 0xFFFFFFFFu : 0;
+            pDest[x + k] = (pDest[x + k] & m) | (s & ~m);
+        }
+    }
+    for (; x < cx; x++)
+        if ((pSrc[x] & 0x00FFFFFF) != dwKey)
+            pDest[x] = pSrc[x];
+}
+
+BOOL MergeKeyed(HDC hdcDest, int xDest, int yDest, const DWORD *pPicture, int cx, int cy, COLORREF crKey,
+                KeptPicture &screen)
+{
+    if (pPicture == NULL || GetMapMode(hdcDest) != MM_TEXT)
+        return FALSE;
+    HDC hdcWork = BeginPicture(screen, hdcDest, cx, cy);
+    DWORD *pWork = screen.pic.pBits;
+    if (hdcWork != screen.pic.hdc || pWork == NULL) {
+        EndPicture(screen, hdcWork);
+        return FALSE;
+    }
+    BitBlt(hdcWork, 0, 0, cx, cy, hdcDest, xDest, yDest, SRCCOPY);
+    GdiFlush();  // the transfers done before the bits are touched
+    const DWORD dwKey = ((DWORD)GetRValue(crKey) << 16) | ((DWORD)GetGValue(crKey) << 8) | GetBValue(crKey);
+    for (int y = 0; y < cy; y++)
+        MergeRow(pWork + (size_t)y * cx, pPicture + (size_t)y * cx, cx, dwKey);
+    BitBlt(hdcDest, xDest, yDest, cx, cy, hdcWork, 0, 0, SRCCOPY);
+    EndPicture(screen, hdcWork);
+    return TRUE;
 }
 
 // Copies the picture at (0, 0) of hdcSrc to hdcDest, leaving out every pixel equal to crKey;
@@ -110,17 +148,20 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
     InkMeterData *pData = GetInkMeterData(hwnd);
     // Where no picture of this size can be made (an empty window) the layout still runs, and
     // records its geometry, on a memory DC of its own.
-    OffscreenPicture picture;
-    HDC hdcMem = BeginPicture(picture, hdc, rc.right - rc.left, rc.bottom - rc.top);
+    InkMeterKept &kept = GetInkMeterKept(pData);
+    HDC hdcMem = BeginPicture(kept.picture, hdc, rc.right - rc.left, rc.bottom - rc.top);
     FillBackground(hdcMem, rc, pData->crBack);
     DrawLayout(hwnd, hdcMem, pData);
 
     HPALETTE hOldPal = SelectGreyPalette(hwnd, hdc);
-    if (!pData->bOpaque)
-        TransparentCopy(hdc, 0, 0, hdcMem, rc.right, rc.bottom, IM_CLR_KEY);
+    if (!pData->bOpaque) {
+        const DWORD *pBits = hdcMem == kept.picture.pic.hdc ? kept.picture.pic.pBits : NULL;
+        if (!MergeKeyed(hdc, 0, 0, pBits, rc.right, rc.bottom, IM_CLR_KEY, kept.screen))
+            TransparentCopy(hdc, 0, 0, hdcMem, rc.right, rc.bottom, IM_CLR_KEY);
+    }
     else
         BitBlt(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcMem, 0, 0, SRCCOPY);
     if (hOldPal != NULL)
         SelectPalette(hdc, hOldPal, TRUE);
-    EndPicture(picture, hdcMem);
+    EndPicture(kept.picture, hdcMem);
 }

@@ -10,7 +10,7 @@ InkMeterData *GetInkMeterData(HWND hwnd)
 // Returns what WM_CREATE returns: -1 fails the creation when the record cannot be had.
 LRESULT InkMeterCreate(HWND hwnd)
 {
-    InkMeterData *pData = (InkMeterData *)CreateRecord(hwnd, sizeof(InkMeterData));
+    InkMeterData *pData = (InkMeterData *)CreateRecord(hwnd, sizeof(InkMeterAllocation));
     if (pData == NULL)
         return -1;
     for (int i = 0; i < IM_SLOTS; i++)
@@ -39,6 +39,8 @@ void InkMeterDestroy(HWND hwnd)
         return;
     if (pData->hPalette != NULL)
         DeleteObject(pData->hPalette);
+    FreeKeptPicture(GetInkMeterKept(pData).picture);
+    FreeKeptPicture(GetInkMeterKept(pData).screen);
     FreeRecord(hwnd, pData);
 }
 

@@ -13,10 +13,18 @@ static BOOL IsPaletteDevice(HDC hdc)
 // with the device and costs less under Wine, where selecting a bitmap compatible with a
 // window's DC asks the display for its format (about 50 us). A palette device keeps the
 // compatible bitmap, whose pixels are the device's own palette entries.
-static HBITMAP CreatePictureBitmap(HDC hdc, int cx, int cy)
+static HBITMAP CreatePictureBitmap(HDC hdc, int cx, int cy, DWORD **ppBits)
 {
     if (IsPaletteDevice(hdc))
         return CreateCompatibleBitmap(hdc, cx, cy);
+    void *pvBits = NULL;
+    HBITMAP hbm = CreateTopDownDib(hdc, cx, cy, &pvBits);
+    *ppBits = (DWORD *)pvBits;
+    return hbm;
+}
+
+HBITMAP CreateTopDownDib(HDC hdc, int cx, int cy, void **ppvBits)
+{
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
     bmi.bmiHeader.biWidth = cx;
@@ -24,8 +32,7 @@ static HBITMAP CreatePictureBitmap(HDC hdc, int cx, int cy)
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
-    void *pvBits = NULL;
-    return CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
+    return CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, ppvBits, NULL, 0);
 }
 
 HDC MakePicture(OffscreenPicture &pic, HDC hdcPaint, int cx, int cy, BOOL bMono)
@@ -33,7 +40,9 @@ HDC MakePicture(OffscreenPicture &pic, HDC hdcPaint, int cx, int cy, BOOL bMono)
     pic.hdc = NULL;
     pic.hbm = NULL;
     pic.hbmOld = NULL;
-    HBITMAP hbm = bMono ? CreateBitmap(cx, cy, 1, 1, NULL) : CreatePictureBitmap(hdcPaint, cx, cy);
+    pic.pBits = NULL;
+    DWORD *pBits = NULL;
+    HBITMAP hbm = bMono ? CreateBitmap(cx, cy, 1, 1, NULL) : CreatePictureBitmap(hdcPaint, cx, cy, &pBits);
     if (hbm == NULL)
         return NULL;
     pic.hdc = CreateCompatibleDC(hdcPaint);
@@ -42,6 +51,7 @@ HDC MakePicture(OffscreenPicture &pic, HDC hdcPaint, int cx, int cy, BOOL bMono)
         return NULL;
     }
     pic.hbm = hbm;
+    pic.pBits = pBits;
     pic.hbmOld = SelectObject(pic.hdc, hbm);
     return pic.hdc;
 }
@@ -56,19 +66,40 @@ void FreePicture(OffscreenPicture &pic)
     pic.hdc = NULL;
     pic.hbm = NULL;
     pic.hbmOld = NULL;
+    pic.pBits = NULL;
 }
 
-HDC BeginPicture(OffscreenPicture &pic, HDC hdcPaint, int cx, int cy)
+HDC BeginPicture(KeptPicture &kept, HDC hdcPaint, int cx, int cy)
 {
-    HDC hdc = MakePicture(pic, hdcPaint, cx, cy, FALSE);
-    return hdc != NULL ? hdc : CreateCompatibleDC(hdcPaint);
+    BOOL bPalette = IsPaletteDevice(hdcPaint);
+    if (kept.pic.hdc != NULL && kept.cx == cx && kept.cy == cy && kept.bPalette == bPalette) {
+        // What the last paint left selected or set in the DC goes; the bitmap stays.
+        RestoreDC(kept.pic.hdc, kept.nSavedDC);
+        kept.nSavedDC = SaveDC(kept.pic.hdc);
+        return kept.pic.hdc;
+    }
+    FreeKeptPicture(kept);
+    HDC hdc = MakePicture(kept.pic, hdcPaint, cx, cy, FALSE);
+    if (hdc == NULL)
+        return CreateCompatibleDC(hdcPaint);
+    kept.cx = cx;
+    kept.cy = cy;
+    kept.bPalette = bPalette;
+    kept.nSavedDC = SaveDC(hdc);
+    return hdc;
 }
 
-void EndPicture(OffscreenPicture &pic, HDC hdcPicture)
+void EndPicture(KeptPicture &kept, HDC hdcPicture)
 {
-    if (hdcPicture != pic.hdc)
+    if (hdcPicture != kept.pic.hdc)
         DeleteDC(hdcPicture);
-    FreePicture(pic);
+}
+
+void FreeKeptPicture(KeptPicture &kept)
+{
+    FreePicture(kept.pic);
+    kept.cx = 0;
+    kept.cy = 0;
 }
 
 void BeginTools(PaintTools &tools, HDC hdc)

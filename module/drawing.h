@@ -13,16 +13,33 @@ struct OffscreenPicture {
     HDC hdc;
     HBITMAP hbm;
     HGDIOBJ hbmOld;
+    DWORD *pBits;  // a colour picture's pixels where it is a top-down 32-bit DIB section, else NULL
 };
 // The picture's DC, with a colour bitmap in the paint DC's format or a monochrome one (bMono) of
 // cx by cy pixels; NULL when it cannot be made.
 HDC MakePicture(OffscreenPicture &pic, HDC hdcPaint, int cx, int cy, BOOL bMono);
+// A top-down 32-bit DIB section of cx by cy pixels (0x00RRGGBB, rows of cx pixels); its bits
+// in *ppvBits. NULL when it cannot be made.
+HBITMAP CreateTopDownDib(HDC hdc, int cx, int cy, void **ppvBits);
 // Selects the DC's own bitmap back and deletes the DC and the picture's bitmap.
 void FreePicture(OffscreenPicture &pic);
-// The DC a paint composes its picture in: the picture's, or where none can be made (an empty
-// window) a bare memory DC, so that the layout still runs. EndPicture deletes either.
-HDC BeginPicture(OffscreenPicture &pic, HDC hdcPaint, int cx, int cy);
-void EndPicture(OffscreenPicture &pic, HDC hdcPicture);
+// A picture a control keeps from paint to paint (in its record's allocation, after the record):
+// made again when the size it is asked for or the device's kind of format changes, its DC put
+// back at every paint in the state it was made in, freed when the control is destroyed
+// (FreeKeptPicture). Zeroed: none yet. Keeping it saves making and deleting a bitmap and a DC
+// at every paint, which under Wine maps and unmaps the bitmap's memory each time.
+struct KeptPicture {
+    OffscreenPicture pic;
+    int cx, cy;
+    BOOL bPalette;
+    int nSavedDC;  // SaveDC's level of the fresh state
+};
+// The DC a paint composes its picture in: the kept picture's, or where none can be made (an
+// empty window) a bare memory DC, so that the layout still runs. EndPicture deletes the bare
+// one.
+HDC BeginPicture(KeptPicture &kept, HDC hdcPaint, int cx, int cy);
+void EndPicture(KeptPicture &kept, HDC hdcPicture);
+void FreeKeptPicture(KeptPicture &kept);
 // Separate lines in the DC's current pen, drawn together by PolyPolyline (LINE_BATCH at a
 // time): BeginLines, AddLine or AddDot for each (a dot is the line to the next column), then
 // EndLines before the pen changes. GDI leaves each line's end point unpainted.

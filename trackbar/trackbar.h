@@ -61,6 +61,17 @@ typedef struct tagTrackBarData {
     BOOL bEndPending;    // a press or key whose release sends TB_ENDTRACK (QVTBS_STDNOTIFY)
 } TrackBarData;
 
+// The track bar's picture, kept from paint to paint in the record's allocation after the
+// record (whose layout stays as it is); freed when the control is destroyed.
+struct TrackBarAllocation {
+    TrackBarData data;
+    KeptPicture picture;
+};
+static inline KeptPicture &GetTrackBarPicture(TrackBarData *ptb)
+{
+    return ((TrackBarAllocation *)ptb)->picture;
+}
+
 // 32-bit two's-complement sums and differences: absolute values, spans and positions wrap
 // like the 32-bit words the host passes, with no signed overflow.
 static inline int WrapAdd(int a, int b) { return (int)((UINT)a + (UINT)b); }

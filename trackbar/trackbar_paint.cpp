@@ -1,8 +1,8 @@
 // The track bar's painting: background (trackbar_background.cpp), sunken channel, ticks, the pentagon thumb and the
 // focus rectangle, composed off screen and copied opaquely in one transfer. Apart from the
-// background every colour is a system colour read at paint time. The picture is made and
-// deleted within the paint, as is one pen per colour; separate lines of one pen go to the DC
-// together.
+// background every colour is a system colour read at paint time. The picture is kept from paint
+// to paint (GetTrackBarPicture); one pen per colour is made and deleted within the paint;
+// separate lines of one pen go to the DC together.
 #include "trackbar.h"
 
 // Four rows around yChannel between the thumb zone's halves of the creation-time client;
@@ -179,11 +179,15 @@ void TrackBarPaint(HWND hwnd, HDC hdc)
     TrackBarData *ptb = GetTrackBarData(hwnd);
     RECT rc;
     GetClientRect(hwnd, &rc);
-    OffscreenPicture picture;
+    KeptPicture &picture = GetTrackBarPicture(ptb);
     HDC hdcMem = BeginPicture(picture, hdc, rc.right - rc.left, rc.bottom - rc.top);
+    BOOL bKept = hdcMem == picture.pic.hdc;
     // An opaque background, also inside the thumb and the channel.
     if (!PaintTrackBackground(hwnd, ptb, hdcMem, rc)) {
-        EndPicture(picture, hdcMem);  // the parent destroyed the control meanwhile
+        // The parent destroyed the control meanwhile, and with it the kept picture: only a
+        // bare DC of this paint's is left to delete.
+        if (!bKept)
+            DeleteDC(hdcMem);
         return;
     }
     PaintTools tools;  // one pen per colour for the whole paint, the colours read now

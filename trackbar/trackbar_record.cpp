@@ -10,7 +10,7 @@ TrackBarData *GetTrackBarData(HWND hwnd)
 // Returns what WM_CREATE returns: -1 fails the creation when the record cannot be had.
 LRESULT TrackBarCreate(HWND hwnd, const CREATESTRUCTA *pcs)
 {
-    TrackBarData *ptb = (TrackBarData *)CreateRecord(hwnd, sizeof(TrackBarData));
+    TrackBarData *ptb = (TrackBarData *)CreateRecord(hwnd, sizeof(TrackBarAllocation));
     if (ptb == NULL)
         return -1;
     TrackBarInitData(hwnd, ptb);
@@ -25,6 +25,7 @@ void TrackBarDestroy(HWND hwnd)
         return;  // the creation failed before a record existed
     TrackBarCancel(hwnd, ptb);
     UnhookWindowsHookEx(ptb->hHook);
+    FreeKeptPicture(GetTrackBarPicture(ptb));
     FreeRecord(hwnd, ptb);
 }
 

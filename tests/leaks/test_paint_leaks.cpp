@@ -187,11 +187,13 @@ TEST_F(PaintLeakTest, ManyPaintsOfEveryStateLeaveNothingBehind)
     }
 }
 
-// Every GDI object a paint makes is gone when the paint returns, not only when the window is
-// destroyed: a transparent ink meter, an opaque one and a track bar, each painted at two sizes,
-// hold no more objects while they live than before they painted. A first round before
-// counting: Wine keeps DCs for painting in a cache of its own.
-TEST_F(PaintLeakTest, APaintKeepsNothingAfterItReturns)
+// A paint keeps only the control's pictures, each a bitmap and its DC: the ink meter's picture
+// and, when it copies transparently, its copy of the screen under it; the track bar's
+// picture. A paint at another size makes them again instead of adding to them, and the
+// control's destruction frees them with the rest. A transparent ink meter, an opaque one and
+// a track bar, each painted at two sizes. A first round before counting: Wine keeps DCs for
+// painting in a cache of its own.
+TEST_F(PaintLeakTest, APaintKeepsOnlyTheControlsPictures)
 {
     auto Make = [this](int nVariant) {
         BOOL bMeter = nVariant < 2;
@@ -222,6 +224,7 @@ TEST_F(PaintLeakTest, APaintKeepsNothingAfterItReturns)
         UpdateWindow(hwnd);
         PumpMessages();
     };
+    const int anKept[3] = {4, 2, 2};  // objects: two pictures, one, one
     for (int nVariant = 0; nVariant < 3; nVariant++) {
         HWND hwnd = Make(nVariant);
         PaintAtTwoSizes(hwnd);
@@ -232,9 +235,17 @@ TEST_F(PaintLeakTest, APaintKeepsNothingAfterItReturns)
         HWND hwnd = Make(nVariant);
         GdiObjectCounter objects;  // after the creation: the ink meter's palette lives with it
         PaintAtTwoSizes(hwnd);
-        EXPECT_EQ(objects.Leaked(), 0) << "variant " << nVariant;
+        EXPECT_EQ(objects.Leaked(), anKept[nVariant]) << "variant " << nVariant;
         DestroyWindow(hwnd);
         PumpMessages();
+    }
+    for (int nVariant = 0; nVariant < 3; nVariant++) {
+        GdiObjectCounter objects;
+        HWND hwnd = Make(nVariant);
+        PaintAtTwoSizes(hwnd);
+        DestroyWindow(hwnd);
+        PumpMessages();
+        EXPECT_EQ(objects.Leaked(), 0) << "variant " << nVariant << " destroyed";
     }
     // An empty window has no picture to compose in: its paint runs on a bare memory DC, which
     // must go as well.
