@@ -417,6 +417,16 @@ void TrackBarDragMove(benchmark::State &state)
 }
 BENCHMARK(TrackBarDragMove);
 
+// What any paint costs before it draws: a child window whose WM_PAINT only begins and ends
+// it, repainted as the controls are. Under Wine, the server requests of the paint cycle.
+void EmptyPaint(benchmark::State &state)
+{
+    Control c("QvBenchHost", GetModuleHandleA(NULL), kMeterCx, kMeterCy);
+    for (auto _ : state)
+        FullPaint(c.hwnd);
+}
+BENCHMARK(EmptyPaint);
+
 // A level change of the column: the command and the invalidation of the parent's area; the
 // picture of the last level afterwards.
 void InkMeterCommandLevel(benchmark::State &state)
