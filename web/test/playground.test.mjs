@@ -35,11 +35,17 @@ function playNative(dir, scripts) {
   execFileSync(qvscene, ['-o', dir, ...scripts], { stdio: ['ignore', 'ignore', 'inherit'] });
 }
 
-async function openPage(url) {
+// A page without the playground's script: errors recorded, nothing waited for.
+async function openPageNoWait(url) {
   const p = await browser.newPage();
   p.on('console', m => { if (m.type() === 'error') problems.push(`${url}: console: ${m.text()}`); });
   p.on('pageerror', e => problems.push(`${url}: ${e.message}`));
   await p.goto(url);
+  return p;
+}
+
+async function openPage(url) {
+  const p = await openPageNoWait(url);
   await p.waitForFunction(() => window.qvPage && window.qvPage.ready(), null, { timeout: 60000 });
   return p;
 }
@@ -606,6 +612,42 @@ test('the single-file page plays from file:// on its own', async () => {
   await loadScene(p, 'im13-click');
   await p.click('#to-end');
   assert.equal(await p.evaluate(() => window.qvPage.log()), readFileSync(join(out, 'gallery', 'im13-click.log'), 'utf8'));
+  await p.close();
+});
+
+// The gallery page (scripts/gallery_page.py) of the native run, with the Windows build's
+// pictures beside it where the win32 preset's scene comparison left them
+// (build/scene-diff/win32, QV_SCENE_DIFF_DIR): every picture loads at twice its size, each
+// scene shows its difference picture or "identical", the contents list every scene once.
+test('the gallery shows Linux, Wine and their difference at 2x, with contents', async t => {
+  const wine = process.env.QV_SCENE_DIFF_DIR || join(top, 'build/scene-diff/win32');
+  if (!existsSync(wine)) return t.skip(`no Wine pictures in ${wine} (the win32 preset's scene_differential makes them)`);
+  const dir = join(out, 'gallery');
+  execFileSync('python3', [join(top, 'scripts/gallery_page.py'), dir, sceneDir, 'browser test', '--wine', wine,
+    '--playground', pathToFileURL(pagePath).href], { stdio: 'inherit' });
+  const p = await openPageNoWait(pathToFileURL(join(dir, 'index.html')).href);
+  const sections = await p.$$eval('section[id]', all => all.map(s => ({
+    id: s.id,
+    figures: [...s.querySelectorAll('figure')].map(f => ({
+      caption: f.querySelector('figcaption').textContent,
+      img: f.querySelector('img') ? f.querySelector('img').getAttribute('src') : null,
+      text: f.querySelector('p') ? f.querySelector('p').textContent : null,
+    })),
+  })));
+  const names = readdirSync(sceneDir).filter(f => f.endsWith('.qvs')).map(f => basename(f, '.qvs')).sort();
+  assert.deepEqual(sections.map(s => s.id).sort(), names);
+  for (const s of sections) {
+    const diff = existsSync(join(wine, s.id + '.diff.png'));
+    assert.deepEqual(s.figures.map(f => f.img ? f.img.split('/').pop() : f.text),
+      [s.id + '.png', s.id + '.png', diff ? s.id + '.diff.png' : 'identical'], s.id);
+  }
+  const toc = await p.$$eval('nav a', all => all.map(a => a.getAttribute('href')));
+  assert.deepEqual([...toc].sort(), names.map(n => '#' + n));
+  // Every picture loaded, shown at twice its size.
+  await p.evaluate(() => Promise.all([...document.images].map(img => { img.loading = 'eager'; return img.decode().catch(() => null); })));
+  const bad = await p.$$eval('img', all => all.filter(i => !i.naturalWidth || i.width !== 2 * i.naturalWidth ||
+    i.height !== 2 * i.naturalHeight).map(i => i.getAttribute('src')));
+  assert.deepEqual(bad, []);
   await p.close();
 });
 
