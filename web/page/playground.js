@@ -62,7 +62,6 @@
   const canvas = $('screen');
   const ctx = canvas.getContext('2d');
   let qv = null;
-  let readyAt = 0;
 
   // The scene being played: its script (loaded text and the lines added since), its log.
   const scene = { name: '', text: '', lines: [], played: 0, total: 0, log: '', finished: false };
@@ -1044,7 +1043,6 @@
     script: scriptText,
     scene: () => ({ name: scene.name, played: scene.played, total: scene.total, finished: scene.finished }),
     ready: () => qv !== null,
-    readyAt: () => readyAt,  // the page's clock when the first scene was shown
     zoom: () => zoom,
     capture: () => (qv ? qv.capture() : -1),
     code: () => QvHostCode.program(playedScript(), C),
@@ -1095,7 +1093,6 @@
     buildForm();
     DEFAULTS = formValues();
     if (!loadUrl()) loadScene(PLAYGROUND);
-    readyAt = performance.now();
     canvas.focus({ preventScroll: true });
   }, err => {
     $('status').textContent = 'the WebAssembly module did not start: ' + err;
