@@ -808,9 +808,11 @@
   const coord = v => clamp(v, -2048, 2048);
 
   let downOn = -1;
+  let lastPoint = null;  // where the pointer was last seen: a pointercancel need not say
   canvas.addEventListener('pointerdown', e => {
     if (!qv || e.button !== 0) return;
     const p = canvasPoint(e);
+    lastPoint = p;
     canvas.focus({ preventScroll: true });
     canvas.setPointerCapture(e.pointerId);
     if (!scene.finished) finishScene();
@@ -826,6 +828,7 @@
     const i = qv.capture();  // while the button is down, moves go to the window that captured the mouse
     if (i < 0) return;
     const p = canvasPoint(e);
+    lastPoint = p;
     if (!qv.toControl(i, p.x, p.y)) return;
     send([`move ${qv.name(i)} ${coord(qv.hitX())} ${coord(qv.hitY())}`]);
   });
@@ -837,7 +840,7 @@
     const i = c >= 0 ? c : downOn;
     downOn = -1;
     if (i < 0) return;
-    const p = canvasPoint(e);
+    const p = e.type === 'pointercancel' && lastPoint ? lastPoint : canvasPoint(e);
     if (!qv.toControl(i, p.x, p.y)) return;
     send([`up ${qv.name(i)} ${coord(qv.hitX())} ${coord(qv.hitY())}`]);
   }

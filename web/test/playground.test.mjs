@@ -325,6 +325,10 @@ test('the form shows what the controls keep; Restart and Reset start from the de
   await page.selectOption('#code', '33');
   assert.deepEqual(await kept(), ['label hidden', 'opaque #ffffff', 'grey black']);
   assert.equal((await formState(page)).label, false);
+  // Every level slider shows its value.
+  await page.selectOption('#code', '14');
+  await page.fill('#level-3', '37');
+  assert.equal(await page.textContent('#level-3 + output'), '37');
   // Code 4 reads no block: every block field is off; code 26 reads only the colour.
   await page.selectOption('#code', '4');
   for (const id of ['#ink', '#inkset', '#slot', '#height', '#module', '#level-3']) assert.equal(await page.isDisabled(id), true, id);
@@ -412,6 +416,17 @@ test('a touch drag moves the thumb and lets it go', async () => {
   assert.equal(got[got.length - 1], 80);
   assert.match(log.split('\n').slice(from).filter(l => /: (down|move|up) /.test(l)).pop(), /: up t \d+ 10 = 0$/);
   assert.equal(await p.evaluate(() => window.qvPage.capture()), -1);
+  // A pen or touch that the browser takes back mid-drag (pointercancel) lets the thumb go too.
+  const before = lineCount(await p.evaluate(() => window.qvPage.log()));
+  await touch('touchStart', t.x + 172, t.y + 10);
+  await touch('touchMove', t.x + 180, t.y + 10);
+  assert.notEqual(await p.evaluate(() => window.qvPage.capture()), -1);
+  await p.evaluate(() => document.getElementById('screen').dispatchEvent(new PointerEvent('pointercancel',
+    { pointerId: 1, pointerType: 'touch', bubbles: true })));
+  assert.equal(await p.evaluate(() => window.qvPage.capture()), -1);
+  assert.match((await p.evaluate(() => window.qvPage.log())).split('\n').slice(before).filter(l => /: (down|move|up) /.test(l)).pop(),
+    /: up t \d+ 10 = 0$/);
+  await touch('touchEnd');
   await assertSameAsNative(p, 'touch');
   await context.close();
 });
