@@ -2,6 +2,8 @@
 #ifndef QV_TRACKBAR_TRACKBAR_H
 #define QV_TRACKBAR_TRACKBAR_H
 
+#include <stddef.h>
+
 #include "drawing.h"
 #include "qvlib.h"
 
@@ -60,6 +62,14 @@ typedef struct tagTrackBarData {
     COLORREF crOwnBack;
     BOOL bEndPending;    // a press or key whose release sends TB_ENDTRACK (QVTBS_STDNOTIFY)
 } TrackBarData;
+
+// The record's layout: 32-bit fields, and the hook handle, which is 8 bytes wide and aligned
+// where handles are 64 bits wide, shifting what follows it by 4.
+static_assert(offsetof(TrackBarData, hHook) == 48, "record layout");
+static_assert(sizeof(HANDLE) != 4 || offsetof(TrackBarData, rcClient) == 52, "record layout");
+static_assert(sizeof(HANDLE) != 4 || offsetof(TrackBarData, bAltNotify) == 144, "record layout");
+static_assert(sizeof(HANDLE) != 8 || offsetof(TrackBarData, rcClient) == 56, "record layout");
+static_assert(sizeof(HANDLE) != 8 || offsetof(TrackBarData, bAltNotify) == 148, "record layout");
 
 // The track bar's picture, kept from paint to paint in the record's allocation after the
 // record (whose layout stays as it is); freed when the control is destroyed.

@@ -137,6 +137,61 @@ TEST_F(TrackBarTest, WideWParamIsComparedWhole)
     EXPECT_EQ(Rec(hwnd)->bEnabled, 0);
 }
 
+// Where LPARAM is 64 bits wide, a command's value is its low 32 bits, whatever the high half
+// holds: a negative int passed as (LPARAM)n arrives sign-extended, another host may
+// zero-extend the 32-bit pattern or leave other bits above it, and all three leave the control
+// as the 32-bit value does (values with bit 31 set, where sign and zero extension differ).
+// Results are 32-bit values sign-extended: a host reading the whole LRESULT gets -20, not
+// 0xFFFFFFEC.
+TEST_F(TrackBarTest, WideLParamCarriesA32BitValue)
+{
+    if (sizeof(LPARAM) < 8)
+        GTEST_SKIP() << "LPARAM is 32 bits wide here";
+    struct Step { UINT code; LONG value; };
+    const Step steps[] = {
+        {TBC_SETRANGE, (LONG)MAKELONG(100, 0x9000)},  // 100..36864
+        {TBC_SETPAGESIZE, -7},
+        {TBC_SETTICKFREQ, -2},
+        {TBC_SETTICKS, 1},
+        {TBC_SETMARK, 0x8100},
+        {TBC_SETPOS, 0x8000},
+        {TBC_STEP, TBSTEP_TOWARD_MAX},
+        {TBC_GETPOS, 0},
+        {TBC_SETRANGEMAX, -20},
+        {TBC_GETRANGEMAX, 0},
+    };
+    const unsigned long long kHigh = 0x5A5A5A5A00000000ull;
+    enum { ZERO_EXTENDED, SIGN_EXTENDED, OTHER_HIGH_BITS };
+    const char *kNames[] = {"zero-extended", "sign-extended", "other high bits"};
+    std::vector<LRESULT> results[3];
+    std::vector<LONG> state[3];
+    for (int v = ZERO_EXTENDED; v <= OTHER_HIGH_BITS; v++) {
+        SCOPED_TRACE(kNames[v]);
+        HWND hwnd = Create(129, 30);
+        for (const Step &s : steps) {
+            LPARAM arg = (LPARAM)(DWORD)s.value;
+            if (v == SIGN_EXTENDED)
+                arg = (LPARAM)s.value;
+            if (v == OTHER_HIGH_BITS)
+                arg = (LPARAM)(kHigh | (DWORD)s.value);
+            results[v].push_back(Cmd(hwnd, s.code, arg));
+        }
+        LONG nMark = 0;
+        state[v] = {QvTrackBarGetRangeMin(hwnd), QvTrackBarGetRangeMax(hwnd), QvTrackBarGetPos(hwnd),
+                    QvTrackBarGetPageSize(hwnd), QvTrackBarGetTickFreq(hwnd), QvTrackBarGetTicks(hwnd),
+                    QvTrackBarGetMark(hwnd, &nMark), nMark, Rec(hwnd)->xThumb};
+        EXPECT_EQ(results[v][4], 1) << "the mark lies inside the range";
+        EXPECT_EQ(results[v][7], 0x8001) << "the position after the step";
+        EXPECT_EQ(results[v][9], (LRESULT)-20) << "the maximum, sign-extended";
+        EXPECT_EQ(state[v][3], -7) << "the page size";
+        DestroyWindow(hwnd);
+    }
+    EXPECT_EQ(results[SIGN_EXTENDED], results[ZERO_EXTENDED]);
+    EXPECT_EQ(results[OTHER_HIGH_BITS], results[ZERO_EXTENDED]);
+    EXPECT_EQ(state[SIGN_EXTENDED], state[ZERO_EXTENDED]);
+    EXPECT_EQ(state[OTHER_HIGH_BITS], state[ZERO_EXTENDED]);
+}
+
 TEST_F(TrackBarTest, StepMovesOneValueWithinRange)
 {
     HWND hwnd = Create(129, 30);
