@@ -162,6 +162,32 @@ COLORREF WINAPI GetBkColor(HDC hdc)
     return dc ? dc->st.crBk : CLR_INVALID;
 }
 
+// The colours of the stock DC_PEN and DC_BRUSH in this DC: a change shows at the next drawing
+// call, with no object made or selected.
+static COLORREF SetDcColor(HDC hdc, COLORREF DcState::*field, COLORREF c)
+{
+    Dc *dc = GetDc(hdc);
+    if (!dc) return CLR_INVALID;
+    COLORREF old = dc->st.*field;
+    dc->st.*field = c;
+    return old;
+}
+
+COLORREF WINAPI SetDCPenColor(HDC hdc, COLORREF c) { return SetDcColor(hdc, &DcState::crDcPen, c); }
+COLORREF WINAPI SetDCBrushColor(HDC hdc, COLORREF c) { return SetDcColor(hdc, &DcState::crDcBrush, c); }
+
+COLORREF WINAPI GetDCPenColor(HDC hdc)
+{
+    Dc *dc = GetDc(hdc);
+    return dc ? dc->st.crDcPen : CLR_INVALID;
+}
+
+COLORREF WINAPI GetDCBrushColor(HDC hdc)
+{
+    Dc *dc = GetDc(hdc);
+    return dc ? dc->st.crDcBrush : CLR_INVALID;
+}
+
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF c)
 {
     Dc *dc = GetDc(hdc);

@@ -32,7 +32,8 @@ bool PenPainter(Dc *dc, SpanPainter &sp)
 {
     Pen *pen = Get<Pen>(dc->st.hPen, Kind::Pen);
     if (!pen || pen->style == PS_NULL || !StartPainter(dc, sp)) return false;
-    sp.pat = SolidPattern(ColorToDevice(sp.dst, ResolveColor(dc, pen->color)));
+    COLORREF cr = dc->st.hPen == Stock(DC_PEN) ? dc->st.crDcPen : pen->color;
+    sp.pat = SolidPattern(ColorToDevice(sp.dst, ResolveColor(dc, cr)));
     return true;
 }
 

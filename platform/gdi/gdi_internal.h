@@ -82,6 +82,7 @@ struct Font : Object {
 struct DcState {
     HGDIOBJ hBitmap = nullptr, hPen = nullptr, hBrush = nullptr, hFont = nullptr, hPalette = nullptr;
     COLORREF crBk = 0xFFFFFF, crText = 0;
+    COLORREF crDcPen = 0, crDcBrush = 0xFFFFFF;  // what DC_PEN and DC_BRUSH draw in
     int bkMode = OPAQUE, rop2 = R2_COPYPEN, fillMode = ALTERNATE, graphicsMode = GM_COMPATIBLE;
     int mapMode = MM_TEXT;
     UINT textAlign = 0;

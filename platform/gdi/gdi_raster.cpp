@@ -29,7 +29,8 @@ Pattern RealizeBrush(Dc *dc, HBRUSH hbr, const Bitmap *dst)
     if (!b || b->style == BS_NULL) return p;
     p.none = false;
     if (b->style == BS_SOLID) {
-        p.color = ColorToDevice(dst, ResolveColor(dc, b->color));
+        COLORREF cr = (HGDIOBJ)hbr == Stock(DC_BRUSH) ? dc->st.crDcBrush : b->color;
+        p.color = ColorToDevice(dst, ResolveColor(dc, cr));
         return p;
     }
     p.solid = false;

@@ -312,3 +312,48 @@ TEST(GdiObjects, ClippingLimitsDrawing)
     EXPECT_EQ(kSentinel, cv.Px(1, 0));
     DeleteObject(br);
 }
+
+// The stock DC_PEN and DC_BRUSH draw in colours the DC holds (black and white when it is made):
+// SetDCPenColor and SetDCBrushColor give the previous colour and take effect at the next
+// drawing call without the objects being selected again; other pens and brushes, and the DC
+// colours of another DC, stay as they are.
+TEST(GdiObjects, DcPenAndBrushDrawInTheDcsColours)
+{
+    Canvas c(12, 4), other(4, 4);
+    EXPECT_EQ(RGB(0, 0, 0), GetDCPenColor(c.dc()));
+    EXPECT_EQ(RGB(255, 255, 255), GetDCBrushColor(c.dc()));
+    SelectObject(c.dc(), GetStockObject(DC_PEN));
+    SelectObject(c.dc(), GetStockObject(DC_BRUSH));
+    Rectangle(c.dc(), 0, 0, 3, 3);  // the default colours: a black outline around a white pixel
+    EXPECT_EQ(RGB(0, 0, 0), SetDCPenColor(c.dc(), RGB(200, 0, 0)));
+    EXPECT_EQ(RGB(255, 255, 255), SetDCBrushColor(c.dc(), RGB(0, 0, 200)));
+    EXPECT_EQ(RGB(200, 0, 0), GetDCPenColor(c.dc()));
+    EXPECT_EQ(RGB(0, 0, 200), GetDCBrushColor(c.dc()));
+    Rectangle(c.dc(), 3, 0, 6, 3);
+    SetDCPenColor(c.dc(), RGB(0, 150, 0));
+    MoveToEx(c.dc(), 6, 0, NULL);
+    LineTo(c.dc(), 6, 3);
+    RECT rc = {7, 0, 9, 2};
+    FillRect(c.dc(), &rc, (HBRUSH)GetStockObject(DC_BRUSH));  // FillRect with the DC brush too
+    HPEN hPen = CreatePen(PS_SOLID, 1, RGB(9, 9, 9));
+    SelectObject(c.dc(), hPen);
+    MoveToEx(c.dc(), 10, 0, NULL);
+    LineTo(c.dc(), 10, 3);
+    SelectObject(c.dc(), GetStockObject(BLACK_PEN));
+    SelectObject(c.dc(), GetStockObject(WHITE_BRUSH));
+    DeleteObject(hPen);
+    SelectObject(other.dc(), GetStockObject(DC_PEN));
+    MoveToEx(other.dc(), 0, 0, NULL);
+    LineTo(other.dc(), 3, 0);
+    SelectObject(other.dc(), GetStockObject(BLACK_PEN));
+    GdiFlush();
+    EXPECT_EQ(c.Grid({{RGB(0, 0, 0), 'k'}, {RGB(255, 255, 255), 'w'}, {RGB(200, 0, 0), 'r'},
+                      {RGB(0, 0, 200), 'b'}, {RGB(0, 150, 0), 'g'}, {RGB(9, 9, 9), 'p'}}),
+              "kkkrrrgbb.p.\n"
+              "kwkrbrgbb.p.\n"
+              "kkkrrrg...p.\n"
+              "............\n");
+    EXPECT_EQ(RGB(0, 0, 0), other.Px(1, 0));
+    EXPECT_EQ(CLR_INVALID, SetDCPenColor(NULL, RGB(1, 1, 1)));
+    EXPECT_EQ(CLR_INVALID, GetDCBrushColor(NULL));
+}
