@@ -147,15 +147,15 @@ int GetBarLevel(const InkMeterData &data, int i);
 // per colour: the paint's system colours (PaintTools) and the gauge's own, made by
 // DrawGaugeFrame and deleted by FreeGaugeTools when the gauge is finished.
 struct GaugeTools : PaintTools {
-    HPEN hOutline;  // the text colour's pen, or a light one of the checkered style
-    HPEN hWhite, hBack;  // hBack: the background's colour
-    HBRUSH hbrFace, hbrShadow;
+    COLORREF crOutline;  // the text colour, or a light one of the checkered style
+    COLORREF crWhite, crBack;  // crBack: the background's colour
 };
 void FreeGaugeTools(GaugeTools &tools);
 // Deletes a brush of the caller's, deselecting it first.
 void DropBrush(GaugeTools &tools, HBRUSH hBrush);
-// A rectangle in the outline pen and the given brush.
+// A rectangle in the outline pen and the given brush, or a solid one of the given colour.
 void FillInBrush(GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b);
+void FillInColor(GaugeTools &tools, COLORREF cr, int l, int t, int r, int b);
 // Makes the gauge's tools, with the outline pen and the face brush selected, then draws the
 // frame.
 void DrawGaugeFrame(HDC hdc, GaugeTools &tools, InkMeterData &data, RECT &body, int &depthUnit);

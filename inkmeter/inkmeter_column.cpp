@@ -28,9 +28,9 @@ static void DrawGradientFill(HWND hwnd, GaugeTools &tools, const RECT &body, int
     for (int n = nFirst; n < nEnd; n++) {
         int g = 255 - MulDiv(n, 63, h);
         HPEN hPen = CreatePen(PS_SOLID, 1, PALETTERGB(g, g, g));
-        UsePen(tools, hPen);
+        UsePenObject(tools, hPen);
         DrawLine(hdc, body.left, body.bottom - n, body.right - u + 1, body.bottom - n);
-        UsePen(tools, tools.hOutline);
+        UsePen(tools, tools.crOutline);
         DeleteObject(hPen);
     }
     if (hOldPal != NULL)
@@ -70,14 +70,17 @@ static void DrawColumnBody(HWND hwnd, GaugeTools &tools, const InkMeterData &dat
         DropBrush(tools, hInk);
     }
     HBRUSH hEmpty = CreateEmptyBrush(data);
-    FillInBrush(tools, hEmpty ? hEmpty : tools.hbrFace, l, t, r - u + 1, y + 1);
-    if (hEmpty)
+    if (hEmpty) {
+        FillInBrush(tools, hEmpty, l, t, r - u + 1, y + 1);
         DropBrush(tools, hEmpty);
+    } else {
+        FillInColor(tools, tools.crFace, l, t, r - u + 1, y + 1);
+    }
     LineBatch lines;
-    BeginPenLines(lines, tools, tools.hOutline);
+    BeginPenLines(lines, tools, tools.crOutline);
     AddLine(lines, l, t, l, b);
     EndLines(lines);
-    BeginPenLines(lines, tools, tools.hFace);
+    BeginPenLines(lines, tools, tools.crFace);
     AddLine(lines, l + 1, y, r - u + 1, y);
     EndLines(lines);
 }

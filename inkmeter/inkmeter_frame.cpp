@@ -16,45 +16,44 @@ static void MakeGaugeTools(HDC hdc, GaugeTools &tools, const InkMeterData &data)
 {
     BeginTools(tools, hdc);
     // The solid 1-pixel outline of the gauge is in the text colour but in the checkered style.
-    tools.hOutline = IsCheckeredStyle(data) ? CreatePen(PS_SOLID, 1, GetCheckeredOutline(data)) : tools.hText;
-    tools.hWhite = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-    tools.hBack = CreatePen(PS_SOLID, 1, data.bOpaque ? data.crBack : IM_CLR_KEY);
-    tools.hbrFace = CreateSolidBrush(tools.crFace);
-    tools.hbrShadow = CreateSolidBrush(tools.crShadow);
-    UsePen(tools, tools.hOutline);
-    UseBrush(tools, tools.hbrFace);
+    tools.crOutline = IsCheckeredStyle(data) ? GetCheckeredOutline(data) : tools.crText;
+    tools.crWhite = RGB(255, 255, 255);
+    tools.crBack = data.bOpaque ? data.crBack : IM_CLR_KEY;
+    UsePen(tools, tools.crOutline);
+    UseBrush(tools, tools.crFace);
 }
 
 void FreeGaugeTools(GaugeTools &tools)
 {
     EndTools(tools);
-    if (tools.hOutline != tools.hText)
-        DeleteObject(tools.hOutline);
-    DeleteObject(tools.hWhite);
-    DeleteObject(tools.hBack);
-    DeleteObject(tools.hbrFace);
-    DeleteObject(tools.hbrShadow);
 }
 
 void DropBrush(GaugeTools &tools, HBRUSH hBrush)
 {
     if (tools.hBrush == hBrush)
-        UseBrush(tools, tools.hbrFace);
+        UseBrush(tools, tools.crFace);
     DeleteObject(hBrush);
 }
 
 void FillInBrush(GaugeTools &tools, HBRUSH hBrush, int l, int t, int r, int b)
 {
-    UsePen(tools, tools.hOutline);
-    UseBrush(tools, hBrush);
+    UsePen(tools, tools.crOutline);
+    UseBrushObject(tools, hBrush);
     Rectangle(tools.hdc, l, t, r, b);
 }
 
-// A polygon in the outline pen and the given brush.
-static void FillPolygon(GaugeTools &tools, HBRUSH hBrush, const POINT *apt, int nPoints)
+void FillInColor(GaugeTools &tools, COLORREF cr, int l, int t, int r, int b)
 {
-    UsePen(tools, tools.hOutline);
-    UseBrush(tools, hBrush);
+    UsePen(tools, tools.crOutline);
+    UseBrush(tools, cr);
+    Rectangle(tools.hdc, l, t, r, b);
+}
+
+// A polygon in the outline pen and a solid brush of the given colour.
+static void FillPolygon(GaugeTools &tools, COLORREF cr, const POINT *apt, int nPoints)
+{
+    UsePen(tools, tools.crOutline);
+    UseBrush(tools, cr);
     Polygon(tools.hdc, apt, nPoints);
 }
 
@@ -62,14 +61,14 @@ static void DrawScaleTicks(GaugeTools &tools, const InkMeterData &data, const RE
 {
     LineBatch lines;
     BOOL bWhite = data.bOpaque == 1 && data.crBack == RGB(0, 0, 0);  // visible on a black background
-    BeginPenLines(lines, tools, bWhite ? tools.hWhite : tools.hOutline);
+    BeginPenLines(lines, tools, bWhite ? tools.crWhite : tools.crOutline);
     for (int i = 0; i <= 4; i++) {
         int y = g.top + (3 * u) / 2 + (i * 25 * h) / 100;
         AddLine(lines, g.left + 1, y, g.left + 4, y);
     }
     EndLines(lines);
     if (data.bEnabled == 0) {  // etched: a light copy one pixel right and down
-        BeginPenLines(lines, tools, tools.hHighlight);
+        BeginPenLines(lines, tools, tools.crHighlight);
         for (int i = 0; i <= 4; i++) {
             int y = g.top + (3 * u) / 2 + (i * 25 * h) / 100;
             AddLine(lines, g.left + 2, y + 1, g.left + 5, y + 1);
@@ -81,14 +80,14 @@ static void DrawScaleTicks(GaugeTools &tools, const InkMeterData &data, const RE
 // The top face of the box: front lip, slanted top and right side, with light edges.
 static void DrawCap(GaugeTools &tools, int l, int r, int t0, int u)
 {
-    FillInBrush(tools, tools.hbrFace, l, t0 + u, r - u + 1, t0 + u + (6 * u) / 10 + 1);
+    FillInColor(tools, tools.crFace, l, t0 + u, r - u + 1, t0 + u + (6 * u) / 10 + 1);
     POINT aptTop[5] = {{l + u, t0}, {r, t0}, {r - u, t0 + u}, {l, t0 + u}, {l + u, t0}};
-    FillPolygon(tools, tools.hbrFace, aptTop, 5);
+    FillPolygon(tools, tools.crFace, aptTop, 5);
     POINT aptSide[5] = {{r - u, t0 + u}, {r, t0}, {r, t0 + u / 2}, {r - u, t0 + (3 * u) / 2}, {r - u, t0 + u}};
-    FillPolygon(tools, tools.hbrShadow, aptSide, 5);
+    FillPolygon(tools, tools.crShadow, aptSide, 5);
 
     LineBatch lines;
-    BeginPenLines(lines, tools, tools.hHighlight);
+    BeginPenLines(lines, tools, tools.crHighlight);
     AddLine(lines, l + 1, t0 + u, r - u + 1, t0 + u);
     AddLine(lines, r - u, t0 + u, r, t0);
     AddLine(lines, r - u, t0 + u, r - u, t0 + (3 * u) / 2);
@@ -191,9 +190,9 @@ static void DrawSideFace(GaugeTools &tools, const RECT &body, int u, int y)
     int ya = y - 1 > t ? y - 1 : t;
     int yb = y - u - 1 > t - u ? y - u - 1 : t - u;
     POINT aptInk[5] = {{r - u, ya}, {r, yb}, {r, b - u}, {r - u, b}, {r - u, ya}};
-    FillPolygon(tools, tools.hbrShadow, aptInk, 5);
+    FillPolygon(tools, tools.crShadow, aptInk, 5);
     POINT aptEmpty[5] = {{r - u, t}, {r, t - u}, {r, yb}, {r - u, ya}, {r - u, t}};
-    FillPolygon(tools, tools.hbrFace, aptEmpty, 5);
+    FillPolygon(tools, tools.crFace, aptEmpty, 5);
 }
 
 static void DrawEdges(GaugeTools &tools, const RECT &body, int u, int y)
@@ -202,7 +201,7 @@ static void DrawEdges(GaugeTools &tools, const RECT &body, int u, int y)
     if (t > b)
         return;
     LineBatch lines;
-    BeginPenLines(lines, tools, tools.hShadow);
+    BeginPenLines(lines, tools, tools.crShadow);
     AddLine(lines, l + 1, t + 1, l + 1, b + 1);
     AddLine(lines, l + 1, t + 1, r - u + 1, t + 1);
     if (t + 2 < y && y < b)  // the ink surface on the side face
@@ -214,16 +213,16 @@ static void DrawEdges(GaugeTools &tools, const RECT &body, int u, int y)
     // The light edge of the side face, white beside the empty part. The edge's second light
     // line goes with the first: the outline's top row that is drawn between them in the
     // order of steps does not reach column R - u below row T + 1.
-    BeginPenLines(lines, tools, tools.hHighlight);
+    BeginPenLines(lines, tools, tools.crHighlight);
     AddLine(lines, r - u, t + 2, r - u, b);
     if (y > t + 2)
         AddLine(lines, r - u, y, r - u, b);
     EndLines(lines);
-    BeginPenLines(lines, tools, tools.hOutline);
+    BeginPenLines(lines, tools, tools.crOutline);
     AddLine(lines, l, t, r - u, t);
     EndLines(lines);
     if (y > t + 2) {
-        BeginPenLines(lines, tools, tools.hWhite);
+        BeginPenLines(lines, tools, tools.crWhite);
         AddLine(lines, r - u, t + 2, r - u, y);
         EndLines(lines);
     }
@@ -235,17 +234,17 @@ static void DrawBottomAndShadow(GaugeTools &tools, const RECT &body, int u)
 {
     int l = body.left, t = body.top, r = body.right, b = body.bottom;
     LineBatch lines;
-    BeginPenLines(lines, tools, tools.hBack);
+    BeginPenLines(lines, tools, tools.crBack);
     AddLine(lines, l, b, r - u, b);
     AddLine(lines, l, b, l, b + 3);
     AddLine(lines, l + 1, b + 1, l + 1, b + 3);
     AddLine(lines, l + 2, b + 2, l + 2, b + 3);
     EndLines(lines);
-    BeginPenLines(lines, tools, tools.hOutline);
+    BeginPenLines(lines, tools, tools.crOutline);
     AddLine(lines, l + 1, b, r - u + 1, b);
     AddLine(lines, l + 2, b + 1, r - u, b + 1);
     EndLines(lines);
-    BeginPenLines(lines, tools, tools.hShadow);
+    BeginPenLines(lines, tools, tools.crShadow);
     AddLine(lines, l + 2, b, r - u, b);
     AddLine(lines, l + 3, b + 2, r - u + 1, b + 2);
     AddLine(lines, r + 1, t - (3 * u) / 2 + 1, r + 1, b - u);

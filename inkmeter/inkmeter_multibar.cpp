@@ -84,27 +84,30 @@ static HBRUSH CreateBarEmptyBrush(const InkMeterData &data)
 
 // Bar i from x0 to xr: ink below the level line, empty part above, the level line in the face
 // colour, a light inner edge on the right and a dark one on the left. A disabled bar is in
-// the face colour, which is the gauge's own brush (hEmpty is then NULL).
+// the face colour, the gauge's own (hEmpty is then NULL).
 static void DrawBar(GaugeTools &tools, const InkMeterData &data, HBRUSH hEmpty, const RECT &body, int x0,
                     int xr, COLORREF cr)
 {
     int t = body.top, b = body.bottom, y = data.yLevel;
     if (data.bEnabled == 0) {
-        FillInBrush(tools, tools.hbrFace, x0, y, xr + 1, b + 1);
+        FillInColor(tools, tools.crFace, x0, y, xr + 1, b + 1);
     } else {
         HBRUSH hInk = CreateBarInkBrush(tools.hdc, data, cr);
         FillInBrush(tools, hInk, x0, y, xr + 1, b + 1);
         DropBrush(tools, hInk);
     }
-    FillInBrush(tools, hEmpty ? hEmpty : tools.hbrFace, x0, t, xr + 1, y + 1);
+    if (hEmpty)
+        FillInBrush(tools, hEmpty, x0, t, xr + 1, y + 1);
+    else
+        FillInColor(tools, tools.crFace, x0, t, xr + 1, y + 1);
     LineBatch lines;
-    BeginPenLines(lines, tools, tools.hFace);
+    BeginPenLines(lines, tools, tools.crFace);
     AddLine(lines, x0 + 1, y, xr + 1, y);
     EndLines(lines);
-    BeginPenLines(lines, tools, tools.hHighlight);
+    BeginPenLines(lines, tools, tools.crHighlight);
     AddLine(lines, xr - 1, t + 2, xr - 1, b);
     EndLines(lines);
-    BeginPenLines(lines, tools, tools.hShadow);
+    BeginPenLines(lines, tools, tools.crShadow);
     AddLine(lines, x0 + 1, t + 2, x0 + 1, b);
     EndLines(lines);
 }
@@ -157,7 +160,7 @@ void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
 
     // The bottom edge painted over the boundaries between the bars: one pixel each again.
     LineBatch lines;
-    BeginPenLines(lines, tools, tools.hOutline);
+    BeginPenLines(lines, tools, tools.crOutline);
     for (int k = 1; k < n; k++) {
         int x, xr;
         GetBarColumns(data, body, u, k, x, xr);  // where bar k starts

@@ -1,8 +1,9 @@
 // The ink meter's painting frame: the whole picture is composed off screen and copied to the
 // window in one transfer, transparently keyed on IM_CLR_KEY or opaque once the host has set a
 // background colour. The picture and the keyed copy's copy of the screen are kept from paint to
-// paint (InkMeterKept), as is the control's grey palette, also made here; every pen, brush and
-// font is made and deleted within the paint.
+// paint (InkMeterKept), as is the control's grey palette, also made here; lines and fills of
+// one colour are drawn in the DC's DC_PEN and DC_BRUSH, and the inks' brushes and the fonts are
+// made and deleted within the paint.
 #include "inkmeter.h"
 
 #define GREY_ENTRIES 64

@@ -109,12 +109,12 @@ void BeginTools(PaintTools &tools, HDC hdc)
     tools.crShadow = GetSysColor(COLOR_BTNSHADOW);
     tools.crHighlight = GetSysColor(COLOR_BTNHIGHLIGHT);
     tools.crText = GetSysColor(COLOR_WINDOWTEXT);
-    tools.hFace = CreatePen(PS_SOLID, 1, tools.crFace);
-    tools.hShadow = CreatePen(PS_SOLID, 1, tools.crShadow);
-    tools.hHighlight = CreatePen(PS_SOLID, 1, tools.crHighlight);
-    tools.hText = CreatePen(PS_SOLID, 1, tools.crText);
     tools.hPen = NULL;
     tools.hBrush = NULL;
+    tools.crPen = CLR_INVALID;
+    tools.crBrush = CLR_INVALID;
+    tools.hDcPen = GetStockObject(DC_PEN);
+    tools.hDcBrush = GetStockObject(DC_BRUSH);
     tools.hOldPen = NULL;
     tools.hOldBrush = NULL;
 }
@@ -125,10 +125,6 @@ void EndTools(PaintTools &tools)
         SelectObject(tools.hdc, tools.hOldPen);
     if (tools.hOldBrush != NULL)
         SelectObject(tools.hdc, tools.hOldBrush);
-    DeleteObject(tools.hFace);
-    DeleteObject(tools.hShadow);
-    DeleteObject(tools.hHighlight);
-    DeleteObject(tools.hText);
 }
 
 // Selects hObject unless it is the DC's already; the first object it replaces is the DC's own.
@@ -142,19 +138,37 @@ static void UseObject(HDC hdc, HGDIOBJ hObject, HGDIOBJ &hCurrent, HGDIOBJ &hOwn
     hCurrent = hObject;
 }
 
-void UsePen(PaintTools &tools, HPEN hPen)
+void UsePen(PaintTools &tools, COLORREF cr)
+{
+    UseObject(tools.hdc, tools.hDcPen, tools.hPen, tools.hOldPen);
+    if (tools.crPen != cr) {
+        SetDCPenColor(tools.hdc, cr);
+        tools.crPen = cr;
+    }
+}
+
+void UseBrush(PaintTools &tools, COLORREF cr)
+{
+    UseObject(tools.hdc, tools.hDcBrush, tools.hBrush, tools.hOldBrush);
+    if (tools.crBrush != cr) {
+        SetDCBrushColor(tools.hdc, cr);
+        tools.crBrush = cr;
+    }
+}
+
+void UsePenObject(PaintTools &tools, HPEN hPen)
 {
     UseObject(tools.hdc, hPen, tools.hPen, tools.hOldPen);
 }
 
-void UseBrush(PaintTools &tools, HBRUSH hBrush)
+void UseBrushObject(PaintTools &tools, HBRUSH hBrush)
 {
     UseObject(tools.hdc, hBrush, tools.hBrush, tools.hOldBrush);
 }
 
-void BeginPenLines(LineBatch &lines, PaintTools &tools, HPEN hPen)
+void BeginPenLines(LineBatch &lines, PaintTools &tools, COLORREF cr)
 {
-    UsePen(tools, hPen);
+    UsePen(tools, cr);
     BeginLines(lines, tools.hdc);
 }
 
@@ -181,10 +195,14 @@ void DrawRectInColors(HDC hdc, HPEN hPen, HBRUSH hBrush, int l, int t, int r, in
 
 void FillBackground(HDC hdc, const RECT &rc, COLORREF cr)
 {
-    HPEN hPen = CreatePen(PS_SOLID, 1, cr);
-    HBRUSH hBrush = CreateSolidBrush(cr);
-    // One past right and bottom: outline and fill together cover the edge pixels too.
-    DrawRectInColors(hdc, hPen, hBrush, rc.left, rc.top, rc.right + 1, rc.bottom + 1);
+    int cx = rc.right - rc.left + 1, cy = rc.bottom - rc.top + 1;
+    if (cx == 1 && cy == 1)
+        return;
+    HGDIOBJ hOld = SelectObject(hdc, GetStockObject(DC_BRUSH));
+    COLORREF crOld = SetDCBrushColor(hdc, cr);
+    PatBlt(hdc, rc.left, rc.top, cx, cy, PATCOPY);
+    SetDCBrushColor(hdc, crOld);
+    SelectObject(hdc, hOld);
 }
 
 void BeginLines(LineBatch &batch, HDC hdc)

@@ -60,28 +60,38 @@ void DrawLine(HDC hdc, int x0, int y0, int x1, int y1);
 // device origin: 1 bits paint in the DC's background colour, 0 bits in its text colour.
 HBRUSH CreateCheckerPatternBrush(BOOL bOnOdd);
 
-// The pens of the system colours that both painters draw with, made when a paint starts (the
-// colours read then) and deleted when it ends; and the DC's pen and brush during the paint: a
-// pen or brush is selected only when it is not the DC's already, and EndTools selects the DC's
+// The system colours that both painters draw with, read when a paint starts, and the DC's pen
+// and brush during the paint. Lines and fills of one colour go through the stock DC_PEN and
+// DC_BRUSH, whose colour is set in the DC (SetDCPenColor, SetDCBrushColor), instead of a pen or
+// brush being made, selected and deleted for each colour (under Wine a selection costs as much
+// as drawing a line); a pen or brush of the caller's (a pattern, a palette grey) is selected as
+// itself. Each is selected only when it is not the DC's already, and EndTools selects the DC's
 // own ones back.
 struct PaintTools {
     HDC hdc;
     COLORREF crFace, crShadow, crHighlight, crText;
-    HPEN hFace, hShadow, hHighlight, hText;
     HGDIOBJ hPen, hBrush;        // the DC's pen and brush now; NULL until one is selected
+    COLORREF crPen, crBrush;     // the DC's DC_PEN and DC_BRUSH colours, CLR_INVALID: not set yet
+    HGDIOBJ hDcPen, hDcBrush;    // the stock DC_PEN and DC_BRUSH
     HGDIOBJ hOldPen, hOldBrush;  // the DC's own
 };
 void BeginTools(PaintTools &tools, HDC hdc);
 void EndTools(PaintTools &tools);
-void UsePen(PaintTools &tools, HPEN hPen);
-void UseBrush(PaintTools &tools, HBRUSH hBrush);
-// Lines in one pen: BeginPenLines, AddLine..., EndLines.
-void BeginPenLines(LineBatch &lines, PaintTools &tools, HPEN hPen);
+// Solid 1-pixel lines, and solid fills, in one colour.
+void UsePen(PaintTools &tools, COLORREF cr);
+void UseBrush(PaintTools &tools, COLORREF cr);
+// A pen or brush of the caller's, selected as itself.
+void UsePenObject(PaintTools &tools, HPEN hPen);
+void UseBrushObject(PaintTools &tools, HBRUSH hBrush);
+// Lines in one colour: BeginPenLines, AddLine..., EndLines.
+void BeginPenLines(LineBatch &lines, PaintTools &tools, COLORREF cr);
 
 // A rectangle in the given pen and brush (NULL keeps the DC's current one), which it deletes
 // afterwards; the DC's selection is as before.
 void DrawRectInColors(HDC hdc, HPEN hPen, HBRUSH hBrush, int l, int t, int r, int b);
-// rc in one colour, its right and bottom edge included.
+// rc in one colour, its right and bottom edge included (as a rectangle in a pen and brush of
+// that colour one past them draws it: nothing where that rectangle is 1 by 1); the DC's
+// selection is as before.
 void FillBackground(HDC hdc, const RECT &rc, COLORREF cr);
 
 #endif

@@ -1,8 +1,7 @@
 // The track bar's painting: background (trackbar_background.cpp), sunken channel, ticks, the pentagon thumb and the
 // focus rectangle, composed off screen and copied opaquely in one transfer. Apart from the
 // background every colour is a system colour read at paint time. The picture is kept from paint
-// to paint (GetTrackBarPicture); one pen per colour is made and deleted within the paint;
-// separate lines of one pen go to the DC together.
+// to paint (GetTrackBarPicture); lines of one colour go to the DC together, in its DC_PEN.
 #include "trackbar.h"
 
 // Four rows around yChannel between the thumb zone's halves of the creation-time client;
@@ -15,17 +14,17 @@ static void DrawChannel(const TrackBarData *ptb, PaintTools &tools)
     int xr = ptb->rcClient.right - h - ptb->bSparePixel;
     int y = ptb->yChannel;
 
-    UsePen(tools, tools.hShadow);
+    UsePen(tools, tools.crShadow);
     const POINT aptShadow[3] = {{xr, y - 1}, {xl, y - 1}, {xl, y + 2}};
     Polyline(hdc, aptShadow, 3);
 
     LineBatch lines;
-    BeginPenLines(lines, tools, tools.hHighlight);
+    BeginPenLines(lines, tools, tools.crHighlight);
     AddLine(lines, xl, y + 2, xr + 1, y + 2);
     AddLine(lines, xr, y - 1, xr, y + 2);
     EndLines(lines);
 
-    UsePen(tools, tools.hText);
+    UsePen(tools, tools.crText);
     DrawLine(hdc, xl + 1, y, xr - 1, y);
 }
 
@@ -47,7 +46,7 @@ static void DrawTicks(const TrackBarData *ptb, PaintTools &tools)
 {
     int yt = GetThumbShape(ptb).yPoint + 2;  // two rows below the thumb's point
     LineBatch lines;
-    BeginPenLines(lines, tools, tools.hText);
+    BeginPenLines(lines, tools, tools.crText);
     if (ptb->bTicks == 1 && ptb->nTickFreq != 0 && !IsNegativeSpan(ptb)) {
         // The multiples of the interval from the minimum; an interval of 0 has none. Values
         // sharing a column (the compressed scale) draw one tick: after each tick the loop goes
@@ -91,7 +90,7 @@ static void FillThumbPlain(const TrackBarData *ptb, PaintTools &tools)
     ThumbShape s = GetThumbShape(ptb);
     int y = ptb->yChannel;
     LineBatch lines;
-    BeginPenLines(lines, tools, tools.hFace);
+    BeginPenLines(lines, tools, tools.crFace);
     for (int i = -1; i <= 2; i++)
         AddLine(lines, s.xLeft + 1, y + i, s.xRight - 1, y + i);
     EndLines(lines);
@@ -126,7 +125,7 @@ static void FillThumbPressed(const TrackBarData *ptb, PaintTools &tools)
         DeleteObject(hDither);
     }
     LineBatch lines;
-    BeginPenLines(lines, tools, tools.hHighlight);
+    BeginPenLines(lines, tools, tools.crHighlight);
     int nCount = 3;
     for (int yTip = sh.yShoulder + 1; yTip < sh.yPoint - 1; yTip++, nCount--) {
         for (int j = 0; j < nCount; j++)
@@ -147,13 +146,13 @@ static void DrawThumbOutline(const TrackBarData *ptb, PaintTools &tools)
     const POINT aptShadow[3] = {{r - 1, t + 1}, {r - 1, s.yShoulder}, {s.x - 1, s.yPoint}};
     const POINT aptText[3] = {{r, t}, {r, s.yShoulder}, {s.x - 1, s.yPoint + 1}};
 
-    UsePen(tools, tools.hHighlight);
+    UsePen(tools, tools.crHighlight);
     Polyline(hdc, aptHighlight, 4);
-    UsePen(tools, tools.hFace);
+    UsePen(tools, tools.crFace);
     Polyline(hdc, aptFace, 4);
-    UsePen(tools, tools.hShadow);
+    UsePen(tools, tools.crShadow);
     Polyline(hdc, aptShadow, 3);
-    UsePen(tools, tools.hText);
+    UsePen(tools, tools.crText);
     Polyline(hdc, aptText, 3);
 }
 
@@ -190,7 +189,7 @@ void TrackBarPaint(HWND hwnd, HDC hdc)
             DeleteDC(hdcMem);
         return;
     }
-    PaintTools tools;  // one pen per colour for the whole paint, the colours read now
+    PaintTools tools;  // the system colours read now
     BeginTools(tools, hdcMem);
     DrawChannel(ptb, tools);
     DrawTicks(ptb, tools);
