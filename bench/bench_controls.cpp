@@ -201,17 +201,24 @@ inline void FullPaint(HWND h)
 
 // ---- Reference pictures ----
 
-#ifdef _WIN32
-const char kTarget[] = "win32";
-#else
-const char kTarget[] = "native";
+// The target's own pictures, most particular first: the 64-bit Windows build falls back to the
+// 32-bit one's, as both run the same common controls under Wine.
+const char *const kTargets[] = {
+#if defined(_WIN64)
+    "win64",
 #endif
+#if defined(_WIN32)
+    "win32",
+#else
+    "native",
+#endif
+};
 
 std::string ReferencePath(const std::string &name) { return std::string(QV_BENCH_REFERENCE_DIR) + "/" + name + ".png"; }
 
 // The window's pixels after the timed loop against the benchmark's reference picture: the
-// target's own (name-native, name-win32) where the targets differ, else the shared one. Under
-// QV_UPDATE_REFERENCES the picture is written as the target's own instead.
+// target's own (name-native, name-win32, name-win64) where the targets differ, else the shared
+// one. Under QV_UPDATE_REFERENCES the picture is written as the target's own instead.
 void CheckPicture(benchmark::State &state, HWND h, const char *pszName)
 {
     RECT rc;
@@ -224,14 +231,16 @@ void CheckPicture(benchmark::State &state, HWND h, const char *pszName)
         state.SkipWithError("the window's pixels cannot be read");
         return;
     }
-    std::string own = std::string(pszName) + "-" + kTarget;
     if (getenv("QV_UPDATE_REFERENCES") != nullptr) {
-        if (!WritePicturePng(ReferencePath(own), actual))
+        if (!WritePicturePng(ReferencePath(std::string(pszName) + "-" + kTargets[0]), actual))
             state.SkipWithError("the reference picture cannot be written");
         return;
     }
     Picture expected;
-    if (!ReadPicturePng(ReferencePath(own), expected) && !ReadPicturePng(ReferencePath(pszName), expected)) {
+    bool bFound = false;
+    for (const char *pszTarget : kTargets)
+        bFound = bFound || ReadPicturePng(ReferencePath(std::string(pszName) + "-" + pszTarget), expected);
+    if (!bFound && !ReadPicturePng(ReferencePath(pszName), expected)) {
         state.SkipWithError("no reference picture");
         return;
     }

@@ -11,25 +11,28 @@ import sys
 from pathlib import Path
 
 # The goals: (what, (target, numerator), (target, denominator), limit). Targets: "native" is
-# our platform layer, "win32" the Windows build under Wine, "web" the web build in Chromium;
-# "module" the library's load under Wine (bench_module), "memory" the private bytes of a live
-# control under Wine, "page" the playground's page in Chromium. A track bar paint is at
-# height 30, a column paint and its peer of the size named.
-GOALS = [
-    ("column paint 70 x 100 / classic msctls_progress32, under Wine",
-     ("win32", "ColumnPaint70x100"), ("win32", "ProgressPaint70x100"), 1.0),
-    ("column paint 700 x 1000 / classic progress of that size, under Wine",
-     ("win32", "ColumnPaint700x1000"), ("win32", "ProgressPaint700x1000"), 1.5),
-    ("track bar paint 129 / classic msctls_trackbar32, under Wine",
-     ("win32", "TrackBarPaint129"), ("win32", "CommonTrackBarPaint129"), 0.5),
-    ("track bar paint 516 / classic msctls_trackbar32, under Wine",
-     ("win32", "TrackBarPaint516"), ("win32", "CommonTrackBarPaint516"), 0.5),
-    ("track bar paint 2000 / classic msctls_trackbar32, under Wine",
-     ("win32", "TrackBarPaint2000"), ("win32", "CommonTrackBarPaint2000"), 0.5),
-    ("drag move (mouse move + repaint) / classic track bar's drag move, under Wine",
-     ("win32", "TrackBarDragMove"), ("win32", "CommonTrackBarDragMove"), 0.5),
-    ("dialog of 16 meters, full repaint / 16 classic progress bars, under Wine",
-     ("win32", "DialogPaint16Meters"), ("win32", "DialogPaint16Progress"), 1.0),
+# our platform layer, "web" the web build in Chromium (with the playground's start-up);
+# "wine" stands for each Windows build under Wine (win32, and win64 under Wine64 when it ran),
+# "module" for the library's load under Wine (bench_module), "memory" for the private bytes of
+# a live control under Wine. A track bar paint is at height 30, a column paint and its peer of
+# the size named.
+WINE_GOALS = [
+    ("column paint 70 x 100 / classic msctls_progress32",
+     ("wine", "ColumnPaint70x100"), ("wine", "ProgressPaint70x100"), 1.0),
+    ("column paint 700 x 1000 / classic progress of that size",
+     ("wine", "ColumnPaint700x1000"), ("wine", "ProgressPaint700x1000"), 1.5),
+    ("track bar paint 129 / classic msctls_trackbar32",
+     ("wine", "TrackBarPaint129"), ("wine", "CommonTrackBarPaint129"), 0.5),
+    ("track bar paint 516 / classic msctls_trackbar32",
+     ("wine", "TrackBarPaint516"), ("wine", "CommonTrackBarPaint516"), 0.5),
+    ("track bar paint 2000 / classic msctls_trackbar32",
+     ("wine", "TrackBarPaint2000"), ("wine", "CommonTrackBarPaint2000"), 0.5),
+    ("drag move (mouse move + repaint) / classic track bar's drag move",
+     ("wine", "TrackBarDragMove"), ("wine", "CommonTrackBarDragMove"), 0.5),
+    ("dialog of 16 meters, full repaint / 16 classic progress bars",
+     ("wine", "DialogPaint16Meters"), ("wine", "DialogPaint16Progress"), 1.0),
+]
+NATIVE_GOALS = [
     ("native column paint 70 x 100 / memset of its 28 KB",
      ("native", "ColumnPaint70x100"), ("native", "FloorMemset70x100"), 10.0),
     ("native column paint 700 x 1000 / memset of its pixels",
@@ -38,31 +41,66 @@ GOALS = [
      ("native", "TrackBarPaint129"), ("native", "FloorMemset129x30"), 6.0),
     ("native drag move / native full track bar paint",
      ("native", "TrackBarDragMove"), ("native", "TrackBarPaint129"), 0.5),
-    ("library load + free / comctl32 load + InitCommonControlsEx + free, under Wine",
+]
+MODULE_GOALS = [
+    ("library load + free / comctl32 load + InitCommonControlsEx + free",
      ("module", "LibraryLoadFree"), ("module", "CommonControlsLoadInitFree"), 0.5),
-    ("private memory of a live ink meter / a classic progress bar, under Wine",
+    ("private memory of a live ink meter / a classic progress bar",
      ("memory", "InkMeterPrivateBytes"), ("memory", "ProgressPrivateBytes"), 1.2),
-    ("playground page ready / a blank page, headless Chromium",
-     ("page", "PlaygroundReady"), ("page", "BlankPageReady"), 2.0),
+]
+OTHER_GOALS = [
+    ("playground ready / blank page ready, both served, in the browser",
+     ("web", "PlaygroundReady"), ("web", "BlankPageReady"), 2.0),
     ("native paint with ticks on every value of a span near 2^31 / track bar paint",
      ("native", "TrackBarPaintTicksOnEveryValueOfHugeSpan"), ("native", "TrackBarPaint129"), 2.0),
-    ("paint with ticks on every value of a span near 2^31 / track bar paint, under Wine",
-     ("win32", "TrackBarPaintTicksOnEveryValueOfHugeSpan"), ("win32", "TrackBarPaint129"), 2.0),
+    ("paint with ticks on every value of a span near 2^31 / track bar paint",
+     ("wine", "TrackBarPaintTicksOnEveryValueOfHugeSpan"), ("wine", "TrackBarPaint129"), 2.0),
     ("column paint in the browser / native column paint",
      ("web", "ColumnPaint70x100"), ("native", "ColumnPaint70x100"), 2.0),
     ("track bar paint in the browser / native track bar paint",
      ("web", "TrackBarPaint129"), ("native", "TrackBarPaint129"), 2.0),
 ]
+ARCHS = ("win32", "win64")
+UNDER = {"win32": "under Wine", "win64": "under Wine64"}
 # The timed targets, their CSV files in the output directory, and where a wrong picture is left.
-TARGETS = ("native", "win32", "web")
-FILES = {"native": "bench_controls-native.csv", "win32": "bench_controls-win32.csv",
-         "web": "bench_controls-web.csv", "module": "bench_module-win32.csv"}
-WHERE = {"native": ("our layer", "build/bench"), "win32": ("Wine", "build/win32"),
-         "web": ("browser", "the browser's page"), "module": ("Wine", "build/win32")}
+TARGETS = ("native", "win32", "win64", "web")
+FILES = {"native": "bench_controls-native.csv", "web": "bench_controls-web.csv"}
+WHERE = {"native": ("our layer", "build/bench"), "web": ("browser", "the browser's page")}
+for _a in ARCHS:
+    FILES[_a] = f"bench_controls-{_a}.csv"
+    FILES["module-" + _a] = f"bench_module-{_a}.csv"
+    WHERE[_a] = WHERE["module-" + _a] = ("Wine64" if _a == "win64" else "Wine", "build/" + _a)
 # The error of a benchmark whose window does not fit on the screen (bench_controls.cpp).
 OFF_SCREEN = "larger than the screen"
-# Targets whose figures are not times: name,value lines.
-PLAIN = {"memory": ("memory-win32.csv", "B"), "page": ("page.csv", "ns")}
+# Targets whose figures are not times: name,value lines, with their unit.
+PLAIN = {}
+for _a in ARCHS:
+    PLAIN["memory-" + _a] = (f"memory-{_a}.csv", "B")
+
+
+def goals(ran):
+    """Every goal of the architectures that ran, in the order of the table: the Wine ones per
+    architecture, then the native ones, the module's per architecture, and the others."""
+    out = []
+    archs = [a for a in ARCHS if a in ran]
+
+    def per_arch(rows, a):
+        target = {"wine": a, "module": "module-" + a, "memory": "memory-" + a}
+        for label, (ta, na), (tb, nb), limit in rows:
+            out.append((f"{label}, {UNDER[a]}", (target.get(ta, ta), na), (target.get(tb, tb), nb), limit))
+
+    for a in archs:
+        per_arch(WINE_GOALS, a)
+    out.extend(NATIVE_GOALS)
+    for a in archs:
+        per_arch(MODULE_GOALS, a)
+    for label, (ta, na), (tb, nb), limit in OTHER_GOALS:
+        if ta == "wine":
+            for a in archs:
+                out.append((f"{label}, {UNDER[a]}", (a, na), (a, nb), limit))
+        else:
+            out.append((label, (ta, na), (tb, nb), limit))
+    return out
 
 
 def read(path):
@@ -137,24 +175,32 @@ def main():
         med[target], err[target] = read(out / name)
     for target, (name, _) in PLAIN.items():
         med[target], err[target] = read_plain(out / name), {}
-    calls = read_calls(out / "calls-win32.csv")
+    calls = {a: read_calls(out / f"calls-{a}.csv") for a in ARCHS}
+    ran = [t for t in TARGETS if med[t] or err[t] or t not in ARCHS]
     # In the programs' order (Wine's and the browser's runs report in it; Google Benchmark's
     # interleaved repetitions do not).
-    names = list(dict.fromkeys(n for t in ("win32", "web", "native") for n in list(med[t]) + list(err[t])))
+    names = list(dict.fromkeys(n for t in ("win32", "win64", "web", "native") for n in list(med[t]) + list(err[t])))
     print()
     print("Medians in ns per iteration (real time), every target in this run")
     wn = max([len("benchmark")] + [len(n) for n in names])
-    print(f"{'benchmark':{wn}} " + " ".join(f"{WHERE[t][0]:>12}" for t in TARGETS) + "   Wine: requests, GDI, USER per iteration")
+    print(f"{'benchmark':{wn}} " + " ".join(f"{WHERE[t][0]:>12}" for t in ran) +
+          "   per iteration under Wine: requests, GDI, USER")
     for n in names:
-        c = calls.get(n)
-        ctext = "" if c is None else f"   {c[0]:g}, {c[1]:g}, {c[2]:g}"
-        print(f"{n:{wn}} " + " ".join(f"{fmt(med[t].get(n)):>12}" for t in TARGETS) + ctext)
+        ctext = ""
+        for a in ARCHS:
+            c = calls[a].get(n)
+            if c is not None:
+                ctext += f"   {WHERE[a][0]} {c[0]:g}, {c[1]:g}, {c[2]:g}"
+        print(f"{n:{wn}} " + " ".join(f"{fmt(med[t].get(n)):>12}" for t in ran) + ctext)
     print()
-    for n in list(med["module"]) + list(err["module"]):
-        print(f"{n} under Wine: {fmt(med['module'].get(n))} ns")
+    for a in ARCHS:
+        m = "module-" + a
+        for n in list(med[m]) + list(err[m]):
+            print(f"{n} {UNDER[a]}: {fmt(med[m].get(n))} ns")
     for t, (_, unit) in PLAIN.items():
+        where = f" {UNDER[t.split('-')[1]]}" if t.startswith("memory-") else ""
         for n, v in med[t].items():
-            print(f"{n}: {fmt(v)} {unit}")
+            print(f"{n}{where}: {fmt(v)} {unit}")
 
     # A window larger than Wine's headless screen (1024 x 768) cannot be timed whole there: such
     # a benchmark is reported as not measured, not as a failure.
@@ -168,19 +214,20 @@ def main():
             print(f"FAILED {n} ({WHERE[t][0]}): {m}, in {WHERE[t][1]}")
 
     print()
-    wg = max(len(g[0]) for g in GOALS)
+    table = goals(ran)
+    wg = max(len(g[0]) for g in table)
     print(f"{'goal':{wg}} {'figure':>12} {'against':>12} {'ratio':>7} {'goal':>7}  met")
     met = 0
-    for label, (ta, a), (tb, b), limit in GOALS:
+    for label, (ta, a), (tb, b), limit in table:
         va, vb = med[ta].get(a), med[tb].get(b)
         r = ratio(va, vb)
         ok = r is not None and r <= limit
         met += ok
         rs = "-" if r is None else f"{r:.2f}"
-        ctext = calls_text(calls, a, b) if ta == "win32" else ""
+        ctext = calls_text(calls[ta], a, b) if ta in ARCHS else ""
         print(f"{label:{wg}} {fmt(va):>12} {fmt(vb):>12} {rs:>7} {'<= ' + format(limit, 'g'):>7}  {'yes' if ok else 'NO '}"
               + (f"  ({ctext})" if ctext else ""))
-    print(f"\n{met} of {len(GOALS)} goals met")
+    print(f"\n{met} of {len(table)} goals met")
     return 1 if failed else 0
 
 
