@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes a page as one HTML file: its template with every /*@MARK@*/ replaced by a file's text
-(the style, the scripts, the Emscripten runtime), for a .wasm file by its bytes in base64, or
+(the style, the scripts, the Emscripten runtime), for a .wasm file by its bytes gzipped in
+base64, or
 for a directory by the JSON object of its scene scripts by name. One file opens from file://, where
 Chromium fetches nothing, as well as from any static server.
 
-  make_page.py TEMPLATE OUT MARK=PATH...     (MARK= with no path: the mark is left empty)
+  make_page.py TEMPLATE OUT MARK=PATH...
 """
 import base64
+import gzip
 import json
 import sys
 from pathlib import Path
@@ -23,10 +25,9 @@ def main():
     for arg in sys.argv[3:]:
         mark, path = arg.split("=", 1)
         path = Path(path)
-        if not str(path) or str(path) == ".":
-            text = ""
-        elif path.suffix == ".wasm":
-            text = base64.b64encode(path.read_bytes()).decode("ascii")
+        if path.suffix == ".wasm":
+            # Gzipped (a quarter of the size), for the page to inflate with DecompressionStream.
+            text = base64.b64encode(gzip.compress(path.read_bytes(), 9, mtime=0)).decode("ascii")
         elif path.is_dir():
             scenes = {p.stem: p.read_text() for p in sorted(path.glob("*.qvs"))}
             text = json.dumps(scenes).replace("</", "<\\/")

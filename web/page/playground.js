@@ -1053,24 +1053,21 @@
 
   // The WebAssembly: streamed from qvplayground.wasm beside a served page, compiled while it
   // arrives; from file:// (where nothing can be fetched), or when the file is not there, from
-  // a copy in base64, through a data: URL that the browser decodes itself.
-  // The base64 copy: inside the page (the single-file page), or in qvplayground.wasm.js
-  // beside it, a classic script, which file:// pages may load.
-  function inlineWasm() {
-    const text = $('qv-wasm').textContent.trim();
-    if (text) return Promise.resolve(text);
-    return new Promise((resolve, reject) => {
-      const script = document.createElement('script');
-      script.src = 'qvplayground.wasm.js';
-      script.onload = () => resolve(window.QvPlaygroundWasm);
-      script.onerror = () => reject(new Error('qvplayground.wasm.js did not load'));
-      document.head.appendChild(script);
-    });
+  // the page's own copy, gzipped in base64.
+  // Base64 to bytes in the renderer itself (a data: URL of this size crosses to the network
+  // process and back, which takes far longer).
+  function bytesOf(base64) {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    return bytes;
   }
 
   function startModule(imports, done) {
-    const inline = () => inlineWasm().then(base64 => WebAssembly.instantiateStreaming(
-      fetch('data:application/wasm;base64,' + base64), imports));
+    const inline = () => Promise.resolve($('qv-wasm').textContent.trim())
+      .then(base64 => new Response(new Blob([bytesOf(base64)]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer())
+      .then(bytes => WebAssembly.instantiate(bytes, imports));
     const started = (window.qvWasmCompiling || Promise.resolve(null)).then(module => (module
       ? WebAssembly.instantiate(module, imports).then(instance => ({ instance, module })) : inline()));
     started.then(r => done(r.instance, r.module), err => {

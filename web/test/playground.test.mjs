@@ -606,24 +606,23 @@ test('the page works from a static server too', async () => {
     await loadScene(p, 'im13-click');
     await p.click('#to-end');
     assert.equal(await p.evaluate(() => window.qvPage.log()), readFileSync(join(out, 'gallery', 'im13-click.log'), 'utf8'));
-    // Served, the page streams the WebAssembly file and never reads its base64 copy.
+    // Served, the page streams the WebAssembly file.
     const fetched = await p.evaluate(() => performance.getEntriesByType('resource').map(e => new URL(e.name).pathname));
     assert.ok(fetched.includes('/qvplayground.wasm'), fetched.join(' '));
-    assert.ok(!fetched.includes('/qvplayground.wasm.js'), fetched.join(' '));
     await p.close();
   } finally {
     server.close();
   }
 });
 
-// The single-file page holds everything, the WebAssembly too: it plays from file:// alone.
-test('the single-file page plays from file:// on its own', async () => {
-  const dir = join(out, 'single');
+// The page holds everything, the WebAssembly too: copied alone, it plays from file://.
+test('the page alone plays from file://', async () => {
+  const dir = join(out, 'alone');
   rmSync(dir, { recursive: true, force: true });
   mkdirSync(dir, { recursive: true });
-  const single = join(dir, 'playground.html');
-  writeFileSync(single, readFileSync(join(dirname(pagePath), 'playground-single.html')));
-  const p = await openPage(pathToFileURL(single).href);
+  const alone = join(dir, 'playground.html');
+  writeFileSync(alone, readFileSync(pagePath));
+  const p = await openPage(pathToFileURL(alone).href);
   await loadScene(p, 'im13-click');
   await p.click('#to-end');
   assert.equal(await p.evaluate(() => window.qvPage.log()), readFileSync(join(out, 'gallery', 'im13-click.log'), 'utf8'));
