@@ -62,6 +62,7 @@
   const canvas = $('screen');
   const ctx = canvas.getContext('2d');
   let qv = null;
+  let readyAt = 0;
 
   // The scene being played: its script (loaded text and the lines added since), its log.
   const scene = { name: '', text: '', lines: [], played: 0, total: 0, log: '', finished: false };
@@ -1046,31 +1047,16 @@
     script: scriptText,
     scene: () => ({ name: scene.name, played: scene.played, total: scene.total, finished: scene.finished }),
     ready: () => qv !== null,
+    readyAt: () => readyAt,  // the page's clock when the first scene was shown
     zoom: () => zoom,
     capture: () => (qv ? qv.capture() : -1),
     code: () => QvHostCode.program(playedScript(), C),
   };
 
-  // The WebAssembly: streamed from qvplayground.wasm beside a served page, compiled while it
-  // arrives; from file:// (where nothing can be fetched), or when the file is not there, from
-  // the page's own copy, gzipped in base64.
-  // Base64 to bytes in the renderer itself (a data: URL of this size crosses to the network
-  // process and back, which takes far longer).
-  function bytesOf(base64) {
-    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
-    const text = atob(base64);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-    return bytes;
-  }
-
+  // The WebAssembly module that wasmstart.js began to compile, instantiated for the runtime.
   function startModule(imports, done) {
-    const inline = () => Promise.resolve($('qv-wasm').textContent.trim())
-      .then(base64 => new Response(new Blob([bytesOf(base64)]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer())
-      .then(bytes => WebAssembly.instantiate(bytes, imports));
-    const started = (window.qvWasmCompiling || Promise.resolve(null)).then(module => (module
-      ? WebAssembly.instantiate(module, imports).then(instance => ({ instance, module })) : inline()));
-    started.then(r => done(r.instance, r.module), err => {
+    const module = window.qvWasmModule;
+    module.then(m => WebAssembly.instantiate(m, imports).then(instance => done(instance, m))).catch(err => {
       $('status').textContent = 'the WebAssembly module did not start: ' + err;
     });
     return {};
@@ -1093,6 +1079,7 @@
     buildForm();
     DEFAULTS = formValues();
     if (!loadUrl()) loadScene(PLAYGROUND);
+    readyAt = performance.now();
     canvas.focus({ preventScroll: true });
   }, err => {
     $('status').textContent = 'the WebAssembly module did not start: ' + err;
