@@ -16,6 +16,7 @@
 #define MEM_COMMIT 0x00001000
 #define MEM_RESERVE 0x00002000
 #define MEM_RELEASE 0x00008000
+#define MEM_TOP_DOWN 0x00100000  // a hint; our pages come where mmap puts them
 #define PAGE_NOACCESS 0x01
 #define PAGE_READONLY 0x02
 #define PAGE_READWRITE 0x04

@@ -201,22 +201,35 @@ TEST_F(InkMeterCommands, CreationDefaults)
     EXPECT_EQ(d.nHeightPct, 0);
 }
 
+// Each row with the block where a host keeps it, and with a copy at the top of the address
+// space, where a 64-bit host's block may lie above 4 GB: the whole pointer is read.
 TEST_F(InkMeterCommands, EveryCodeWritesItsRow)
 {
-    for (const Row &row : kRows) {
-        SCOPED_TRACE("code " + std::to_string(row.code) + " selector " + std::to_string(row.selector));
-        Baseline(row.selector);
-        InkMeterData expected = Record();
-        expected.nDispCode = row.code;
-        expected.bEnabled = 1;
-        row.change(expected);
-        if (row.clamps)
-            Clamp(expected);
-
-        EXPECT_EQ(Send((WPARAM)(INT_PTR)row.code, &B), 0);
-        EXPECT_EQ(Diff(expected, Record()), "");
-        EXPECT_EQ(GetDisplayFamily(Record()), row.family);
+    InkMeterParams *pHigh = (InkMeterParams *)VirtualAlloc(NULL, sizeof(InkMeterParams),
+                                                           MEM_COMMIT | MEM_RESERVE | MEM_TOP_DOWN, PAGE_READWRITE);
+    ASSERT_NE(pHigh, nullptr);
+    if (sizeof(void *) == 8) {
+        EXPECT_GE((unsigned long long)(UINT_PTR)pHigh, 0x100000000ull);
     }
+    *pHigh = B;
+    for (const InkMeterParams *pBlock : {&B, (const InkMeterParams *)pHigh}) {
+        for (const Row &row : kRows) {
+            SCOPED_TRACE(testing::Message() << "code " << row.code << " selector " << row.selector
+                                            << ", block at " << (const void *)pBlock);
+            Baseline(row.selector);
+            InkMeterData expected = Record();
+            expected.nDispCode = row.code;
+            expected.bEnabled = 1;
+            row.change(expected);
+            if (row.clamps)
+                Clamp(expected);
+
+            EXPECT_EQ(Send((WPARAM)(INT_PTR)row.code, pBlock), 0);
+            EXPECT_EQ(Diff(expected, Record()), "");
+            EXPECT_EQ(GetDisplayFamily(Record()), row.family);
+        }
+    }
+    VirtualFree(pHigh, 0, MEM_RELEASE);
 }
 
 // The one level each family shows, on records whose levels differ so that an index one off
