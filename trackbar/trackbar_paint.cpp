@@ -181,6 +181,13 @@ void TrackBarPaint(HWND hwnd, HDC hdc)
     KeptPicture &picture = GetTrackBarPicture(ptb);
     HDC hdcMem = BeginPicture(picture, hdc, rc.right - rc.left, rc.bottom - rc.top);
     BOOL bKept = hdcMem == picture.pic.hdc;
+    // Only the part that the DC shows is drawn and copied: after a move, the band the thumb
+    // crossed (the update region of the paint); elsewhere the window keeps its pixels.
+    RECT rcShown;
+    if (GetClipBox(hdc, &rcShown) == ERROR || !IntersectRect(&rcShown, &rcShown, &rc))
+        SetRectEmpty(&rcShown);
+    if (!EqualRect(&rcShown, &rc))
+        IntersectClipRect(hdcMem, rcShown.left, rcShown.top, rcShown.right, rcShown.bottom);
     // An opaque background, also inside the thumb and the channel.
     if (!PaintTrackBackground(hwnd, ptb, hdcMem, rc)) {
         // The parent destroyed the control meanwhile, and with it the kept picture: only a
@@ -196,6 +203,7 @@ void TrackBarPaint(HWND hwnd, HDC hdc)
     DrawThumb(ptb, tools);
     EndTools(tools);
     DrawTrackFocus(ptb, hdcMem);
-    BitBlt(hdc, rc.left, rc.top, rc.right, rc.bottom, hdcMem, 0, 0, SRCCOPY);
+    BitBlt(hdc, rcShown.left, rcShown.top, rcShown.right - rcShown.left, rcShown.bottom - rcShown.top, hdcMem,
+           rcShown.left, rcShown.top, SRCCOPY);
     EndPicture(picture, hdcMem);
 }
