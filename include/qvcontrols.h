@@ -607,6 +607,20 @@ QV_INLINE void QvTrackBarSetNotifyStyle(HWND hwndTrack)
    choose the module. One module per control: the last message counts. A 32-bit host needs
    none (its handles are the words); sending one changes nothing there. */
 #define QVIMM_SETMODULE (QVIMM_FIRST + 2)
+#define QVIMM_SETBARFLAG (QVIMM_FIRST + 3)     /* wParam an ink set's bar 0..5 (left to
+                                                   right), lParam QVIM_BAR_...: result TRUE,
+                                                   FALSE (nothing set) for a bar or flag
+                                                   outside; repaints */
+#define QVIMM_GETBARFLAG (QVIMM_FIRST + 4)     /* wParam a bar: result its QVIM_BAR_... */
+#define QVIM_BAR_NORMAL 0                      /* the bar as the display code draws it */
+#define QVIM_BAR_LOW 1                         /* the bar checkered: its ink low */
+#define QVIM_BAR_EMPTY 2                       /* the bar empty, in the halftone */
+
+/* The ink meter's styles, in the class's own style bits, read at every paint. */
+#define QVIMS_BARLEVELS 0x0001   /* an ink set's bars each at its own level (the gauge's frame
+                                    and the reported value stay the lowest level) */
+#define QVIMS_NOPICTURE 0x0002   /* no overlay picture: the percent label of the low codes
+                                    alone, where it stands with the picture */
 
 #ifndef RC_INVOKED
 /* What the commands have set, as QVIMM_GETSTATE reports it. */
@@ -685,6 +699,16 @@ QV_INLINE INT QvInkMeterGetLevel(HWND hwndMeter, int nSlot)
 QV_INLINE BOOL QvInkMeterSetModule(HWND hwndMeter, HINSTANCE hOverlay)
 {
     return SendMessageA(hwndMeter, QVIMM_SETMODULE, 0, (LPARAM)hOverlay) != 0;
+}
+
+QV_INLINE BOOL QvInkMeterSetBarFlag(HWND hwndMeter, int nBar, int nFlag)
+{
+    return SendMessageA(hwndMeter, QVIMM_SETBARFLAG, (WPARAM)nBar, (LPARAM)nFlag) != 0;
+}
+
+QV_INLINE int QvInkMeterGetBarFlag(HWND hwndMeter, int nBar)
+{
+    return (int)SendMessageA(hwndMeter, QVIMM_GETBARFLAG, (WPARAM)nBar, 0);
 }
 
 QV_INLINE BOOL QvInkMeterGetState(HWND hwndMeter, QvInkMeterState *pState)

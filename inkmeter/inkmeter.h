@@ -64,7 +64,9 @@ struct InkMeterData {
     COLORREF crBack;
     BOOL bOpaque;
     BOOL bGreyBlack;
+    // Beyond the commands' record: the extensions' settings.
     HINSTANCE hInstHost;     // the overlay module in full, from QVIMM_SETMODULE
+    INT anBarFlag[INKSET_MAX_COLORS];  // QVIM_BAR_... of each bar of an ink set
 };
 
 // The 32-bit layout the record has where handles are 32 bits wide.
@@ -79,13 +81,13 @@ static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, yLevel) == 580, "rec
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, hPalette) == 604, "record layout");
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, bGreyBlack) == 616, "record layout");
 static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, hInstHost) == 620, "record layout");
-static_assert(sizeof(HANDLE) != 4 || sizeof(InkMeterData) == 624, "record layout");
+static_assert(sizeof(HANDLE) != 4 || offsetof(InkMeterData, anBarFlag) == 624, "record layout");
 // Where handles are 64 bits wide, each handle (and so the record's size) is aligned to 8 bytes.
 static_assert(sizeof(HANDLE) != 8 || offsetof(InkMeterData, szLabelFace) == 288, "record layout");
 static_assert(sizeof(HANDLE) != 8 || offsetof(InkMeterData, nSlot) == 552, "record layout");
 static_assert(sizeof(HANDLE) != 8 || offsetof(InkMeterData, hPalette) == 608, "record layout");
 static_assert(sizeof(HANDLE) != 8 || offsetof(InkMeterData, hInstHost) == 632, "record layout");
-static_assert(sizeof(HANDLE) != 8 || sizeof(InkMeterData) == 640, "record layout");
+static_assert(sizeof(HANDLE) != 8 || offsetof(InkMeterData, anBarFlag) == 640, "record layout");
 
 // What the ink meter keeps from paint to paint, in the record's allocation after the record
 // (whose layout stays as it is): its picture and, for the keyed copy, the copy of the screen
@@ -171,6 +173,8 @@ struct GaugeLayout {
 };
 GaugeLayout GetGaugeLayout(const InkMeterData &data);
 void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit);
+// The row of the level line DrawGaugeFrame draws for this level.
+int GetLevelRow(const InkMeterData &data, int nLevel);
 void FinishGauge(HWND hwnd, GaugeTools &tools, const RECT &body, int depthUnit, InkMeterData &data);
 
 // Ink colours and checker brushes (inkmeter_colors.cpp)

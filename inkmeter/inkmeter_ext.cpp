@@ -24,9 +24,18 @@ static LRESULT GetState(const InkMeterData *pData, QvInkMeterState *pState)
     return TRUE;
 }
 
+static LRESULT SetBarFlag(HWND hwnd, InkMeterData *pData, WPARAM wBar, LPARAM lFlag)
+{
+    if (wBar >= INKSET_MAX_COLORS || (UINT_PTR)lFlag > QVIM_BAR_EMPTY)
+        return FALSE;
+    pData->anBarFlag[wBar] = (INT)lFlag;
+    InkMeterInvalidate(hwnd);
+    return TRUE;
+}
+
 LRESULT InkMeterExtension(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    const InkMeterData *pData = GetInkMeterData(hwnd);
+    InkMeterData *pData = GetInkMeterData(hwnd);
     switch (msg) {
     case QVM_GETVERSION:
         return QV_VERSION;
@@ -36,6 +45,10 @@ LRESULT InkMeterExtension(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return GetState(pData, (QvInkMeterState *)lParam);
     case QVIMM_SETMODULE:
         return InkMeterSetModule(hwnd, (HINSTANCE)lParam);
+    case QVIMM_SETBARFLAG:
+        return SetBarFlag(hwnd, pData, wParam, lParam);
+    case QVIMM_GETBARFLAG:
+        return wParam < INKSET_MAX_COLORS ? pData->anBarFlag[wParam] : QVIM_BAR_NORMAL;
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }

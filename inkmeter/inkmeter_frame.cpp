@@ -148,14 +148,25 @@ static RECT BodyOf(const RECT &g, int u, int h)
     return body;
 }
 
+// The row of a level's line on a gauge of body height h.
+static int LevelRow(const RECT &g, int u, int h, int nLevel)
+{
+    return (100 - nLevel) * h / 100 + (3 * u) / 2 + g.top;
+}
+
 GaugeLayout GetGaugeLayout(const InkMeterData &data)
 {
     GaugeLayout lay;
     GetGaugeGeometry(data, lay.rcGauge, lay.nDepthUnit, lay.cyBody, lay.cyFree);
     lay.rcBody = BodyOf(lay.rcGauge, lay.nDepthUnit, lay.cyBody);
-    int v = GetShownLevel(data);
-    lay.yLevel = (100 - v) * lay.cyBody / 100 + (3 * lay.nDepthUnit) / 2 + lay.rcGauge.top;
+    lay.yLevel = LevelRow(lay.rcGauge, lay.nDepthUnit, lay.cyBody, GetShownLevel(data));
     return lay;
+}
+
+int GetLevelRow(const InkMeterData &data, int nLevel)
+{
+    GaugeLayout lay = GetGaugeLayout(data);
+    return LevelRow(lay.rcGauge, lay.nDepthUnit, lay.cyBody, nLevel);
 }
 
 void GetGaugeBody(const InkMeterData &data, RECT &body, int &depthUnit)

@@ -1,5 +1,6 @@
 // The multi-bar layout: the 3-D box split into one bar per ink of an ink set, every bar filled
-// to the lowest level of the set; IMC_COLOR_OVERLAY in the checkered style.
+// to the lowest level of the set (to its own with QVIMS_BARLEVELS); IMC_COLOR_OVERLAY in the
+// checkered style, and a bar the host flagged (QVIMM_SETBARFLAG) checkered on its own.
 #include "inkmeter.h"
 
 struct InkSet {
@@ -65,9 +66,10 @@ LPCSTR GetBarInkName(const InkMeterData &data, int i)
     }
 }
 
-static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr)
+// A bar flagged low is drawn checkered whatever the display code.
+static HBRUSH CreateBarInkBrush(HDC hdc, const InkMeterData &data, COLORREF cr, BOOL bChecker)
 {
-    if (!IsCheckeredStyle(data))
+    if (!bChecker && !IsCheckeredStyle(data))
         return CreateSolidBrush(cr);
     if (cr == CR_DARK_YELLOW || cr == CR_BLACK)
         return CreateLightCheckerBrush(hdc, cr);
@@ -86,13 +88,13 @@ static HBRUSH CreateBarEmptyBrush(const InkMeterData &data)
 // colour, a light inner edge on the right and a dark one on the left. A disabled bar is in
 // the face colour, the gauge's own (hEmpty is then NULL).
 static void DrawBar(GaugeTools &tools, const InkMeterData &data, HBRUSH hEmpty, const RECT &body, int x0,
-                    int xr, COLORREF cr)
+                    int xr, int y, COLORREF cr, BOOL bChecker)
 {
-    int t = body.top, b = body.bottom, y = data.yLevel;
+    int t = body.top, b = body.bottom;
     if (data.bEnabled == 0) {
         FillInColor(tools, tools.crFace, x0, y, xr + 1, b + 1);
     } else {
-        HBRUSH hInk = CreateBarInkBrush(tools.hdc, data, cr);
+        HBRUSH hInk = CreateBarInkBrush(tools.hdc, data, cr, bChecker);
         FillInBrush(tools, hInk, x0, y, xr + 1, b + 1);
         DropBrush(tools, hInk);
     }
@@ -149,10 +151,22 @@ void DrawMultiBarGauge(HWND hwnd, HDC hdc, InkMeterData &data)
     // share 0 and colour white: all the same one-column bar at L, which drawing once paints.
     int n = pSet != NULL ? pSet->nBars : nSet < INKSET_CYAN_PAIR ? 0 : 1;
     HBRUSH hEmpty = data.bEnabled == 0 || n == 0 ? NULL : CreateBarEmptyBrush(data);
+    BOOL bOwnLevels = (GetWindowLongA(hwnd, GWL_STYLE) & QVIMS_BARLEVELS) != 0;
     for (int i = 0; i < n; i++) {
         int x0, xr;
         GetBarColumns(data, body, u, i, x0, xr);
-        DrawBar(tools, data, hEmpty, body, x0, xr, GetBarColor(data, i));
+        int nFlag = i < INKSET_MAX_COLORS ? data.anBarFlag[i] : QVIM_BAR_NORMAL;
+        int y = data.yLevel;  // the lowest level of the set
+        if (nFlag == QVIM_BAR_EMPTY)
+            y = GetLevelRow(data, 0);
+        else if (bOwnLevels)
+            y = GetLevelRow(data, GetBarLevel(data, i));
+        // A flagged bar's empty part in the halftone, as the checkered style has it.
+        HBRUSH hFlagged = nFlag != QVIM_BAR_NORMAL && hEmpty ? CreateHalftoneBrush() : NULL;
+        DrawBar(tools, data, hFlagged ? hFlagged : hEmpty, body, x0, xr, y, GetBarColor(data, i),
+                nFlag == QVIM_BAR_LOW);
+        if (hFlagged)
+            DropBrush(tools, hFlagged);
     }
     if (hEmpty)
         DropBrush(tools, hEmpty);

@@ -311,10 +311,13 @@ void DrawOverlay(HWND hwnd, HDC hdc, RECT rcPlace, int depthUnit, InkMeterData &
     if (nResult == PLACE_NONE)
         return;
     // The mask whitens where the picture is opaque, then the picture is ANDed in; where it is
-    // transparent both leave the gauge as it is.
-    POINT pt = GetOverlayOrigin(data, rcPlace, depthUnit);
-    DrawOverlayPass(hdc, data, pt, data.nOverlayId + IDB_OVERLAY_MASK, MERGEPAINT);
-    DrawOverlayPass(hdc, data, pt, data.nOverlayId, SRCAND);
+    // transparent both leave the gauge as it is. QVIMS_NOPICTURE keeps the placement, and so
+    // the label's place, and leaves the picture out.
+    if (!(GetWindowLongA(hwnd, GWL_STYLE) & QVIMS_NOPICTURE)) {
+        POINT pt = GetOverlayOrigin(data, rcPlace, depthUnit);
+        DrawOverlayPass(hdc, data, pt, data.nOverlayId + IDB_OVERLAY_MASK, MERGEPAINT);
+        DrawOverlayPass(hdc, data, pt, data.nOverlayId, SRCAND);
+    }
     if (LabelWanted(data, nResult))
         DrawPercentLabel(hwnd, hdc, data, depthUnit, rcPlace);
 }
