@@ -6,9 +6,9 @@
 #   lib/libqvlib.so, libqvoverlay.so,       Linux, with the platform layer the host links and
 #   lib/libqvplatform.so, include/qvplatform/   its Win32 headers
 #   include/qvcontrols.h
-#   share/doc/qvcontrols/                   README, docs/ (the reference and the hosting guide),
+#   share/doc/qvcontrols/                   README (the package's), docs/ (the reference and the hosting guide),
 #                                           examples/ (the examples' sources)
-#   lib/cmake/QVControls/                   find_package(QVControls)
+#   lib/cmake/QVControls/                   find_package(QVControls), the mingw-w64 toolchain files
 include(CMakePackageConfigHelpers)
 
 # The version is the public header's (QV_VERSION_MAJOR ... _BUILD), the numbers the version
@@ -33,7 +33,8 @@ endif()
 install(FILES ${CMAKE_SOURCE_DIR}/include/qvcontrols.h DESTINATION include)
 
 set(QV_DOC_DIR share/doc/qvcontrols)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${QV_DOC_DIR})
+# The package's own README (the repository's speaks of building this project).
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/README.package.md DESTINATION ${QV_DOC_DIR} RENAME README.md)
 if(EXISTS ${CMAKE_SOURCE_DIR}/docs)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${QV_DOC_DIR}/docs)
 endif()
@@ -53,4 +54,7 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/QVControlsConfigVersion.cma
 install(FILES ${CMAKE_BINARY_DIR}/QVControlsConfig.cmake ${CMAKE_BINARY_DIR}/QVControlsConfigVersion.cmake
               ${CMAKE_SOURCE_DIR}/cmake/QVControlsHost.cmake
               ${CMAKE_SOURCE_DIR}/resources/embed.cmake ${CMAKE_SOURCE_DIR}/resources/embed.cpp.in
+              # The mingw-w64 toolchain files, for hosts that cross-build for Windows.
+              ${CMAKE_SOURCE_DIR}/cmake/mingw.cmake ${CMAKE_SOURCE_DIR}/cmake/mingw-i686.cmake
+              ${CMAKE_SOURCE_DIR}/cmake/mingw-x86_64.cmake
         DESTINATION ${QV_CMAKE_DIR})

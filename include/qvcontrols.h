@@ -472,7 +472,7 @@ QV_INLINE WORD QvTrackBarNotifyPos(WPARAM wParam, LPARAM lParam)
 #endif
 
 /* Size sets, chosen once by the client height at creation: from TBSZ_LARGE_MIN_CY rows the
-   large thumb (rows 2..21), below it the small one (rows 2..14). The minimum lies
+   large thumb (rows 2..22), below it the small one (rows 2..15). The minimum lies
    TBSZ_MARGIN columns from the client's left edge and the maximum as far from its right. */
 #define TBSZ_LARGE_MIN_CY 23
 #define TBSZ_LARGE_MARGIN 12

@@ -4,7 +4,8 @@
     check_docs.py REPOSITORY
 
 Fails when a command code of include/qvcontrols.h has no section or table row in its class's
-page, when an extension message or style has no entry of its own (### NAME) in extensions.md, when a page names a QV/IMC/TBC/INK... identifier the header does not define (or gives a
+page, when an extension message or style has no entry of its own (### NAME) in extensions.md
+or an ink meter code none in inkmeter-codes.md, when a page names a QV/IMC/TBC/INK... identifier the header does not define (or gives a
 code another number than the header), or when a page links a picture or page that is not there."""
 import os
 import re
@@ -59,6 +60,10 @@ def main():
         if name.startswith(("QVM_", "QVTBM_", "QVIMM_", "QVTBS_", "QVIMS_")) and \
                 not name.endswith("_FIRST") and name not in entries:
             failures.append("extensions.md has no entry for %s" % name)
+    codes = open(os.path.join(docs, "inkmeter-codes.md")).read()
+    for name, value in defined.items():
+        if name.startswith("IMC_") and value.isdigit() and "### %s (%s)" % (name, value) not in codes:
+            failures.append("inkmeter-codes.md has no entry for %s (%s)" % (name, value))
     for f in failures:
         print(f)
     print("docs: %d problems" % len(failures))

@@ -24,8 +24,9 @@ protected:
         Send(IMC_COLOR_SETUP, &p);
         for (int i = 0; i < 3; i++)
             p.anInk[INKSET_BAR_WORD(INKSET_CMY, i)] = anLevel[i];
-        if (nFlagBar >= 0)
+        if (nFlagBar >= 0) {
             EXPECT_TRUE(QvInkMeterSetBarFlag(hwndMeter, nFlagBar, nFlag));
+        }
         Send(code, &p);
         Pixels px = Paint();
         for (int i = 0; i < 3; i++)
@@ -99,8 +100,9 @@ TEST_F(InkMeterExtPaint, BarFlagsAreCheckedAndRepaint)
         EXPECT_EQ(SendMessageA(hwndMeter, QVIMM_SETBARFLAG, c.bar, c.flag), c.bOk);
         RECT rc;
         EXPECT_EQ(GetUpdateRect(hwndParent, &rc, FALSE), c.bOk) << "a repaint for what was set";
-        if (c.bOk)
+        if (c.bOk) {
             EXPECT_EQ(QvInkMeterGetBarFlag(hwndMeter, (int)c.bar), (int)c.flag);
+        }
     }
     EXPECT_EQ(QvInkMeterGetBarFlag(hwndMeter, 1), QVIM_BAR_NORMAL);
     EXPECT_EQ(QvInkMeterGetBarFlag(hwndMeter, 6), QVIM_BAR_NORMAL);
@@ -113,6 +115,7 @@ TEST_F(InkMeterExtPaint, LabelWithoutThePicture)
     auto Slot = [&](DWORD dwStyle, UINT code) {
         Create(70, 100);
         SetWindowLongA(hwndMeter, GWL_STYLE, GetWindowLongA(hwndMeter, GWL_STYLE) | dwStyle);
+        QvInkMeterSetModule(hwndMeter, OverlayModule());  // in full, also above 4 GB
         InkMeterParams p;
         QvInkParamsInit(&p);
         QvInkSetupSlot(&p, INK_CYAN, OverlayModule(), 3, 100, FALSE, IM_NO_CTRLID);

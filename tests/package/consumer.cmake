@@ -22,7 +22,9 @@ set(expected include/qvcontrols.h lib/cmake/QVControls/QVControlsConfig.cmake
     lib/cmake/QVControls/QVControlsConfigVersion.cmake lib/cmake/QVControls/QVControlsHost.cmake
     share/doc/qvcontrols/README.md share/doc/qvcontrols/docs/hosting.md
     share/doc/qvcontrols/docs/pictures/im-10.png share/doc/qvcontrols/examples/CMakeLists.txt
-    share/doc/qvcontrols/examples/inkstatus/inkstatus.c)
+    share/doc/qvcontrols/examples/inkstatus/inkstatus.c
+    lib/cmake/QVControls/mingw-i686.cmake lib/cmake/QVControls/mingw-x86_64.cmake
+    lib/cmake/QVControls/mingw.cmake)
 if(WIN32_TARGET)
   foreach(arch ${ARCHS})
     list(APPEND expected bin/${arch}/qvlib.dll bin/${arch}/qvoverlay.dll)
@@ -36,6 +38,11 @@ foreach(f ${expected})
     message(FATAL_ERROR "the package lacks ${f}")
   endif()
 endforeach()
+# The README is the package's, not the repository's (which speaks of building the project).
+file(READ ${PREFIX}/share/doc/qvcontrols/README.md readme)
+if(readme MATCHES "scripts/test" OR NOT readme MATCHES "SHA256SUMS")
+  message(FATAL_ERROR "share/doc/qvcontrols/README.md is not the package's README")
+endif()
 # The library exports nothing: there is no import library to install.
 file(GLOB_RECURSE implibs ${PREFIX}/*.a ${PREFIX}/*.lib)
 if(implibs)
