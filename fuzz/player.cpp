@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "qvcontrols.h"
-#include "trackbar.h"  // IDT_REPEAT, the key repeat's timer
 #ifndef _WIN32
 #include <qvplat.h>
 #endif
@@ -554,14 +553,14 @@ void ActionPlayer::Ticks(unsigned n)
 #ifdef _WIN32
         for (unsigned i = 0; i < FUZZ_MAX_CONTROLS; i++) {
             HWND hwnd = m_ahwnd[i];
-            if (hwnd && IsTrackBar(hwnd) && KillTimer(hwnd, IDT_REPEAT)) {
-                SetTimer(hwnd, IDT_REPEAT, 100, NULL);
-                MSG msg = {hwnd, WM_TIMER, IDT_REPEAT, 0, 0, {0, 0}};
+            if (hwnd && IsTrackBar(hwnd) && KillTimer(hwnd, TBR_TIMER_ID)) {
+                SetTimer(hwnd, TBR_TIMER_ID, TBR_INTERVAL_MS, NULL);
+                MSG msg = {hwnd, WM_TIMER, TBR_TIMER_ID, 0, 0, {0, 0}};
                 DispatchMessageA(&msg);
             }
         }
 #else
-        QvAdvanceClock(100);
+        QvAdvanceClock(TBR_INTERVAL_MS);
 #endif
         Pump();
     }

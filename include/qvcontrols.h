@@ -455,6 +455,12 @@ QV_INLINE BOOL QvInkMeterIsClick(HWND hwndMeter, WPARAM wParam, LPARAM lParam)
    lParam the track bar's handle. pos16: the low 16 bits of the position. */
 #define TBN_ALTLAYOUT 8
 
+/* The arrow keys' own repeat: while one is held the track bar owns a timer of this identifier,
+   ticking every TBR_INTERVAL_MS (the host must leave the identifier to it). A host that moves
+   time itself (a test, a replay) delivers WM_TIMER with wParam TBR_TIMER_ID at that pace. */
+#define TBR_TIMER_ID 99
+#define TBR_INTERVAL_MS 100
+
 #ifndef RC_INVOKED
 /* TRUE when a WM_HSCROLL comes from this track bar, in either layout. */
 QV_INLINE BOOL QvTrackBarIsSender(HWND hwndTrack, WPARAM wParam, LPARAM lParam)

@@ -18,7 +18,7 @@
 #define RS_REPEAT 2
 #define RS_SECONDKEY 3
 
-#define IDT_REPEAT 99         // the key repeat's timer, every 100 milliseconds
+#define IDT_REPEAT TBR_TIMER_ID  // the key repeat's timer, every TBR_INTERVAL_MS
 
 // Relative values are absolute values minus nOrigin; columns are client x coordinates.
 // The order of the fields is part of the record's definition.

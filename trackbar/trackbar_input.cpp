@@ -162,7 +162,7 @@ static void TrackBarArrowKey(HWND hwnd, TrackBarData *ptb, UINT vk, LPARAM lPara
     if (ptb->nRepeatState == RS_PRESSED && bWasDown && vk == ptb->vkRepeat) {
         ptb->vkFirst = ptb->vkRepeat;
         ptb->nRepeatState = RS_REPEAT;
-        SetTimer(hwnd, IDT_REPEAT, 100, NULL);
+        SetTimer(hwnd, IDT_REPEAT, TBR_INTERVAL_MS, NULL);
     }
     if (ptb->nRepeatState == RS_REPEAT && vk != ptb->vkRepeat) {
         // A second arrow key while repeating: the timer steps in its direction from now on.

@@ -12,8 +12,8 @@
 namespace {
 
 const char kParentClass[] = "QvSceneParent";
-const UINT kRepeatTimer = 99;     // the track bar's key repeat timer
-const UINT kTimerInterval = 100;  // and its interval in milliseconds
+const UINT kRepeatTimer = TBR_TIMER_ID;      // the track bar's key repeat timer
+const UINT kTimerInterval = TBR_INTERVAL_MS;  // and its interval in milliseconds
 const int kMaxPumped = 100000;    // messages per pump; a control that never settles ends there
 
 // What the parent window procedure needs while a scene plays.

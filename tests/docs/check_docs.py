@@ -14,7 +14,7 @@ import sys
 # Names of the platform layer and its environment, not of the header.
 NOT_IN_HEADER = {"QV_LIBRARY_PATH", "QvAdvanceClock"}
 PREFIXES = ("IMC_", "TBC_", "IMW_", "IM_", "INK_", "INKSET_", "IDB_OVERLAY_", "TBSZ_", "TBN_",
-            "IMN_", "TBSTEP_", "QV_", "Qv", "QVM_", "QVTBM_", "QVIMM_", "QVTBS_", "QVIMS_", "QVIM_", "TB_")
+            "IMN_", "TBSTEP_", "TBR_", "QV_", "Qv", "QVM_", "QVTBM_", "QVIMM_", "QVTBS_", "QVIMS_", "QVIM_", "TB_")
 
 
 def main():
