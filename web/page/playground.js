@@ -51,7 +51,6 @@
   const VK = { ArrowLeft: 'LEFT', ArrowRight: 'RIGHT', ArrowUp: 'UP', ArrowDown: 'DOWN', PageUp: 'PGUP',
     PageDown: 'PGDN', Home: 'HOME', End: 'END', Enter: 'RETURN', Escape: 'ESCAPE', Backspace: 'BACK',
     ' ': 'SPACE' };
-  const TICK_MS = 100;  // the track bar's repeat timer
   // The parent's backgrounds of the switcher: the face colour of the classic scheme that
   // dialogs paint, white, black, a checker that shows where the ink meter is transparent.
   const PARENT_BACKGROUNDS = { face: 'background 192 192 192', white: 'background 255 255 255',
@@ -856,8 +855,8 @@
   }
 
   // Keys held on a control; while the keyboard repeats one, the virtual clock follows the
-  // browser's: one 100 ms timer tick for every 100 ms, its phase set by the key-down and by
-  // the keyboard's first repeat (where the track bar starts its timer).
+  // browser's: one repeat timer tick every C.TBR_INTERVAL_MS, its phase set by the key-down
+  // and by the keyboard's first repeat (where the track bar starts its timer).
   const held = new Map();  // vk -> { name, repeating }
   let clock = null;        // { name, next }
   canvas.addEventListener('keydown', e => {
@@ -872,7 +871,7 @@
     const h = held.get(vk);
     if (e.repeat && h && !h.repeating) {
       h.repeating = true;
-      clock = { name, next: performance.now() + TICK_MS };
+      clock = { name, next: performance.now() + C.TBR_INTERVAL_MS };
     } else if (!e.repeat) {
       held.set(vk, { name, repeating: false });
     }
@@ -897,9 +896,9 @@
     let n = 0;
     while (now >= clock.next && n < 10) {
       n++;
-      clock.next += TICK_MS;
+      clock.next += C.TBR_INTERVAL_MS;
     }
-    if (now >= clock.next) clock.next = now + TICK_MS;  // far behind (a hidden tab): start anew
+    if (now >= clock.next) clock.next = now + C.TBR_INTERVAL_MS;  // far behind (a hidden tab): start anew
     if (n) send([`timer ${clock.name} ${n}`]);
   }, 10);
 
