@@ -3,8 +3,8 @@
 // about their size takes one from there. A control that paints makes and deletes several
 // bitmaps of its size, DCs, pens, brushes and clip lists every time; fresh pages from the
 // system cost a page fault each, more than the painting, and every block that goes back to
-// ASan's heap passes through its quarantine (measured: a quarter of a fuzzing job's time in
-// ASan's allocator). Nothing the controls themselves read or write comes from the pool: their
+// ASan's heap passes through its quarantine (where a fuzzing job would spend much of its
+// time). Nothing the controls themselves read or write comes from the pool: their
 // records (GlobalAlloc) and every other block stay in ASan's heap, with its checks. The pool
 // holds at most POOL_BYTES of free blocks; the rest go back to the heap.
 #ifndef QV_GDI_POOL_H

@@ -55,9 +55,9 @@ TEST_F(FuzzFindingsTest, HugeHeightPercentagePaints)
 // Two track bars that both hold an arrow key's guard (a key-down without its key-up): when
 // the focus moves from one to the other, each took it back in its WM_KILLFOCUS, without end
 // (a stack overflow natively). One bounce happens; then the focus stays where it went. The bar
-// that let the focus go drops its guard: it used to keep it, so that its next WM_SETFOCUS was
-// swallowed and it held the focus without its focus rectangle. After every focus change the
-// record's focus flag and the dotted rectangle agree with GetFocus.
+// that let the focus go drops its guard, so that its next WM_SETFOCUS is not swallowed (else
+// it would hold the focus without its focus rectangle). After every focus change the record's
+// focus flag and the dotted rectangle agree with GetFocus.
 TEST_F(FuzzFindingsTest, TwoGuardedTrackBarsDoNotBounceTheFocusForEver)
 {
     HWND hwndA = CreateControl(QV_TRACKBAR_CLASS, 10, 10, 151, 30);

@@ -22,8 +22,7 @@
 namespace {
 
 #if defined(_WIN32)
-// Under Wine a paint costs about 0.75 ms (measured: 20,000 in 15.5 s): 5,000 here, the long
-// run in scripts/soak.
+// Under Wine a paint costs far more than natively: 5,000 here, the long run in scripts/soak.
 const int TOTAL_PAINTS = 5000;
 #elif defined(__SANITIZE_ADDRESS__)
 // The sanitized build paints about 15 times slower; LeakSanitizer needs no more paints than
