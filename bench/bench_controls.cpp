@@ -138,7 +138,7 @@ Params SlotBlock(int nSlot, HMODULE hRes)
     Params p;
     memset(&p, 0, sizeof p);
     p.anWord[0] = nSlot;
-    p.anWord[64] = (int32_t)(uint32_t)(uintptr_t)hRes;
+    p.anWord[64] = (int32_t)QvModuleWord(hRes);
     p.anWord[65] = nSlot;
     p.anWord[66] = 100;
     p.anWord[67] = 0;
@@ -173,6 +173,7 @@ HWND SetUpMeter(HWND h, int code)
         SendInk(h, kTankLevel, p);
         break;
     case kSlotLow:  // scaled column at 5% with the low picture and its label
+        QvInkMeterSetModule(h, host.hOverlay);  // the whole handle, above 4 GB too
         p = SlotBlock(3, host.hOverlay);
         SendInk(h, kSlotSetup, p);
         p.anWord[3] = 5;
@@ -180,6 +181,7 @@ HWND SetUpMeter(HWND h, int code)
         SendInk(h, kSlotLow, p);
         break;
     case kTankOverlay:  // the tank at 40% under the checker veil with the low picture
+        QvInkMeterSetModule(h, host.hOverlay);
         p = SlotBlock(3, host.hOverlay);
         SendInk(h, kTankSetup, p);
         p.anWord[3] = 40;
