@@ -60,6 +60,10 @@ protected:
         b.nOption1 = option1;
         Send(code, &b);
     }
+    // The first example's gauge (low ink, level 10) painted by the level code and then by the
+    // low code, after the setup: the low code must show the example's picture and label, or,
+    // without bPictures, the gauge alone.
+    void ExpectLowInkPicture(bool bPictures);
     // The masked copy of picture nId at (x, y) over `gauge`.
     static Pixels WithPicture(Pixels gauge, int nId, int x, int y)
     {
@@ -113,6 +117,20 @@ const Example kExamples[] = {
     {"tank falls back below the top", 70, 50, IMC_TANK_SETUP, 100, 0, IMC_TANK_LEVEL,
      IMC_TANK_LOW, 100, 0, 34, L, 38, 15, NULL, 0, 0, 0, 0},
 };
+
+void OverlayPaint::ExpectLowInkPicture(bool bPictures)
+{
+    const Example &c = kExamples[0];
+    InkCode(c.gaugeCode, c.level);
+    Pixels gauge = Paint();
+    InkCode(c.code, c.level);
+    Pixels expected = gauge;
+    if (bPictures) {
+        expected = WithPicture(gauge, c.id, c.x, c.y);
+        Paste(expected, RenderLabel(c.label, c.cxLabel, 9, c.form), c.xLabel, c.yLabel);
+    }
+    EXPECT_TRUE(SamePixels(expected, Paint()));
+}
 
 TEST_F(OverlayPaint, Examples)
 {
@@ -211,18 +229,47 @@ TEST_F(OverlayPaint, ModuleHandleInFullAboveAndBelow4GB)
             if (bPictures) {
                 EXPECT_EQ(Record().hInstRes, hRes);
             }
-            InkCode(c.gaugeCode, c.level);
-            Pixels gauge = Paint();
-            InkCode(c.code, c.level);
-            Pixels expected = gauge;
-            if (bPictures) {
-                expected = WithPicture(gauge, c.id, c.x, c.y);
-                Paste(expected, RenderLabel(c.label, c.cxLabel, 9, c.form), c.xLabel, c.yLabel);
-            }
-            EXPECT_TRUE(SamePixels(expected, Paint()));
+            ExpectLowInkPicture(bPictures);
             TearDown();
         }
     }
+}
+
+// Two loaded modules whose handles share their low 32 bits, qvlowpics at 0x30000000 and
+// qvtwinnopics (no pictures) at 0x130000000, which only a 64-bit process can hold: the block's
+// word alone names the module of its value, and after QVIMM_SETMODULE it names the module the
+// message gave, whichever of the two that is.
+TEST_F(OverlayPaint, ModulesSharingTheLowHalfAreToldApartByTheMessage)
+{
+#ifdef _WIN64
+    HMODULE hTwin = LoadLibraryA("qvtwinnopics.dll");
+    ASSERT_NE(hTwin, nullptr);
+#else
+    GTEST_SKIP() << "only a 64-bit process has modules above 4 GB";
+    HMODULE hTwin = NULL;
+#endif
+    HMODULE hLow = LowPicturesModule();
+    ASSERT_NE(hTwin, hLow);
+    ASSERT_EQ(QvModuleWord(hTwin), QvModuleWord(hLow));
+    struct Case {
+        const char *name;
+        HMODULE hMessage;  // NULL: no message
+        bool bPictures;
+    } cases[] = {{"word alone", NULL, true}, {"message naming the twin", hTwin, false},
+                 {"message naming qvlowpics", hLow, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Create(70, 100);
+        if (c.hMessage)
+            QvInkMeterSetModule(hwndMeter, c.hMessage);
+        InkSetupWord(hLow);
+        EXPECT_EQ(Record().hInstRes, c.hMessage ? c.hMessage : hLow);
+        ExpectLowInkPicture(c.bPictures);
+        TearDown();
+    }
+#ifdef _WIN64
+    FreeLibrary(hTwin);
+#endif
 }
 
 // 1,000 paints each of two controls, one with the picture and the narrow label, one with the
