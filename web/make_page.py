@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes a page as one HTML file: its template with every /*@MARK@*/ replaced by a file's text
+"""Writes a page (or a script) from its template with every /*@MARK@*/ replaced by a file's text
 (the style, the scripts, the Emscripten runtime), for a .wasm file by its bytes gzipped in
-base64, or
-for a directory by the JSON object of its scene scripts by name. One file opens from file://, where
-Chromium fetches nothing, as well as from any static server.
+base64, for a directory by the JSON object of its scene scripts by name, and by nothing for
+MARK= without a path. A page with everything inside opens from file://, where Chromium
+fetches nothing, as well as from any static server.
 
-  make_page.py TEMPLATE OUT MARK=PATH...
+  make_page.py TEMPLATE OUT MARK=[PATH]...
 """
 import base64
 import gzip
@@ -24,8 +24,10 @@ def main():
     page = template.read_text()
     for arg in sys.argv[3:]:
         mark, path = arg.split("=", 1)
-        path = Path(path)
-        if path.suffix == ".wasm":
+        path = Path(path) if path else None
+        if path is None:
+            text = ""
+        elif path.suffix == ".wasm":
             # Gzipped (a quarter of the size), for the page to inflate with DecompressionStream.
             text = base64.b64encode(gzip.compress(path.read_bytes(), 9, mtime=0)).decode("ascii")
         elif path.is_dir():

@@ -609,19 +609,20 @@ test('the page works from a static server too', async () => {
     // Served, the page streams the WebAssembly file.
     const fetched = await p.evaluate(() => performance.getEntriesByType('resource').map(e => new URL(e.name).pathname));
     assert.ok(fetched.includes('/qvplayground.wasm'), fetched.join(' '));
+    assert.ok(!fetched.includes('/qvplayground-wasm.js'), 'a served page reads no copy of the WebAssembly: ' + fetched.join(' '));
     await p.close();
   } finally {
     server.close();
   }
 });
 
-// The page holds everything, the WebAssembly too: copied alone, it plays from file://.
-test('the page alone plays from file://', async () => {
+// playground.html holds everything, the WebAssembly too: copied alone, it plays from file://.
+test('the one-file page alone plays from file://', async () => {
   const dir = join(out, 'alone');
   rmSync(dir, { recursive: true, force: true });
   mkdirSync(dir, { recursive: true });
   const alone = join(dir, 'playground.html');
-  writeFileSync(alone, readFileSync(pagePath));
+  writeFileSync(alone, readFileSync(join(dirname(pagePath), 'playground.html')));
   const p = await openPage(pathToFileURL(alone).href);
   await loadScene(p, 'im13-click');
   await p.click('#to-end');
