@@ -8,7 +8,8 @@
    Plain C (C89 and later) and C++; include it after nothing or after <windows.h>. A resource
    script may include it too (the class names for a dialog template's CONTROL lines). Every
    number a host passes to or receives from the controls is defined here, once.
-   The reference: docs/inkmeter.md, docs/trackbar.md; hosting: docs/hosting.md. */
+   The reference: docs/inkmeter.md (each code: docs/inkmeter-codes.md), docs/trackbar.md,
+   docs/extensions.md, docs/notifications.md; hosting: docs/hosting.md. */
 #ifndef QVCONTROLS_H
 #define QVCONTROLS_H
 
@@ -549,7 +550,7 @@ QV_INLINE void QvTrackBarSetNotifyStyle(HWND hwndTrack)
 
    Messages that the controls passed to DefWindowProcA before these existed (which returned 0
    for them), so a host can tell a library without them by that 0. Nothing here changes what
-   WM_USER and the other messages do. Reference: docs/reference/.
+   WM_USER and the other messages do. Reference: docs/extensions.md.
    ====================================================================================== */
 
 #define QVM_FIRST (WM_USER + 0x100)
