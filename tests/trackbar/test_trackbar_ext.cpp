@@ -229,4 +229,44 @@ TEST_F(TrackBarTest, BackgroundTheHostChooses)
     ParentBrush::hbr = NULL;
 }
 
+// A pattern brush of the parent lines up with the parent's own painting: the brush origin is
+// the parent's client origin (Windows aligns a pattern to the DC's brush origin), so a control
+// at an odd offset shows the pattern's pixel of the parent's coordinates.
+TEST_F(TrackBarTest, ParentPatternBrushLinesUpWithTheParent)
+{
+    // An 8 x 8 pattern whose every pixel tells its position: column x in red, row y in green.
+    HDC hdcScreen = GetDC(NULL);
+    HDC hdcPat = CreateCompatibleDC(hdcScreen);
+    HBITMAP hbmPat = CreateCompatibleBitmap(hdcScreen, 8, 8);
+    ReleaseDC(NULL, hdcScreen);
+    HGDIOBJ hOld = SelectObject(hdcPat, hbmPat);
+    for (int y = 0; y < 8; y++)
+        for (int x = 0; x < 8; x++)
+            SetPixel(hdcPat, x, y, RGB(32 * x, 32 * y, 200));
+    SelectObject(hdcPat, hOld);
+    DeleteDC(hdcPat);
+    ParentBrush::hbr = CreatePatternBrush(hbmPat);
+    ParentBrush::pfnOld = (WNDPROC)SetWindowLongPtrA(m_hwndHost, GWLP_WNDPROC, (LONG_PTR)ParentBrush::Proc);
+    const int x0 = 13, y0 = 7;
+    HWND hwnd = Create(129, 30, QVTBS_PARENTBACK, x0, y0);
+    Cmd(hwnd, TBC_SETRANGE, MAKELPARAM(0, 10));
+    Cmd(hwnd, TBC_SETPOS, 10);
+    PumpMessages();
+    // Left of the channel's start and above the thumb's rows: background only.
+    int nWrong = 0;
+    for (int y = 0; y < 2; y++)
+        for (int x = 1; x < 6; x++) {
+            COLORREF want = RGB(32 * ((x + x0) % 8), 32 * ((y + y0) % 8), 200);
+            COLORREF got = WindowPixel(hwnd, x, y);
+            if (got != want && nWrong++ < 3)
+                ADD_FAILURE() << "(" << x << ", " << y << ") " << std::hex << got << " for " << want;
+        }
+    EXPECT_EQ(nWrong, 0);
+    DestroyWindow(hwnd);
+    SetWindowLongPtrA(m_hwndHost, GWLP_WNDPROC, (LONG_PTR)ParentBrush::pfnOld);
+    DeleteObject(ParentBrush::hbr);
+    ParentBrush::hbr = NULL;
+    DeleteObject(hbmPat);
+}
+
 }  // namespace
