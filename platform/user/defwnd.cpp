@@ -89,7 +89,7 @@ LRESULT GetText(const Window *w, WPARAM cch, LPSTR buf)
 {
     if (!cch || !buf)
         return 0;
-    lstrcpynA(buf, w->text.c_str(), static_cast<int>(cch));
+    lstrcpynA(buf, AnsiFromWide(w->text).c_str(), static_cast<int>(cch));
     return lstrlenA(buf);
 }
 
@@ -165,7 +165,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_NCCREATE: {
         auto *cs = reinterpret_cast<const CREATESTRUCTA *>(lParam);
         if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName))
-            w->text = cs->lpszName;
+            w->text = WideFromAnsi(cs->lpszName);
         return TRUE;
     }
     case WM_NCCALCSIZE:
@@ -204,12 +204,12 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         DestroyWindow(hWnd);
         return 0;
     case WM_SETTEXT:
-        w->text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
+        w->text = WideFromAnsi(reinterpret_cast<LPCSTR>(lParam));
         return TRUE;
     case WM_GETTEXT:
         return GetText(w, wParam, reinterpret_cast<LPSTR>(lParam));
     case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(w->text.size());
+        return static_cast<LRESULT>(AnsiFromWide(w->text).size());
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:

@@ -14,6 +14,12 @@
 
 namespace qvuser {
 
+// A window's text, in UTF-16.
+using WideText = std::basic_string<WCHAR>;
+// The conversions of a window's text with the ANSI code page, which loses what the page lacks.
+WideText WideFromAnsi(LPCSTR psz);
+std::string AnsiFromWide(const WideText &text);
+
 struct WndClass {
     std::string name;
     ATOM atom = 0;
@@ -43,7 +49,7 @@ struct Window {
     std::vector<HWND> children;  // z-order, top first (creation order)
     RECT rc = {0, 0, 0, 0};      // in the parent's client coordinates (screen for top-level)
     RECT client = {0, 0, 0, 0};  // the client area in window coordinates (WM_NCCALCSIZE's answer)
-    std::string text;
+    WideText text;  // kept in UTF-16, as Windows keeps it; the A calls convert
     HINSTANCE hInstance = nullptr;
     LONG_PTR id = 0;
     LONG_PTR userData = 0;

@@ -202,7 +202,7 @@ HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName)
                                 ? w->cls->atom != static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(lpClassName))
                                 : lstrcmpiA(w->cls->name.c_str(), lpClassName) != 0))
             continue;
-        if (lpWindowName && w->text != lpWindowName)
+        if (lpWindowName && w->text != WideFromAnsi(lpWindowName))
             continue;
         return top;
     }

@@ -3,6 +3,8 @@
 #include "pump.h"
 #include "user_fixture.h"
 
+#include <string>
+
 #ifndef _WIN32
 #include <qvplat.h>
 #endif
@@ -257,6 +259,62 @@ TEST_F(UserWindows, EnableShowAndVisibilityReturnThePreviousState)
     ShowWindow(hwndTop, SW_HIDE);
     EXPECT_FALSE(IsWindowVisible(h)) << "a child of a hidden window is not visible";
     EXPECT_TRUE(GetWindowLongA(h, GWL_STYLE) & WS_VISIBLE);
+}
+
+// Window text in Unicode, as measured under Wine: a text given with a W call to a window
+// whose procedure is an ANSI one (every window of a program here) is converted to the ANSI
+// code page and loses what the page lacks, one "?" per UTF-16 unit; DefWindowProcW stores it
+// whole, where only DefWindowProcW reads it back whole. A static is a Unicode window: it keeps
+// SetWindowTextW's text and GetWindowTextW reads it whole. GetWindowTextA sees the ANSI
+// conversion everywhere.
+TEST_F(UserWindows, UnicodeTextSurvivesOnlyWhereWindowsKeepsIt)
+{
+    // Cyrillic, Greek and U+1F600 (a surrogate pair). The Greek letter is one that the code page
+    // has no look-alike for: Windows gives the look-alike for some (Omega becomes "O", measured).
+    static const WCHAR kText[] = {0x041A, 0x0430, 0x0447, 0x0020, 0x03BB, 0xD83D, 0xDE00, 0};
+    static const WCHAR kLost[] = {'?', '?', '?', ' ', '?', '?', '?', 0};
+    enum How { kSetWindowTextW, kSendMessageW, kDefWindowProcW };
+    struct Case {
+        const char *pszWhat;
+        bool bStatic;
+        How how;
+        const WCHAR *pszGetWindowTextW;
+        const WCHAR *pszDefWindowProcW;
+    };
+    static const Case kCases[] = {
+        {"SetWindowTextW, program's window", false, kSetWindowTextW, kLost, kLost},
+        {"SendMessageW, program's window", false, kSendMessageW, kLost, kLost},
+        {"DefWindowProcW, program's window", false, kDefWindowProcW, kLost, kText},
+        {"SetWindowTextW, static", true, kSetWindowTextW, kText, kText},
+        {"SendMessageW, static", true, kSendMessageW, kText, kText},
+    };
+    HWND hwndTop = Top(10, 10, 200, 100);
+    for (const Case &c : kCases) {
+        HWND h = c.bStatic ? CreateWindowExA(0, "Static", "x", WS_CHILD, 0, 0, 50, 20, hwndTop, NULL, NULL, NULL)
+                           : CreatePlain(hwndTop, 0, 0, 50, 20, WS_CHILD);
+        ASSERT_NE(h, nullptr) << c.pszWhat;
+        if (c.how == kSetWindowTextW)
+            EXPECT_TRUE(SetWindowTextW(h, kText)) << c.pszWhat;
+        else if (c.how == kSendMessageW)
+            EXPECT_TRUE(SendMessageW(h, WM_SETTEXT, 0, (LPARAM)kText)) << c.pszWhat;
+        else
+            EXPECT_TRUE(DefWindowProcW(h, WM_SETTEXT, 0, (LPARAM)kText)) << c.pszWhat;
+        WCHAR sz[32] = {0};
+        EXPECT_EQ(GetWindowTextW(h, sz, 32), 7) << c.pszWhat;
+        EXPECT_EQ(std::basic_string<WCHAR>(sz), std::basic_string<WCHAR>(c.pszGetWindowTextW)) << c.pszWhat;
+        EXPECT_EQ(GetWindowTextLengthW(h), 7) << c.pszWhat;
+        WCHAR szDef[32] = {0};
+        EXPECT_EQ(DefWindowProcW(h, WM_GETTEXT, 32, (LPARAM)szDef), 7) << c.pszWhat;
+        EXPECT_EQ(std::basic_string<WCHAR>(szDef), std::basic_string<WCHAR>(c.pszDefWindowProcW)) << c.pszWhat;
+        char szAnsi[32] = "";
+        GetWindowTextA(h, szAnsi, sizeof szAnsi);
+        EXPECT_STREQ(szAnsi, "??? ???") << c.pszWhat;
+        // A short buffer gets what fits and its terminator.
+        WCHAR szShort[3] = {1, 1, 1};
+        EXPECT_EQ(DefWindowProcW(h, WM_GETTEXT, 3, (LPARAM)szShort), 2) << c.pszWhat;
+        EXPECT_EQ(szShort[2], 0) << c.pszWhat;
+        DestroyWindow(h);
+    }
 }
 
 TEST_F(UserWindows, TimersCoalesceWhileTheQueueIsNotRead)
