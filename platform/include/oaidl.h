@@ -149,6 +149,35 @@ struct IDispatch {
     ((This)->lpVtbl->Invoke(This, dispIdMember, riid, lcid, wFlags, pDispParams, pVarResult, pExcepInfo, puArgErr))
 #endif
 
+/* A collection's enumerator: Next gives up to celt VARIANTs (S_FALSE when fewer came), Skip
+   moves on (S_FALSE past the end), Reset starts again, Clone copies the position. */
+typedef struct IEnumVARIANT IEnumVARIANT;
+extern const IID IID_IEnumVARIANT;
+
+typedef struct IEnumVARIANTVtbl {
+    HRESULT(STDMETHODCALLTYPE *QueryInterface)(IEnumVARIANT *This, REFIID riid, void **ppvObject);
+    ULONG(STDMETHODCALLTYPE *AddRef)(IEnumVARIANT *This);
+    ULONG(STDMETHODCALLTYPE *Release)(IEnumVARIANT *This);
+    HRESULT(STDMETHODCALLTYPE *Next)(IEnumVARIANT *This, ULONG celt, VARIANT *rgVar, ULONG *pCeltFetched);
+    HRESULT(STDMETHODCALLTYPE *Skip)(IEnumVARIANT *This, ULONG celt);
+    HRESULT(STDMETHODCALLTYPE *Reset)(IEnumVARIANT *This);
+    HRESULT(STDMETHODCALLTYPE *Clone)(IEnumVARIANT *This, IEnumVARIANT **ppEnum);
+} IEnumVARIANTVtbl;
+
+struct IEnumVARIANT {
+    CONST_VTBL IEnumVARIANTVtbl *lpVtbl;
+};
+
+#ifdef COBJMACROS
+#define IEnumVARIANT_QueryInterface(This, riid, ppvObject) ((This)->lpVtbl->QueryInterface(This, riid, ppvObject))
+#define IEnumVARIANT_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define IEnumVARIANT_Release(This) ((This)->lpVtbl->Release(This))
+#define IEnumVARIANT_Next(This, celt, rgVar, pCeltFetched) ((This)->lpVtbl->Next(This, celt, rgVar, pCeltFetched))
+#define IEnumVARIANT_Skip(This, celt) ((This)->lpVtbl->Skip(This, celt))
+#define IEnumVARIANT_Reset(This) ((This)->lpVtbl->Reset(This))
+#define IEnumVARIANT_Clone(This, ppEnum) ((This)->lpVtbl->Clone(This, ppEnum))
+#endif
+
 #ifdef __cplusplus
 }
 #endif

@@ -74,6 +74,12 @@ void WINAPI OutputDebugStringA(LPCSTR s);
    calls its DllMain. Failures set ERROR_MOD_NOT_FOUND (no such file), ERROR_BAD_EXE_FORMAT
    (a file that is no library) or ERROR_DLL_INIT_FAILED (DllMain said FALSE). */
 HMODULE WINAPI LoadLibraryA(LPCSTR name);
+/* LoadLibraryExA: no flags is LoadLibraryA; LOAD_LIBRARY_SEARCH_SYSTEM32 finds only the system
+   DLLs that the layer provides (oleacc.dll, oleaut32.dll) in the system directory, which is the
+   layer's own directory (GetSystemDirectoryA); other flags fail with ERROR_INVALID_PARAMETER. */
+#define LOAD_LIBRARY_SEARCH_SYSTEM32 0x00000800
+HMODULE WINAPI LoadLibraryExA(LPCSTR name, HANDLE hFile, DWORD dwFlags);
+UINT WINAPI GetSystemDirectoryA(LPSTR lpBuffer, UINT uSize);
 BOOL WINAPI SetDllDirectoryA(LPCSTR dir);
 /* The entry point that a library defines, visible to the loader even in a library built with
    hidden symbols. */
@@ -87,6 +93,9 @@ DWORD WINAPI GetModuleFileNameA(HMODULE h, LPSTR buf, DWORD size);
    quotes them). A program may define WinMain instead of main: the platform layer's main calls
    it with the command line after the program's name and SW_SHOWDEFAULT. */
 LPSTR WINAPI GetCommandLineA(void);
+/* The process's environment variables (a NULL value removes one). */
+BOOL WINAPI SetEnvironmentVariableA(LPCSTR lpName, LPCSTR lpValue);
+DWORD WINAPI GetEnvironmentVariableA(LPCSTR lpName, LPSTR lpBuffer, DWORD nSize);
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
 
 /* The generic (ANSI) names of ordinary Win32 code. */

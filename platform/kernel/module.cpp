@@ -1,6 +1,8 @@
 // Modules over dlopen. A module handle is a small integer; handle 1 is the executable.
 // Loading "name.dll" opens libname.so, found as Windows finds a DLL (SearchDirs), and calls
 // its DllMain with DLL_PROCESS_ATTACH.
+#include "system_modules.h"
+
 #include <qvplat.h>
 #include <windows.h>
 
@@ -20,6 +22,7 @@ struct Module {
     std::string name;  // lower-case base name without extension ("qvlib")
     std::string path;
     void *dl = nullptr;
+    const SystemModule *sys = nullptr;  // a system DLL of the layer: no file, no DllMain
     int refs = 0;
 };
 
@@ -163,9 +166,72 @@ void *OpenShared(LPCSTR name, const std::string &base, std::string *path, DWORD 
     return h;
 }
 
+// Puts a module in the first free slot; returns the slot.
+size_t AddModule(const Module &m)
+{
+    auto &modules = Modules();
+    size_t i = 1;
+    while (i < modules.size() && modules[i].refs > 0)
+        ++i;
+    if (i == modules.size())
+        modules.emplace_back();
+    modules[i] = m;
+    return i;
+}
+
+// The system directory: here the platform layer's own directory.
+std::string SystemDir()
+{
+    return PlatformDir();
+}
+
+// A system DLL of the layer, loaded once and counted like any module.
+HMODULE LoadSystemModule(const std::string &base)
+{
+    auto &modules = Modules();
+    for (size_t i = 1; i < modules.size(); ++i) {
+        if (modules[i].refs > 0 && modules[i].sys != nullptr && modules[i].name == base) {
+            ++modules[i].refs;
+            return ToHandle(i);
+        }
+    }
+    Module m;
+    m.name = base;
+    m.path = SystemDir() + "/" + base + ".dll";
+    m.sys = FindSystemModule(base);
+    m.refs = 1;
+    return ToHandle(AddModule(m));
+}
+
 }  // namespace
 
 extern "C" {
+
+HMODULE WINAPI LoadLibraryExA(LPCSTR name, HANDLE hFile, DWORD dwFlags)
+{
+    if (dwFlags == 0 && hFile == nullptr)
+        return LoadLibraryA(name);
+    if (dwFlags != LOAD_LIBRARY_SEARCH_SYSTEM32 || hFile != nullptr || !name || !*name) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    // Only the system directory is searched, and it holds the layer's system DLLs.
+    std::string base = BaseName(name);
+    if (!DirectoryOf(name).empty() || !FindSystemModule(base)) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    return LoadSystemModule(base);
+}
+
+UINT WINAPI GetSystemDirectoryA(LPSTR lpBuffer, UINT uSize)
+{
+    std::string dir = SystemDir();
+    if (!lpBuffer || uSize <= dir.size())
+        return static_cast<UINT>(dir.size() + 1);
+    lstrcpynA(lpBuffer, dir.c_str(), static_cast<int>(uSize));
+    return static_cast<UINT>(dir.size());
+}
 
 BOOL WINAPI SetDllDirectoryA(LPCSTR dir)
 {
@@ -212,22 +278,20 @@ HMODULE WINAPI LoadLibraryA(LPCSTR name)
     DWORD error;
     m.dl = OpenShared(name, m.name, &m.path, &error);
     if (!m.dl) {
+        // The system directory comes before the path: a system DLL of the layer is found
+        // when no directory before it holds a file of the name.
+        if (error == ERROR_MOD_NOT_FOUND && DirectoryOf(name).empty() && FindSystemModule(m.name))
+            return LoadSystemModule(m.name);
         SetLastError(error);
         return nullptr;
     }
     m.refs = 1;
-    auto &modules = Modules();
-    size_t i = 1;
-    while (i < modules.size() && modules[i].refs > 0)
-        ++i;
-    if (i == modules.size())
-        modules.emplace_back();
-    modules[i] = m;
+    size_t i = AddModule(m);
     HMODULE h = ToHandle(i);
     auto entry = reinterpret_cast<EntryPoint>(dlsym(m.dl, "DllMain"));
     if (entry && !entry(h, DLL_PROCESS_ATTACH, nullptr)) {
-        dlclose(modules[i].dl);
-        modules[i] = Module{};
+        dlclose(Modules()[i].dl);
+        Modules()[i] = Module{};
         SetLastError(ERROR_DLL_INIT_FAILED);
         return nullptr;
     }
@@ -242,6 +306,10 @@ BOOL WINAPI FreeLibrary(HMODULE h)
         return FALSE;
     if (--m->refs > 0)
         return TRUE;
+    if (m->sys) {
+        *m = Module{};
+        return TRUE;
+    }
     auto entry = reinterpret_cast<EntryPoint>(dlsym(m->dl, "DllMain"));
     if (entry)
         entry(h, DLL_PROCESS_DETACH, nullptr);
@@ -255,6 +323,8 @@ FARPROC WINAPI GetProcAddress(HMODULE h, LPCSTR name)
     Module *m = Find(h);
     if (!m || !name || IS_INTRESOURCE(name))
         return nullptr;
+    if (m->sys)
+        return FindSystemSymbol(m->sys, name);
     return reinterpret_cast<FARPROC>(dlsym(m->dl, name));
 }
 

@@ -1,7 +1,9 @@
-// The process as Win32 code sees it: its command line, and WinMain's part of it.
+// The process as Win32 code sees it: its command line, and WinMain's part of it; its
+// environment variables.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "process.h"
@@ -87,6 +89,33 @@ LPSTR WINAPI GetCommandLineA(void)
 {
     static std::string *line = new std::string(BuildCommandLine());  // never destroyed
     return &(*line)[0];
+}
+
+}  // extern "C"
+
+extern "C" {
+
+BOOL WINAPI SetEnvironmentVariableA(LPCSTR lpName, LPCSTR lpValue)
+{
+    if (!lpName || !*lpName)
+        return FALSE;
+    return (lpValue ? setenv(lpName, lpValue, 1) : unsetenv(lpName)) == 0;
+}
+
+// The length copied, or the size needed (terminator included) when the buffer is too small;
+// 0 with ERROR_ENVVAR_NOT_FOUND for a variable that is not set.
+DWORD WINAPI GetEnvironmentVariableA(LPCSTR lpName, LPSTR lpBuffer, DWORD nSize)
+{
+    const char *psz = lpName ? getenv(lpName) : nullptr;
+    if (!psz) {
+        SetLastError(ERROR_ENVVAR_NOT_FOUND);
+        return 0;
+    }
+    DWORD n = static_cast<DWORD>(lstrlenA(psz));
+    if (!lpBuffer || nSize <= n)
+        return n + 1;
+    lstrcpynA(lpBuffer, psz, static_cast<int>(nSize));
+    return n;
 }
 
 }  // extern "C"
