@@ -24,15 +24,18 @@ void InkMeterAccState(const void *pRecord, AccState *pState)
     pState->nValue = GetShownLevel(data);
     pState->bPercent = TRUE;
     pState->nDescription = OverlayDescription(data);
-    pState->nChildRole = ROLE_SYSTEM_PROGRESSBAR;
+    pState->bSettable = FALSE;
     pState->dwChildState = dwState;
+    pState->bChildValues = TRUE;
     pState->nChildren = 0;
     if (IsInkSetFamily(family))
         pState->nChildren = GetInkSetBars(data);
     if (pState->nChildren > ACC_MAX_CHILDREN)
         pState->nChildren = ACC_MAX_CHILDREN;
     for (int i = 0; i < pState->nChildren; i++) {
+        pState->anChildRole[i] = ROLE_SYSTEM_PROGRESSBAR;
         pState->apszChildName[i] = GetBarInkName(data, i);
+        pState->anChildAction[i] = ACC_DO_NONE;
         pState->anChildLevel[i] = GetBarLevel(data, i);
         pState->arcChild[i] = GetBarRect(data, i);
     }

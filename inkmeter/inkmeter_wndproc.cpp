@@ -42,7 +42,7 @@ static LRESULT InkMeterHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 static LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 const ControlClass g_inkMeterClass = {KIND_INKMETER, QV_INKMETER_CLASS, InkMeterWndProc, InkMeterHandle,
-                                      InkMeterAccState};
+                                      InkMeterAccState, NULL};
 
 // The class's kind goes with every message: the shared code never asks the window what it is.
 static LRESULT CALLBACK InkMeterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)

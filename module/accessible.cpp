@@ -1,8 +1,8 @@
-// The IAccessible object of both controls. It holds the control's window handle and, for what
-// the control does not decide (parent, location, navigation, hit test, focus, the rest of the
-// window's own properties), the system's standard object of the client area. Every call first
-// checks that the window is still a live control of its kind: the object may outlive the
-// control, and then fails with RPC_E_DISCONNECTED.
+// The IAccessible object of both controls, with the IEnumVARIANT of its children. It holds the
+// control's window handle and, for what the control does not decide (parent, location,
+// navigation, hit test, focus, the rest of the window's own properties), the system's standard
+// object of the client area. Every call first checks that the window is still a live control
+// of its kind: the object may outlive the control, and then fails with RPC_E_DISCONNECTED.
 #include "accessible.h"
 #include "qvlib.h"
 
@@ -11,16 +11,25 @@
 // The object: the interface first, so that an IAccessible pointer is the object.
 typedef struct tagAccObject {
     IAccessible iface;
+    IEnumVARIANT enumIface;  // the children, as the standard proxies offer them
     LONG cRef;
     HWND hwnd;
-    const ControlClass *pClass;  // the control's class: its kind and its description
+    const ControlClass *pClass;  // the control's class: its kind, description and actions
     IAccessible *pStd;  // the standard client object of the same window
+    ULONG nEnum;        // the enumerator's position: the children given so far
 } AccObject;
 
 static AccObject *AccFromIface(IAccessible *This)
 {
     return (AccObject *)This;
 }
+
+static AccObject *AccFromEnum(IEnumVARIANT *This)
+{
+    return (AccObject *)((char *)This - offsetof(AccObject, enumIface));
+}
+
+static HRESULT AccCreate(HWND hwnd, const ControlClass *pClass, ULONG nEnum, AccObject **pp);
 
 // The control's description now; RPC_E_DISCONNECTED once the control is gone: the window
 // destroyed, its record freed, or the handle now used by a window that is no control of this
@@ -30,7 +39,7 @@ static HRESULT AccLookup(AccObject *p, AccState *pState)
     const void *pRecord = IsWindow(p->hwnd) ? GetControlRecord(p->hwnd, p->pClass->nKind) : NULL;
     if (pRecord == NULL)
         return RPC_E_DISCONNECTED;
-    p->pClass->pfnDescribe(pRecord, pState);
+    AccDescribe(p->pClass, pRecord, IsWindowEnabled(p->hwnd), pState);
     return S_OK;
 }
 
@@ -81,75 +90,6 @@ static HRESULT AccLookupVariant(IAccessible *This, VARIANT *pvar)
     return AccLookup(AccFromIface(This), &st);
 }
 
-static BSTR BstrFromAnsi(LPCSTR psz)
-{
-    int cch = MultiByteToWideChar(CP_ACP, 0, psz, -1, NULL, 0);
-    if (cch <= 0)
-        return NULL;
-    BSTR bstr = SysAllocStringLen(NULL, (UINT)(cch - 1));
-    if (bstr != NULL)
-        MultiByteToWideChar(CP_ACP, 0, psz, -1, bstr, cch);
-    return bstr;
-}
-
-// A string property: S_OK with the text, or S_FALSE and NULL when there is none.
-static HRESULT ReturnString(LPCSTR psz, BSTR *pbstr)
-{
-    if (psz == NULL || psz[0] == 0)
-        return S_FALSE;
-    *pbstr = BstrFromAnsi(psz);
-    return *pbstr ? S_OK : E_OUTOFMEMORY;
-}
-
-// A window's text; FALSE when it has none. Long texts are cut to the buffer.
-static BOOL GetText(HWND hwnd, LPSTR psz, int cch)
-{
-    psz[0] = 0;
-    GetWindowTextA(hwnd, psz, cch);
-    return psz[0] != 0;
-}
-
-// The label's text as it shows: "&&" is an ampersand, a single "&" marks the mnemonic and is
-// dropped, unless the static has SS_NOPREFIX.
-static void StripMnemonic(HWND hwndLabel, LPSTR psz)
-{
-    if (GetWindowLongA(hwndLabel, GWL_STYLE) & SS_NOPREFIX)
-        return;
-    int j = 0;
-    for (int i = 0; psz[i] != 0; i++) {
-        if (psz[i] == '&') {
-            if (psz[i + 1] == 0)
-                break;
-            i++;
-        }
-        psz[j++] = psz[i];
-    }
-    psz[j] = 0;
-}
-
-// The name as the system's own proxies find it: the window text if the host set one,
-// otherwise the text of the static control before it in the z-order (the reverse tab order
-// of a dialog); the search ends at a control with both WS_GROUP and WS_TABSTOP.
-static BOOL GetControlName(HWND hwnd, LPSTR psz, int cch)
-{
-    if (GetText(hwnd, psz, cch))
-        return TRUE;
-    for (HWND h = GetWindow(hwnd, GW_HWNDPREV); h != NULL; h = GetWindow(h, GW_HWNDPREV)) {
-        char szClass[8];
-        if (GetClassNameA(h, szClass, sizeof szClass) && lstrcmpiA(szClass, "Static") == 0) {
-            if (!GetText(h, psz, cch))
-                return FALSE;
-            StripMnemonic(h, psz);
-            return psz[0] != 0;
-        }
-        DWORD dwStyle = (DWORD)GetWindowLongA(h, GWL_STYLE);
-        if ((dwStyle & (WS_GROUP | WS_TABSTOP)) == (WS_GROUP | WS_TABSTOP))
-            break;
-    }
-    psz[0] = 0;
-    return FALSE;
-}
-
 static void FormatValue(int nValue, BOOL bPercent, LPSTR psz)
 {
     wsprintfA(psz, bPercent ? "%d%%" : "%d", nValue);
@@ -175,6 +115,11 @@ static HRESULT STDMETHODCALLTYPE Acc_QueryInterface(IAccessible *This, REFIID ri
         return E_POINTER;
     if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_IAccessible)) {
         *ppv = This;
+        IAccessible_AddRef(This);
+        return S_OK;
+    }
+    if (IsEqualIID(riid, IID_IEnumVARIANT)) {
+        *ppv = &AccFromIface(This)->enumIface;
         IAccessible_AddRef(This);
         return S_OK;
     }
@@ -260,14 +205,12 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accName(IAccessible *This, VARIANT varC
 {
     AccState st;
     LONG idChild;
-    char szName[256];
     HRESULT hr = AccBeginString(This, varChild, pszName, &st, &idChild);
     if (hr != S_OK)
         return hr;
     if (idChild != CHILDID_SELF)
-        return ReturnString(st.apszChildName[idChild - 1], pszName);
-    GetControlName(AccFromIface(This)->hwnd, szName, sizeof szName);
-    return ReturnString(szName, pszName);
+        return AccReturnString(st.apszChildName[idChild - 1], pszName);
+    return AccGetName(AccFromIface(This)->hwnd, pszName);
 }
 
 static HRESULT STDMETHODCALLTYPE Acc_get_accValue(IAccessible *This, VARIANT varChild, BSTR *pszValue)
@@ -278,13 +221,15 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accValue(IAccessible *This, VARIANT var
     HRESULT hr = AccBeginString(This, varChild, pszValue, &st, &idChild);
     if (hr != S_OK)
         return hr;
-    if (idChild != CHILDID_SELF)
+    if (idChild != CHILDID_SELF && st.bChildValues)
         FormatValue(st.anChildLevel[idChild - 1], TRUE, szValue);
+    else if (idChild != CHILDID_SELF)
+        szValue[0] = 0;
     else if (st.bHasValue)
         FormatValue(st.nValue, st.bPercent, szValue);
     else
         szValue[0] = 0;
-    return ReturnString(szValue, pszValue);
+    return AccReturnString(szValue, pszValue);
 }
 
 static HRESULT STDMETHODCALLTYPE Acc_get_accDescription(IAccessible *This, VARIANT varChild, BSTR *pszDescription)
@@ -294,7 +239,7 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accDescription(IAccessible *This, VARIA
     HRESULT hr = AccBeginString(This, varChild, pszDescription, &st, &idChild);
     if (hr != S_OK)
         return hr;
-    return ReturnString(idChild == CHILDID_SELF ? DescriptionText(st.nDescription) : NULL, pszDescription);
+    return AccReturnString(idChild == CHILDID_SELF ? DescriptionText(st.nDescription) : NULL, pszDescription);
 }
 
 static HRESULT STDMETHODCALLTYPE Acc_get_accRole(IAccessible *This, VARIANT varChild, VARIANT *pvarRole)
@@ -305,7 +250,7 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accRole(IAccessible *This, VARIANT varC
     if (hr != S_OK)
         return hr;
     V_VT(pvarRole) = VT_I4;
-    V_I4(pvarRole) = idChild == CHILDID_SELF ? st.nRole : st.nChildRole;
+    V_I4(pvarRole) = idChild == CHILDID_SELF ? st.nRole : st.anChildRole[idChild - 1];
     return S_OK;
 }
 
@@ -342,43 +287,50 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accParent(IAccessible *This, IDispatch 
     return IAccessible_get_accParent(AccFromIface(This)->pStd, ppdispParent);
 }
 
-// The string properties the controls leave to the standard object (help, keyboard shortcut,
-// default action): the control's own, or nothing for a child.
-static HRESULT DelegateString(IAccessible *This, VARIANT varChild, BSTR *pbstr, int nWhich)
+// A string property that only the control itself has: S_OK to go on for CHILDID_SELF, S_FALSE
+// (no string) for a child.
+static HRESULT AccBeginOwnString(IAccessible *This, VARIANT varChild, BSTR *pbstr)
 {
     AccState st;
     LONG idChild;
     HRESULT hr = AccBeginString(This, varChild, pbstr, &st, &idChild);
-    if (hr != S_OK)
-        return hr;
-    if (idChild != CHILDID_SELF)
+    if (hr == S_OK && idChild != CHILDID_SELF)
         return S_FALSE;
-    IAccessible *pStd = AccFromIface(This)->pStd;
-    switch (nWhich) {
-    case 0:
-        return IAccessible_get_accHelp(pStd, varChild, pbstr);
-    case 1:
-        return IAccessible_get_accKeyboardShortcut(pStd, varChild, pbstr);
-    default:
-        return IAccessible_get_accDefaultAction(pStd, varChild, pbstr);
-    }
+    return hr;
 }
 
+// Help is the standard object's; a child has none.
 static HRESULT STDMETHODCALLTYPE Acc_get_accHelp(IAccessible *This, VARIANT varChild, BSTR *pszHelp)
 {
-    return DelegateString(This, varChild, pszHelp, 0);
+    HRESULT hr = AccBeginOwnString(This, varChild, pszHelp);
+    if (hr != S_OK)
+        return hr;
+    return IAccessible_get_accHelp(AccFromIface(This)->pStd, varChild, pszHelp);
 }
 
+// The access key of the control's label ("Alt+q"); none for a child.
 static HRESULT STDMETHODCALLTYPE Acc_get_accKeyboardShortcut(IAccessible *This, VARIANT varChild,
                                                              BSTR *pszKeyboardShortcut)
 {
-    return DelegateString(This, varChild, pszKeyboardShortcut, 1);
+    HRESULT hr = AccBeginOwnString(This, varChild, pszKeyboardShortcut);
+    if (hr != S_OK)
+        return hr;
+    return AccGetShortcut(AccFromIface(This)->hwnd, pszKeyboardShortcut);
 }
 
+// The standard object's for the control itself; a child has one only if it is a page part
+// ("Press", as for a push button).
 static HRESULT STDMETHODCALLTYPE Acc_get_accDefaultAction(IAccessible *This, VARIANT varChild,
                                                           BSTR *pszDefaultAction)
 {
-    return DelegateString(This, varChild, pszDefaultAction, 2);
+    AccState st;
+    LONG idChild;
+    HRESULT hr = AccBeginString(This, varChild, pszDefaultAction, &st, &idChild);
+    if (hr != S_OK)
+        return hr;
+    if (idChild != CHILDID_SELF)
+        return AccReturnString(st.anChildAction[idChild - 1] != ACC_DO_NONE ? "Press" : NULL, pszDefaultAction);
+    return IAccessible_get_accDefaultAction(AccFromIface(This)->pStd, varChild, pszDefaultAction);
 }
 
 static HRESULT STDMETHODCALLTYPE Acc_get_accHelpTopic(IAccessible *This, BSTR *pszHelpFile, VARIANT varChild,
@@ -422,7 +374,7 @@ static HRESULT STDMETHODCALLTYPE Acc_accSelect(IAccessible *This, LONG flagsSele
     if (hr != S_OK)
         return hr;
     if (idChild != CHILDID_SELF)
-        return DISP_E_MEMBERNOTFOUND;  // the bars can be neither focused nor selected
+        return DISP_E_MEMBERNOTFOUND;  // the children can be neither focused nor selected
     return IAccessible_accSelect(AccFromIface(This)->pStd, flagsSelect, varChild);
 }
 
@@ -471,7 +423,7 @@ static HRESULT STDMETHODCALLTYPE Acc_accNavigate(IAccessible *This, LONG navDir,
         idEnd = idStart - 1;
     }
     if (idEnd == 0)
-        return S_FALSE;  // nothing in that direction: the bars stand side by side
+        return S_FALSE;  // nothing in that direction: the children stand side by side
     V_VT(pvarEndUpAt) = VT_I4;
     V_I4(pvarEndUpAt) = idEnd;
     return S_OK;
@@ -479,7 +431,7 @@ static HRESULT STDMETHODCALLTYPE Acc_accNavigate(IAccessible *This, LONG navDir,
 
 // A point outside the control hits nothing (so documented; Wine's standard object answers
 // CHILDID_SELF there too, measured); inside, the standard object decides, and where it finds
-// the control itself, a bar under the point is the answer (the first, on a shared boundary).
+// the control itself, a child under the point is the answer (the first, on a shared boundary).
 static HRESULT STDMETHODCALLTYPE Acc_accHitTest(IAccessible *This, LONG xLeft, LONG yTop, VARIANT *pvarChild)
 {
     AccState st;
@@ -511,6 +463,20 @@ static HRESULT STDMETHODCALLTYPE Acc_accHitTest(IAccessible *This, LONG xLeft, L
     return S_OK;
 }
 
+// A client's action, with the WinEvents for what it changed, as a message's are raised. A
+// disabled control takes none, as it takes no input.
+static HRESULT AccPerform(AccObject *p, const AccState *pState, int nAction, int nValue)
+{
+    AccChange change;
+    if (pState->dwState & STATE_SYSTEM_UNAVAILABLE)
+        return E_ACCESSDENIED;
+    AccChangeBegin(p->pClass, GetControlRecord(p->hwnd, p->pClass->nKind), IsWindowEnabled(p->hwnd), &change);
+    p->pClass->pfnAct(p->hwnd, nAction, nValue);
+    AccChangeEnd(p->hwnd, p->pClass, &change);
+    return S_OK;
+}
+
+// A page part pages the bar; nothing else has an action.
 static HRESULT STDMETHODCALLTYPE Acc_accDoDefaultAction(IAccessible *This, VARIANT varChild)
 {
     AccState st;
@@ -518,7 +484,9 @@ static HRESULT STDMETHODCALLTYPE Acc_accDoDefaultAction(IAccessible *This, VARIA
     HRESULT hr = AccBegin(This, varChild, &st, &idChild);
     if (hr != S_OK)
         return hr;
-    return DISP_E_MEMBERNOTFOUND;  // neither control has an action
+    if (idChild == CHILDID_SELF || st.anChildAction[idChild - 1] == ACC_DO_NONE)
+        return DISP_E_MEMBERNOTFOUND;
+    return AccPerform(AccFromIface(This), &st, st.anChildAction[idChild - 1], 0);
 }
 
 static HRESULT STDMETHODCALLTYPE Acc_put_accName(IAccessible *This, VARIANT varChild, BSTR szName)
@@ -526,9 +494,45 @@ static HRESULT STDMETHODCALLTYPE Acc_put_accName(IAccessible *This, VARIANT varC
     return E_NOTIMPL;
 }
 
+// A decimal number, with an optional sign, and nothing else; one beyond the 32-bit range
+// stands at its end of it (the range of the control is within it).
+static BOOL ParseDecimal(const OLECHAR *psz, int *pnValue)
+{
+    long long llValue = 0;
+    BOOL bNegative = FALSE;
+    if (psz == NULL)
+        return FALSE;
+    if (*psz == '-' || *psz == '+')
+        bNegative = *psz++ == '-';
+    if (*psz == 0)
+        return FALSE;
+    for (; *psz != 0; psz++) {
+        if (*psz < '0' || *psz > '9')
+            return FALSE;
+        if (llValue <= 0x80000000LL)
+            llValue = llValue * 10 + (*psz - '0');
+    }
+    if (bNegative)
+        llValue = -llValue;
+    *pnValue = llValue > 0x7FFFFFFFLL ? 0x7FFFFFFF : llValue < -0x7FFFFFFFLL - 1 ? (int)0x80000000u : (int)llValue;
+    return TRUE;
+}
+
+// The track bar's value: a position in decimal, clamped to the range; E_INVALIDARG for text
+// that is no number. The ink meter's level and the children have no value to set.
 static HRESULT STDMETHODCALLTYPE Acc_put_accValue(IAccessible *This, VARIANT varChild, BSTR szValue)
 {
-    return E_NOTIMPL;
+    AccState st;
+    LONG idChild;
+    int nValue;
+    HRESULT hr = AccBegin(This, varChild, &st, &idChild);
+    if (hr != S_OK)
+        return hr;
+    if (idChild != CHILDID_SELF || !st.bSettable)
+        return DISP_E_MEMBERNOTFOUND;
+    if (!ParseDecimal(szValue, &nValue))
+        return E_INVALIDARG;
+    return AccPerform(AccFromIface(This), &st, ACC_DO_SETVALUE, nValue);
 }
 
 static const IAccessibleVtbl s_accVtbl = {
@@ -562,16 +566,105 @@ static const IAccessibleVtbl s_accVtbl = {
     Acc_put_accValue,
 };
 
+// ---- IEnumVARIANT: the child ids, in order; one object with the IAccessible ----
+
+static HRESULT STDMETHODCALLTYPE Enum_QueryInterface(IEnumVARIANT *This, REFIID riid, void **ppv)
+{
+    return Acc_QueryInterface(&AccFromEnum(This)->iface, riid, ppv);
+}
+
+static ULONG STDMETHODCALLTYPE Enum_AddRef(IEnumVARIANT *This)
+{
+    return Acc_AddRef(&AccFromEnum(This)->iface);
+}
+
+static ULONG STDMETHODCALLTYPE Enum_Release(IEnumVARIANT *This)
+{
+    return Acc_Release(&AccFromEnum(This)->iface);
+}
+
+// The children after the position, as VT_I4 child ids; S_FALSE when fewer than asked remain.
+static HRESULT STDMETHODCALLTYPE Enum_Next(IEnumVARIANT *This, ULONG celt, VARIANT *rgVar, ULONG *pCeltFetched)
+{
+    AccState st;
+    AccObject *p = AccFromEnum(This);
+    ULONG n = 0;
+    if (pCeltFetched != NULL)
+        *pCeltFetched = 0;
+    if (rgVar == NULL || (pCeltFetched == NULL && celt > 1))
+        return E_INVALIDARG;
+    HRESULT hr = AccLookup(p, &st);
+    if (hr != S_OK)
+        return hr;
+    for (; n < celt && p->nEnum < (ULONG)st.nChildren; n++) {
+        V_VT(&rgVar[n]) = VT_I4;
+        V_I4(&rgVar[n]) = (LONG)++p->nEnum;
+    }
+    if (pCeltFetched != NULL)
+        *pCeltFetched = n;
+    return n == celt ? S_OK : S_FALSE;
+}
+
+static HRESULT STDMETHODCALLTYPE Enum_Skip(IEnumVARIANT *This, ULONG celt)
+{
+    AccState st;
+    AccObject *p = AccFromEnum(This);
+    HRESULT hr = AccLookup(p, &st);
+    if (hr != S_OK)
+        return hr;
+    ULONG nLeft = p->nEnum < (ULONG)st.nChildren ? (ULONG)st.nChildren - p->nEnum : 0;
+    p->nEnum += celt < nLeft ? celt : nLeft;
+    return celt <= nLeft ? S_OK : S_FALSE;
+}
+
+static HRESULT STDMETHODCALLTYPE Enum_Reset(IEnumVARIANT *This)
+{
+    AccState st;
+    AccObject *p = AccFromEnum(This);
+    HRESULT hr = AccLookup(p, &st);
+    if (hr == S_OK)
+        p->nEnum = 0;
+    return hr;
+}
+
+// A new object of the same control, at the same position.
+static HRESULT STDMETHODCALLTYPE Enum_Clone(IEnumVARIANT *This, IEnumVARIANT **ppEnum)
+{
+    AccState st;
+    AccObject *pClone;
+    AccObject *p = AccFromEnum(This);
+    if (ppEnum == NULL)
+        return E_POINTER;
+    *ppEnum = NULL;
+    HRESULT hr = AccLookup(p, &st);
+    if (hr != S_OK)
+        return hr;
+    hr = AccCreate(p->hwnd, p->pClass, p->nEnum, &pClone);
+    if (hr == S_OK)
+        *ppEnum = &pClone->enumIface;
+    return hr;
+}
+
+static const IEnumVARIANTVtbl s_enumVtbl = {
+    Enum_QueryInterface,
+    Enum_AddRef,
+    Enum_Release,
+    Enum_Next,
+    Enum_Skip,
+    Enum_Reset,
+    Enum_Clone,
+};
+
 // ---- The window's side ----
 
-LRESULT AccGetObject(HWND hwnd, const ControlClass *pClass, WPARAM wParam, LPARAM lParam)
+// A new object with one reference, the caller's.
+static HRESULT AccCreate(HWND hwnd, const ControlClass *pClass, ULONG nEnum, AccObject **pp)
 {
-    // The object id is a DWORD: on 64-bit Windows lParam carries it zero-extended.
-    if ((LONG)(DWORD)lParam != OBJID_CLIENT)
-        return DefWindowProcA(hwnd, WM_GETOBJECT, wParam, lParam);
     IAccessible *pStd = NULL;
-    if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, IID_IAccessible, (void **)&pStd)))
-        return DefWindowProcA(hwnd, WM_GETOBJECT, wParam, lParam);
+    *pp = NULL;
+    HRESULT hr = AccCreateStdObject(hwnd, IID_IAccessible, (void **)&pStd);
+    if (FAILED(hr))
+        return hr;
     HGLOBAL hMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(AccObject));
     AccObject *p = hMem ? (AccObject *)GlobalLock(hMem) : NULL;
     if (p == NULL) {
@@ -581,66 +674,29 @@ LRESULT AccGetObject(HWND hwnd, const ControlClass *pClass, WPARAM wParam, LPARA
         return E_OUTOFMEMORY;
     }
     p->iface.lpVtbl = &s_accVtbl;
+    p->enumIface.lpVtbl = &s_enumVtbl;
     p->cRef = 1;
     p->hwnd = hwnd;
     p->pClass = pClass;
     p->pStd = pStd;
+    p->nEnum = nEnum;
+    *pp = p;
+    return S_OK;
+}
+
+LRESULT AccGetObject(HWND hwnd, const ControlClass *pClass, WPARAM wParam, LPARAM lParam)
+{
+    AccObject *p;
+    // The object id is a DWORD: on 64-bit Windows lParam carries it zero-extended.
+    if ((LONG)(DWORD)lParam != OBJID_CLIENT || !AccLoadLibraries())
+        return DefWindowProcA(hwnd, WM_GETOBJECT, wParam, lParam);
+    HRESULT hr = AccCreate(hwnd, pClass, 0, &p);
+    if (hr == E_OUTOFMEMORY)
+        return E_OUTOFMEMORY;
+    if (FAILED(hr))
+        return DefWindowProcA(hwnd, WM_GETOBJECT, wParam, lParam);
     // The client's reference comes from LresultFromObject; ours goes.
-    LRESULT lResult = LresultFromObject(IID_IAccessible, wParam, (IUnknown *)&p->iface);
+    LRESULT lResult = AccLresultFromObject(IID_IAccessible, wParam, (IUnknown *)&p->iface);
     IAccessible_Release(&p->iface);
     return lResult;
-}
-
-// Compares the text before and after the default procedure stores it. The comparison reads the
-// text through the default procedure itself, so no message reaches the control's subclasses.
-LRESULT AccSetText(HWND hwnd, WPARAM wParam, LPARAM lParam)
-{
-    LPCSTR pszNew = (LPCSTR)lParam;
-    int cchOld = (int)DefWindowProcA(hwnd, WM_GETTEXTLENGTH, 0, 0);
-    BOOL bChanged = TRUE;
-    if (pszNew != NULL && cchOld == lstrlenA(pszNew)) {
-        HGLOBAL hMem = GlobalAlloc(GMEM_MOVEABLE, (SIZE_T)cchOld + 1);
-        LPSTR pszOld = hMem ? (LPSTR)GlobalLock(hMem) : NULL;
-        if (pszOld != NULL) {
-            DefWindowProcA(hwnd, WM_GETTEXT, (WPARAM)cchOld + 1, (LPARAM)pszOld);
-            bChanged = lstrcmpA(pszOld, pszNew) != 0;
-            GlobalUnlock(hMem);
-        }
-        if (hMem)
-            GlobalFree(hMem);
-    } else if (pszNew == NULL) {
-        bChanged = cchOld != 0;
-    }
-    LRESULT lResult = DefWindowProcA(hwnd, WM_SETTEXT, wParam, lParam);
-    if (lResult && bChanged)
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
-    return lResult;
-}
-
-static BOOL SameChildren(const AccState *a, const AccState *b)
-{
-    if (a->nChildren != b->nChildren)
-        return FALSE;
-    for (int i = 0; i < a->nChildren; i++)
-        if (lstrcmpA(a->apszChildName[i], b->apszChildName[i]) != 0)
-            return FALSE;
-    return TRUE;
-}
-
-void AccNotifyChanges(HWND hwnd, const AccState *pBefore, const AccState *pAfter)
-{
-    if (pBefore->dwState != pAfter->dwState)
-        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
-    if (pBefore->nDescription != pAfter->nDescription)
-        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
-    if (pBefore->bHasValue != pAfter->bHasValue ||
-        (pAfter->bHasValue && (pBefore->nValue != pAfter->nValue || pBefore->bPercent != pAfter->bPercent)))
-        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
-    if (!SameChildren(pBefore, pAfter)) {
-        NotifyWinEvent(EVENT_OBJECT_REORDER, hwnd, OBJID_CLIENT, CHILDID_SELF);
-        return;
-    }
-    for (int i = 0; i < pAfter->nChildren; i++)
-        if (pBefore->anChildLevel[i] != pAfter->anChildLevel[i])
-            NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd, OBJID_CLIENT, i + 1);
 }

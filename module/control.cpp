@@ -66,15 +66,13 @@ LRESULT ControlMessage(HWND hwnd, const ControlClass *pClass, UINT msg, WPARAM w
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     // The description from the record already fetched; WinEvents for what changed (by a
     // command, a key, the repeat timer, a click or a drag), unless the message destroyed the
-    // control.
-    AccState before, after;
-    if (pRecord != NULL)
-        pClass->pfnDescribe(pRecord, &before);
+    // control. WM_ENABLE comes once the window's state has changed: before it, the window was
+    // in the other state.
+    AccChange change;
+    BOOL bWasEnabled = msg == WM_ENABLE ? !EnableFlag(wParam) : IsWindowEnabled(hwnd);
+    AccChangeBegin(pClass, pRecord, bWasEnabled, &change);
     LRESULT lResult = pClass->pfnHandle(hwnd, msg, wParam, lParam);
-    if (pRecord != NULL && GetControlRecord(hwnd, pClass->nKind) == pRecord) {
-        pClass->pfnDescribe(pRecord, &after);
-        AccNotifyChanges(hwnd, &before, &after);
-    }
+    AccChangeEnd(hwnd, pClass, &change);
     return lResult;
 }
 

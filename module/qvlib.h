@@ -24,6 +24,8 @@ typedef struct tagControlClass {
     WNDPROC pfnWndProc;
     LRESULT (*pfnHandle)(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void (*pfnDescribe)(const void *pRecord, struct tagAccState *pState);
+    // A screen reader's action on the control (ACC_DO_...); NULL for a class with none.
+    void (*pfnAct)(HWND hwnd, int nAction, int nValue);
 } ControlClass;
 extern const ControlClass g_inkMeterClass;   // inkmeter_wndproc.cpp
 extern const ControlClass g_trackBarClass;   // trackbar_wndproc.cpp

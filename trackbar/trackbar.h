@@ -128,6 +128,7 @@ void MoveAndNotify(HWND hwnd, TrackBarData *ptb, int nKind, int nDirection);
 // EndTracking at its release, which sends TB_THUMBPOSITION after a drag and TB_ENDTRACK.
 void BeginTracking(HWND hwnd, TrackBarData *ptb);
 void EndTracking(HWND hwnd, TrackBarData *ptb, BOOL bDragged);
+void MoveToValue(HWND hwnd, TrackBarData *ptb, int nValue);  // absolute, clamped to the range
 
 // Input: mouse, keyboard, timer and focus (trackbar_input.cpp).
 void TrackBarLButtonDown(HWND hwnd, LPARAM lParam);
@@ -153,6 +154,9 @@ void TrackBarPaint(HWND hwnd, HDC hdc);
 
 // What a screen reader reads of the control (trackbar_access.cpp).
 void TrackBarAccState(const void *pRecord, struct tagAccState *pState);  // the record's
+// A client's action (ACC_DO_PAGE_LEFT, ACC_DO_PAGE_RIGHT, ACC_DO_SETVALUE with an absolute
+// value): the move and the notification that the user's move would make.
+void TrackBarAccAction(HWND hwnd, int nAction, int nValue);
 
 // The message-filter hook (trackbar_hook.cpp).
 void InstallKeyHook(HWND hwnd, HINSTANCE hInst);

@@ -198,3 +198,20 @@ void EndTracking(HWND hwnd, TrackBarData *ptb, BOOL bDragged)
     }
     SendScrollCode(hwnd, ptb, TB_ENDTRACK);
 }
+
+// A value set by a client (a screen reader's "set value"): clamped to the range, then moved
+// to and told to the parent as a keyboard move is. A negative span holds no position to move
+// to; a value equal to the position sends nothing, as a key at the end of the range does.
+void MoveToValue(HWND hwnd, TrackBarData *ptb, int nValue)
+{
+    if (IsNegativeSpan(ptb))
+        return;
+    int nLow = WrapAdd(ptb->nOrigin, ptb->nMin);
+    int nHigh = WrapAdd(ptb->nOrigin, ptb->nMax);
+    int nTarget = nValue < nLow ? nLow : nValue > nHigh ? nHigh : nValue;
+    ptb->nPrevPos = ptb->nPos;
+    ptb->nPos = WrapSub(nTarget, ptb->nOrigin);
+    ptb->xThumb = ValueToPixel(ptb, ptb->nPos, 0);
+    // In the common layout, the code of a key's step in the move's direction.
+    NotifyParent(hwnd, ptb, ScrollCode(ptb, MOVE_LINE, WrapSub(ptb->nPos, ptb->nPrevPos) > 0 ? -1 : 1));
+}

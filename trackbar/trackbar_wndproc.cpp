@@ -63,7 +63,7 @@ static LRESULT TrackBarHandle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 static LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 const ControlClass g_trackBarClass = {KIND_TRACKBAR, QV_TRACKBAR_CLASS, TrackBarWndProc, TrackBarHandle,
-                                      TrackBarAccState};
+                                      TrackBarAccState, TrackBarAccAction};
 
 // The class's kind goes with every message: the shared code never asks the window what it is.
 static LRESULT CALLBACK TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)

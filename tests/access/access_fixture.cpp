@@ -30,6 +30,8 @@ AccText ReadText(IAccessible *pAcc, LONG idChild, StringGetter pfn)
         return t;
     }
     t.text = Narrow(bstr);
+    for (UINT i = 0; bstr && i < SysStringLen(bstr); i++)
+        t.wide.push_back(bstr[i]);
     SysFreeString(bstr);
     return t;
 }
@@ -64,7 +66,12 @@ std::string Describe(const AccText &t)
 {
     char sz[64];
     std::snprintf(sz, sizeof sz, "hr 0x%08lx ", (unsigned long)t.hr);
-    return sz + (t.bNull ? std::string("NULL") : "'" + t.text + "'");
+    std::string s = sz + (t.bNull ? std::string("NULL") : "'" + t.text + "'");
+    for (WCHAR wc : t.wide) {
+        std::snprintf(sz, sizeof sz, " %04x", (unsigned)wc);
+        s += sz;
+    }
+    return s;
 }
 
 bool IsText(const AccText &t, const char *psz)
@@ -75,6 +82,11 @@ bool IsText(const AccText &t, const char *psz)
 bool IsNone(const AccText &t)
 {
     return SUCCEEDED(t.hr) && t.hr != S_OK && t.bNull;
+}
+
+bool IsWide(const AccText &t, const WCHAR *psz)
+{
+    return t.hr == S_OK && !t.bNull && t.wide == std::basic_string<WCHAR>(psz);
 }
 
 VARIANT ChildVar(LONG idChild)
@@ -99,6 +111,16 @@ AccText AccValue(IAccessible *pAcc, LONG idChild)
 AccText AccDescription(IAccessible *pAcc, LONG idChild)
 {
     return ReadText(pAcc, idChild, pAcc->lpVtbl->get_accDescription);
+}
+
+AccText AccShortcut(IAccessible *pAcc, LONG idChild)
+{
+    return ReadText(pAcc, idChild, pAcc->lpVtbl->get_accKeyboardShortcut);
+}
+
+AccText AccDefaultAction(IAccessible *pAcc, LONG idChild)
+{
+    return ReadText(pAcc, idChild, pAcc->lpVtbl->get_accDefaultAction);
 }
 
 LONG AccRole(IAccessible *pAcc, LONG idChild)

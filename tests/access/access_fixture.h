@@ -21,7 +21,8 @@
 struct AccText {
     HRESULT hr;
     bool bNull;
-    std::string text;
+    std::string text;                 // in Windows-1252, for the ASCII and Western texts
+    std::basic_string<WCHAR> wide;    // the UTF-16 units as the server gave them
 };
 // "S_OK 'text'", "S_FALSE NULL", ... for failure messages.
 std::string Describe(const AccText &t);
@@ -29,6 +30,10 @@ std::string Describe(const AccText &t);
 bool IsText(const AccText &t, const char *psz);
 // No string: S_FALSE (or another success) with NULL.
 bool IsNone(const AccText &t);
+// S_OK and exactly these UTF-16 units.
+bool IsWide(const AccText &t, const WCHAR *psz);
+// A UTF-16 literal as WCHARs, on both targets (WCHAR is wchar_t on Windows, 16 bits here).
+#define QV_WIDE(s) reinterpret_cast<const WCHAR *>(u##s)
 
 VARIANT ChildVar(LONG idChild);
 
@@ -36,6 +41,8 @@ VARIANT ChildVar(LONG idChild);
 AccText AccName(IAccessible *pAcc, LONG idChild = CHILDID_SELF);
 AccText AccValue(IAccessible *pAcc, LONG idChild = CHILDID_SELF);
 AccText AccDescription(IAccessible *pAcc, LONG idChild = CHILDID_SELF);
+AccText AccShortcut(IAccessible *pAcc, LONG idChild = CHILDID_SELF);
+AccText AccDefaultAction(IAccessible *pAcc, LONG idChild = CHILDID_SELF);
 // The role or state as a number; -1 when the call fails or gives no VT_I4.
 LONG AccRole(IAccessible *pAcc, LONG idChild = CHILDID_SELF);
 LONG AccState(IAccessible *pAcc, LONG idChild = CHILDID_SELF);

@@ -242,7 +242,7 @@ TEST_F(InkMeterAccessTest, LowColourSetsEveryBarToFiveAndSaysLow)
         EXPECT_TRUE(IsText(AccValue(acc.get(), i), "5%")) << i;
 }
 
-TEST_F(InkMeterAccessTest, DisabledMeterIsUnavailableAndEmptyUntilTheNextCommand)
+TEST_F(InkMeterAccessTest, DisabledMeterIsUnavailableWhileItsWindowIsAndEmptyUntilTheNextCommand)
 {
     HWND hwnd = Meter();
     Send(hwnd, IMC_COLOR_SETUP, Block({{IMW_SELECTOR, INKSET_CYAN_PAIR}}));
@@ -257,10 +257,14 @@ TEST_F(InkMeterAccessTest, DisabledMeterIsUnavailableAndEmptyUntilTheNextCommand
         EXPECT_EQ(AccState(acc.get(), i), STATE_SYSTEM_READONLY | STATE_SYSTEM_UNAVAILABLE) << i;
         EXPECT_TRUE(IsText(AccValue(acc.get(), i), "0%")) << i;
     }
-    // Every command draws the control enabled again, even in a disabled window.
+    // Every command draws the control enabled again, even in a disabled window, which still
+    // takes no input: the control stays unavailable until the window is enabled.
     Send(hwnd, IMC_COLOR_LEVELS, Block({{2, 40}, {5, 60}}));
-    EXPECT_EQ(AccState(acc.get()), STATE_SYSTEM_READONLY);
+    EXPECT_EQ(AccState(acc.get()), STATE_SYSTEM_READONLY | STATE_SYSTEM_UNAVAILABLE);
+    EXPECT_EQ(AccState(acc.get(), 2), STATE_SYSTEM_READONLY | STATE_SYSTEM_UNAVAILABLE);
     EXPECT_TRUE(IsText(AccValue(acc.get(), 2), "60%"));
+    EnableWindow(hwnd, TRUE);
+    EXPECT_EQ(AccState(acc.get()), STATE_SYSTEM_READONLY);
     ShowWindow(hwnd, SW_HIDE);
     EXPECT_EQ(AccState(acc.get()), STATE_SYSTEM_READONLY | STATE_SYSTEM_INVISIBLE);
 }

@@ -21,7 +21,7 @@ TEST_F(TrackBarAccessTest, SliderValueIsTheAbsolutePosition)
     AccRef acc(ObjectOf(hwnd));
     ASSERT_TRUE(acc);
     EXPECT_EQ(AccRole(acc.get()), ROLE_SYSTEM_SLIDER);
-    EXPECT_EQ(AccChildCount(acc.get()), 0);
+    EXPECT_EQ(AccChildCount(acc.get()), 3) << "page left, position, page right";
     EXPECT_TRUE(IsNone(AccDescription(acc.get())));
     struct Step {
         const char *pszWhat;
@@ -82,7 +82,8 @@ TEST_F(TrackBarAccessTest, LocationHitTestFocusAndParentComeFromTheStandardObjec
 
         VARIANT v;
         VariantInit(&v);
-        EXPECT_EQ(IAccessible_accHitTest(acc.get(), rc.left + 5, rc.top + 5, &v), S_OK);
+        // The top left corner, above the track bar's parts.
+        EXPECT_EQ(IAccessible_accHitTest(acc.get(), rc.left, rc.top, &v), S_OK);
         EXPECT_EQ(V_VT(&v), VT_I4);
         EXPECT_EQ(V_I4(&v), CHILDID_SELF);
         VariantClear(&v);
