@@ -25,6 +25,10 @@ void InkMeterAccState(const void *pRecord, AccState *pState)
     pState->bPercent = TRUE;
     pState->nDescription = OverlayDescription(data);
     pState->bSettable = FALSE;
+    pState->nRangeMin = 0;
+    pState->nRangeMax = 100;
+    pState->nLargeChange = 0;
+    pState->nSmallChange = 0;
     pState->dwChildState = dwState;
     pState->bChildValues = TRUE;
     pState->nChildren = 0;

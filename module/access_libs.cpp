@@ -1,9 +1,9 @@
-// OLEACC and OLEAUT32, which only a screen reader's client needs: the library does not import
-// them, so that loading it loads neither; the first WM_GETOBJECT loads both, and only from the
-// system directory, never through the search path, where a DLL of the same name in the host's
+// OLEACC and OLEAUT32, which only a screen reader's client needs, and UIAutomationCore, which
+// only a UI Automation client needs: the library imports none of them, so that loading it loads
+// none; the first WM_GETOBJECT loads what it asks for, and only from the system directory, never through the search path, where a DLL of the same name in the host's
 // directory or the current one would be found first. They stay loaded for the process's life
 // (a library must not free others while it is being unloaded).
-#include "accessible.h"
+#include "access_uia.h"
 
 typedef LRESULT(WINAPI *LresultFromObjectProc)(REFIID, WPARAM, LPUNKNOWN);
 typedef HRESULT(WINAPI *CreateStdAccessibleObjectProc)(HWND, LONG, REFIID, void **);
@@ -12,6 +12,8 @@ typedef BSTR(WINAPI *SysAllocStringLenProc)(const OLECHAR *, UINT);
 static LresultFromObjectProc s_pfnLresultFromObject;
 static CreateStdAccessibleObjectProc s_pfnCreateStdAccessibleObject;
 static SysAllocStringLenProc s_pfnSysAllocStringLen;
+typedef LRESULT(WINAPI *UiaReturnRawElementProviderProc)(HWND, WPARAM, LPARAM, IRawElementProviderSimple *);
+static UiaReturnRawElementProviderProc s_pfnUiaReturnRawElementProvider;
 
 static HMODULE LoadSystemLibrary(LPCSTR pszName)
 {
@@ -59,4 +61,17 @@ HRESULT AccCreateStdObject(HWND hwnd, REFIID riid, void **ppv)
 BSTR AccAllocString(const OLECHAR *psz, UINT cch)
 {
     return s_pfnSysAllocStringLen(psz, cch);
+}
+
+BOOL AccLoadUiaLibrary(void)
+{
+    if (s_pfnUiaReturnRawElementProvider == NULL)
+        s_pfnUiaReturnRawElementProvider = (UiaReturnRawElementProviderProc)Lookup(
+            LoadSystemLibrary("uiautomationcore.dll"), "UiaReturnRawElementProvider");
+    return s_pfnUiaReturnRawElementProvider != NULL;
+}
+
+LRESULT AccReturnUiaProvider(HWND hwnd, WPARAM wParam, LPARAM lParam, IRawElementProviderSimple *pProvider)
+{
+    return s_pfnUiaReturnRawElementProvider(hwnd, wParam, lParam, pProvider);
 }

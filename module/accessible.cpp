@@ -3,38 +3,14 @@
 // navigation, hit test, focus, the rest of the window's own properties), the system's standard
 // object of the client area. Every call first checks that the window is still a live control
 // of its kind: the object may outlive the control, and then fails with RPC_E_DISCONNECTED.
-#include "accessible.h"
-#include "qvlib.h"
+#include "access_object.h"
 
 #include <stddef.h>
 
-// The object: the interface first, so that an IAccessible pointer is the object.
-typedef struct tagAccObject {
-    IAccessible iface;
-    IEnumVARIANT enumIface;  // the children, as the standard proxies offer them
-    LONG cRef;
-    HWND hwnd;
-    const ControlClass *pClass;  // the control's class: its kind, description and actions
-    IAccessible *pStd;  // the standard client object of the same window
-    ULONG nEnum;        // the enumerator's position: the children given so far
-} AccObject;
-
-static AccObject *AccFromIface(IAccessible *This)
-{
-    return (AccObject *)This;
-}
-
-static AccObject *AccFromEnum(IEnumVARIANT *This)
-{
-    return (AccObject *)((char *)This - offsetof(AccObject, enumIface));
-}
 
 static HRESULT AccCreate(HWND hwnd, const ControlClass *pClass, ULONG nEnum, AccObject **pp);
 
-// The control's description now; RPC_E_DISCONNECTED once the control is gone: the window
-// destroyed, its record freed, or the handle now used by a window that is no control of this
-// kind.
-static HRESULT AccLookup(AccObject *p, AccState *pState)
+HRESULT AccLookup(AccObject *p, AccState *pState)
 {
     const void *pRecord = IsWindow(p->hwnd) ? GetControlRecord(p->hwnd, p->pClass->nKind) : NULL;
     if (pRecord == NULL)
@@ -90,7 +66,7 @@ static HRESULT AccLookupVariant(IAccessible *This, VARIANT *pvar)
     return AccLookup(AccFromIface(This), &st);
 }
 
-static void FormatValue(int nValue, BOOL bPercent, LPSTR psz)
+void AccFormatValue(int nValue, BOOL bPercent, LPSTR psz)
 {
     wsprintfA(psz, bPercent ? "%d%%" : "%d", nValue);
 }
@@ -109,7 +85,7 @@ static LPCSTR DescriptionText(int nDescription)
 
 // ---- IUnknown and IDispatch ----
 
-static HRESULT STDMETHODCALLTYPE Acc_QueryInterface(IAccessible *This, REFIID riid, void **ppv)
+HRESULT STDMETHODCALLTYPE Acc_QueryInterface(IAccessible *This, REFIID riid, void **ppv)
 {
     if (ppv == NULL)
         return E_POINTER;
@@ -123,16 +99,21 @@ static HRESULT STDMETHODCALLTYPE Acc_QueryInterface(IAccessible *This, REFIID ri
         IAccessible_AddRef(This);
         return S_OK;
     }
+    *ppv = AccUiaInterface(AccFromIface(This), riid);
+    if (*ppv != NULL) {
+        IAccessible_AddRef(This);
+        return S_OK;
+    }
     *ppv = NULL;
     return E_NOINTERFACE;
 }
 
-static ULONG STDMETHODCALLTYPE Acc_AddRef(IAccessible *This)
+ULONG STDMETHODCALLTYPE Acc_AddRef(IAccessible *This)
 {
     return (ULONG)++AccFromIface(This)->cRef;  // one thread: the control's
 }
 
-static ULONG STDMETHODCALLTYPE Acc_Release(IAccessible *This)
+ULONG STDMETHODCALLTYPE Acc_Release(IAccessible *This)
 {
     AccObject *p = AccFromIface(This);
     LONG cRef = --p->cRef;
@@ -222,11 +203,11 @@ static HRESULT STDMETHODCALLTYPE Acc_get_accValue(IAccessible *This, VARIANT var
     if (hr != S_OK)
         return hr;
     if (idChild != CHILDID_SELF && st.bChildValues)
-        FormatValue(st.anChildLevel[idChild - 1], TRUE, szValue);
+        AccFormatValue(st.anChildLevel[idChild - 1], TRUE, szValue);
     else if (idChild != CHILDID_SELF)
         szValue[0] = 0;
     else if (st.bHasValue)
-        FormatValue(st.nValue, st.bPercent, szValue);
+        AccFormatValue(st.nValue, st.bPercent, szValue);
     else
         szValue[0] = 0;
     return AccReturnString(szValue, pszValue);
@@ -465,7 +446,7 @@ static HRESULT STDMETHODCALLTYPE Acc_accHitTest(IAccessible *This, LONG xLeft, L
 
 // A client's action, with the WinEvents for what it changed, as a message's are raised. A
 // disabled control takes none, as it takes no input.
-static HRESULT AccPerform(AccObject *p, const AccState *pState, int nAction, int nValue)
+HRESULT AccPerform(AccObject *p, const AccState *pState, int nAction, int nValue)
 {
     AccChange change;
     if (pState->dwState & STATE_SYSTEM_UNAVAILABLE)
@@ -496,7 +477,7 @@ static HRESULT STDMETHODCALLTYPE Acc_put_accName(IAccessible *This, VARIANT varC
 
 // A decimal number, with an optional sign, and nothing else; one beyond the 32-bit range
 // stands at its end of it (the range of the control is within it).
-static BOOL ParseDecimal(const OLECHAR *psz, int *pnValue)
+BOOL AccParseDecimal(const OLECHAR *psz, int *pnValue)
 {
     long long llValue = 0;
     BOOL bNegative = FALSE;
@@ -530,7 +511,7 @@ static HRESULT STDMETHODCALLTYPE Acc_put_accValue(IAccessible *This, VARIANT var
         return hr;
     if (idChild != CHILDID_SELF || !st.bSettable)
         return DISP_E_MEMBERNOTFOUND;
-    if (!ParseDecimal(szValue, &nValue))
+    if (!AccParseDecimal(szValue, &nValue))
         return E_INVALIDARG;
     return AccPerform(AccFromIface(This), &st, ACC_DO_SETVALUE, nValue);
 }
@@ -568,20 +549,7 @@ static const IAccessibleVtbl s_accVtbl = {
 
 // ---- IEnumVARIANT: the child ids, in order; one object with the IAccessible ----
 
-static HRESULT STDMETHODCALLTYPE Enum_QueryInterface(IEnumVARIANT *This, REFIID riid, void **ppv)
-{
-    return Acc_QueryInterface(&AccFromEnum(This)->iface, riid, ppv);
-}
-
-static ULONG STDMETHODCALLTYPE Enum_AddRef(IEnumVARIANT *This)
-{
-    return Acc_AddRef(&AccFromEnum(This)->iface);
-}
-
-static ULONG STDMETHODCALLTYPE Enum_Release(IEnumVARIANT *This)
-{
-    return Acc_Release(&AccFromEnum(This)->iface);
-}
+ACC_DELEGATE_IUNKNOWN(Enum, IEnumVARIANT, enumIface)
 
 // The children after the position, as VT_I4 child ids; S_FALSE when fewer than asked remain.
 static HRESULT STDMETHODCALLTYPE Enum_Next(IEnumVARIANT *This, ULONG celt, VARIANT *rgVar, ULONG *pCeltFetched)
@@ -675,6 +643,7 @@ static HRESULT AccCreate(HWND hwnd, const ControlClass *pClass, ULONG nEnum, Acc
     }
     p->iface.lpVtbl = &s_accVtbl;
     p->enumIface.lpVtbl = &s_enumVtbl;
+    AccUiaInit(p);
     p->cRef = 1;
     p->hwnd = hwnd;
     p->pClass = pClass;
@@ -684,19 +653,25 @@ static HRESULT AccCreate(HWND hwnd, const ControlClass *pClass, ULONG nEnum, Acc
     return S_OK;
 }
 
+// OBJID_CLIENT gets the object as an IAccessible, UiaRootObjectId as the UI Automation
+// provider; each loads what it needs at the first request.
 LRESULT AccGetObject(HWND hwnd, const ControlClass *pClass, WPARAM wParam, LPARAM lParam)
 {
     AccObject *p;
     // The object id is a DWORD: on 64-bit Windows lParam carries it zero-extended.
-    if ((LONG)(DWORD)lParam != OBJID_CLIENT || !AccLoadLibraries())
+    LONG idObject = (LONG)(DWORD)lParam;
+    BOOL bUia = idObject == UiaRootObjectId;
+    if ((idObject != OBJID_CLIENT && !bUia) || !AccLoadLibraries() || (bUia && !AccLoadUiaLibrary()))
         return DefWindowProcA(hwnd, WM_GETOBJECT, wParam, lParam);
     HRESULT hr = AccCreate(hwnd, pClass, 0, &p);
     if (hr == E_OUTOFMEMORY)
         return E_OUTOFMEMORY;
     if (FAILED(hr))
         return DefWindowProcA(hwnd, WM_GETOBJECT, wParam, lParam);
-    // The client's reference comes from LresultFromObject; ours goes.
-    LRESULT lResult = AccLresultFromObject(IID_IAccessible, wParam, (IUnknown *)&p->iface);
+    // The client's reference comes from the system; ours goes. UiaReturnRawElementProvider
+    // compares the id as a signed LPARAM (Wine64's refuses it zero-extended, measured).
+    LRESULT lResult = bUia ? AccReturnUiaProvider(hwnd, wParam, (LPARAM)UiaRootObjectId, &p->uiaIface)
+                           : AccLresultFromObject(IID_IAccessible, wParam, (IUnknown *)&p->iface);
     IAccessible_Release(&p->iface);
     return lResult;
 }

@@ -42,6 +42,8 @@ typedef struct tagAccState {
     int nValue;                 // an absolute position, or a level in percent (bPercent)
     BOOL bPercent;
     BOOL bSettable;             // a client may set the value (put_accValue)
+    int nRangeMin, nRangeMax;   // the values it can take
+    int nLargeChange, nSmallChange;  // a page and a line; 0 for a value no user changes
     int nDescription;           // ACC_DESC_...
     int nChildren;
     DWORD dwChildState;

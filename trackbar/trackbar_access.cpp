@@ -36,6 +36,11 @@ void TrackBarAccState(const void *pRecord, AccState *pState)
     pState->nValue = WrapAdd(ptb->nOrigin, ptb->nPos);
     pState->bPercent = FALSE;
     pState->bSettable = TRUE;
+    pState->nRangeMin = WrapAdd(ptb->nOrigin, ptb->nMin);
+    // A negative span holds only its minimum.
+    pState->nRangeMax = IsNegativeSpan(ptb) ? pState->nRangeMin : WrapAdd(ptb->nOrigin, ptb->nMax);
+    pState->nLargeChange = ptb->nPageSize;
+    pState->nSmallChange = 1;
     pState->nDescription = ACC_DESC_NONE;
     pState->nChildren = TB_PARTS;
     pState->dwChildState = ptb->bEnabled ? 0 : STATE_SYSTEM_UNAVAILABLE;

@@ -28,6 +28,7 @@ HRESULT WINAPI VariantCopy(VARIANTARG *pvargDest, const VARIANTARG *pvargSrc);
 #define V_UI4(X) ((X)->ulVal)
 #define V_INT(X) ((X)->intVal)
 #define V_BOOL(X) ((X)->boolVal)
+#define V_R8(X) ((X)->dblVal)
 #define V_BSTR(X) ((X)->bstrVal)
 #define V_UNKNOWN(X) ((X)->punkVal)
 #define V_DISPATCH(X) ((X)->pdispVal)

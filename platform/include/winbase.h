@@ -75,8 +75,9 @@ void WINAPI OutputDebugStringA(LPCSTR s);
    (a file that is no library) or ERROR_DLL_INIT_FAILED (DllMain said FALSE). */
 HMODULE WINAPI LoadLibraryA(LPCSTR name);
 /* LoadLibraryExA: no flags is LoadLibraryA; LOAD_LIBRARY_SEARCH_SYSTEM32 finds only the system
-   DLLs that the layer provides (oleacc.dll, oleaut32.dll) in the system directory, which is the
-   layer's own directory (GetSystemDirectoryA); other flags fail with ERROR_INVALID_PARAMETER. */
+   DLLs that the layer provides (oleacc.dll, oleaut32.dll, uiautomationcore.dll) in the system
+   directory, which is the layer's own directory (GetSystemDirectoryA); other flags fail with
+   ERROR_INVALID_PARAMETER. */
 #define LOAD_LIBRARY_SEARCH_SYSTEM32 0x00000800
 HMODULE WINAPI LoadLibraryExA(LPCSTR name, HANDLE hFile, DWORD dwFlags);
 UINT WINAPI GetSystemDirectoryA(LPSTR lpBuffer, UINT uSize);

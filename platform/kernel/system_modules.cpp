@@ -5,12 +5,14 @@
 
 #include <oleacc.h>
 #include <oleauto.h>
+#include <uiautomation.h>
 
 #include <cstring>
 
 namespace {
 
-#define QV_SYMBOL(name) {#name, reinterpret_cast<FARPROC>(&name)}
+// Through void (*)(void), the type that stands for any function.
+#define QV_SYMBOL(name) {#name, reinterpret_cast<FARPROC>(reinterpret_cast<void (*)(void)>(&name))}
 
 const SystemSymbol kOleacc[] = {
     QV_SYMBOL(AccessibleObjectFromWindow),
@@ -30,11 +32,16 @@ const SystemSymbol kOleaut32[] = {
     QV_SYMBOL(VariantInit),
 };
 
+const SystemSymbol kUiautomationcore[] = {
+    QV_SYMBOL(UiaReturnRawElementProvider),
+};
+
 #undef QV_SYMBOL
 
 const SystemModule kSystemModules[] = {
     {"oleacc", kOleacc, sizeof kOleacc / sizeof kOleacc[0]},
     {"oleaut32", kOleaut32, sizeof kOleaut32 / sizeof kOleaut32[0]},
+    {"uiautomationcore", kUiautomationcore, sizeof kUiautomationcore / sizeof kUiautomationcore[0]},
 };
 
 }  // namespace

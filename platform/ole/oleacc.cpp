@@ -4,6 +4,7 @@
 #define COBJMACROS
 #include <windows.h>
 #include <oleacc.h>
+#include <uiautomation.h>
 
 #include <vector>
 
@@ -78,6 +79,14 @@ HRESULT WINAPI AccessibleObjectFromWindow(HWND hwnd, DWORD dwObjectID, REFIID ri
     if (lResult < 0 && FAILED(static_cast<HRESULT>(lResult)))
         return static_cast<HRESULT>(lResult);
     return CreateStdAccessibleObject(hwnd, static_cast<LONG>(dwObjectID), riid, ppvObject);
+}
+
+// A UI Automation provider goes to a client of the same process as an accessible object does.
+LRESULT WINAPI UiaReturnRawElementProvider(HWND hwnd, WPARAM wParam, LPARAM lParam, IRawElementProviderSimple *el)
+{
+    if (!IsWindow(hwnd) || (LONG)(DWORD)lParam != UiaRootObjectId || !el)
+        return 0;
+    return LresultFromObject(IID_IRawElementProviderSimple, wParam, reinterpret_cast<IUnknown *>(el));
 }
 
 }  // extern "C"

@@ -160,6 +160,10 @@ TEST_F(SliderTest, PartsAreWhereTheThumbAndThePageAreasAreAndFollowTheThumb)
     }
 }
 
+// Both notification layouts: the default one, and the common track bar's (QVTBS_STDNOTIFY).
+class SliderLayoutTest : public SliderTest, public ::testing::WithParamInterface<DWORD> {};
+INSTANTIATE_TEST_SUITE_P(Layouts, SliderLayoutTest, ::testing::Values((DWORD)0, (DWORD)QVTBS_STDNOTIFY));
+
 // The WM_HSCROLLs the parent got, as (wParam, lParam) pairs.
 std::vector<std::pair<WPARAM, LPARAM>> Scrolls(const MsgRecorder &rec)
 {
@@ -172,10 +176,9 @@ std::vector<std::pair<WPARAM, LPARAM>> Scrolls(const MsgRecorder &rec)
 // Pressing a page part is a click beside the thumb: the same move, the same WM_HSCROLLs to the
 // parent (in the common layout the page code and TB_ENDTRACK), one value change. A disabled
 // control is pressed in vain.
-TEST_F(SliderTest, PressingAPagePartPagesTheBarAsAClickThere)
+TEST_P(SliderLayoutTest, PressingAPagePartPagesTheBarAsAClickThere)
 {
-    for (DWORD dwStyle : {(DWORD)0, (DWORD)QVTBS_STDNOTIFY}) {
-    SCOPED_TRACE(dwStyle ? "QVTBS_STDNOTIFY" : "the default layout");
+    DWORD dwStyle = GetParam();
     HWND hwnd = Track(dwStyle);
     AccRef acc(ObjectOf(hwnd));
     ASSERT_TRUE(acc);
@@ -224,17 +227,14 @@ TEST_F(SliderTest, PressingAPagePartPagesTheBarAsAClickThere)
     EnableWindow(hwnd, FALSE);
     EXPECT_EQ(IAccessible_accDoDefaultAction(acc.get(), ChildVar(PAGE_RIGHT)), E_ACCESSDENIED);
     EXPECT_EQ(Pos(hwnd), 0);
-    DestroyWindow(hwnd);
-    }
 }
 
 // A screen reader's "set value": a decimal position, clamped to the range, moving the thumb
 // with the WM_HSCROLL a key's move sends and one value change; text that is no number is
 // refused with E_INVALIDARG and moves nothing.
-TEST_F(SliderTest, SetValueMovesTheThumbAsAKeyDoes)
+TEST_P(SliderLayoutTest, SetValueMovesTheThumbAsAKeyDoes)
 {
-    for (DWORD dwStyle : {(DWORD)0, (DWORD)QVTBS_STDNOTIFY}) {
-    SCOPED_TRACE(dwStyle ? "QVTBS_STDNOTIFY" : "the default layout");
+    DWORD dwStyle = GetParam();
     HWND hwnd = Track(dwStyle);
     AccRef acc(ObjectOf(hwnd));
     ASSERT_TRUE(acc);
@@ -312,9 +312,6 @@ TEST_F(SliderTest, SetValueMovesTheThumbAsAKeyDoes)
     ASSERT_TRUE(meter);
     EXPECT_EQ(IAccessible_put_accValue(meter.get(), ChildVar(CHILDID_SELF), bstr), DISP_E_MEMBERNOTFOUND);
     SysFreeString(bstr);
-    DestroyWindow(hwnd);
-    DestroyWindow(hwndMeter);
-    }
 }
 
 // The child ids through IEnumVARIANT, as the standard proxies offer them: in order, with the

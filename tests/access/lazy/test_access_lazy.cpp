@@ -1,7 +1,7 @@
 // OLEACC and OLEAUT32 loaded by the library only when a client first asks for a control's
-// object, and then from the system directory: a host that never meets a screen reader loads
-// neither, and stand-ins of both beside the program (where the search path finds a DLL first)
-// are never loaded. The program imports neither itself: it reaches oleacc's ObjectFromLresult
+// object, UIAutomationCore only when a client first asks for its provider, and each from the
+// system directory: a host that never meets a screen reader loads none, and stand-ins of all
+// three beside the program (where the search path finds a DLL first) are never loaded. The program imports neither itself: it reaches oleacc's ObjectFromLresult
 // through the module the library loaded.
 #define CINTERFACE
 #define COBJMACROS
@@ -14,6 +14,10 @@
 #include <string>
 
 #include "qvcontrols.h"
+
+#ifndef UiaRootObjectId
+#define UiaRootObjectId -25  // WM_GETOBJECT's object id for a UI Automation provider
+#endif
 
 namespace {
 
@@ -57,12 +61,14 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 }
 
 const char *const kModules[] = {"oleacc.dll", "oleaut32.dll"};
+const char *const kUia = "uiautomationcore.dll";
 
 TEST(LazySystemLibraries, LoadedAtTheFirstObjectAndOnlyFromTheSystemDirectory)
 {
     ASSERT_EQ(StandInsLoaded(), "");
     for (const char *pszModule : kModules)
         ASSERT_EQ(GetModuleHandleA(pszModule), nullptr) << pszModule << " before the library";
+    ASSERT_EQ(GetModuleHandleA(kUia), nullptr);
     HMODULE hLib = LoadLibraryA("qvlib.dll");
     ASSERT_NE(hLib, nullptr);
     WNDCLASSA wc = {};
@@ -90,6 +96,7 @@ TEST(LazySystemLibraries, LoadedAtTheFirstObjectAndOnlyFromTheSystemDirectory)
     SendMessageA(hwnd, WM_GETOBJECT, 0, (LPARAM)(DWORD)OBJID_WINDOW);
     for (const char *pszModule : kModules)
         EXPECT_EQ(GetModuleHandleA(pszModule), nullptr) << pszModule << " with no client";
+    EXPECT_EQ(GetModuleHandleA(kUia), nullptr);
 
     LRESULT lResult = SendMessageA(hwnd, WM_GETOBJECT, 0, (LPARAM)(DWORD)OBJID_CLIENT);
     EXPECT_GT(lResult, 0);
@@ -99,6 +106,7 @@ TEST(LazySystemLibraries, LoadedAtTheFirstObjectAndOnlyFromTheSystemDirectory)
         EXPECT_EQ(ModuleDir(h), SystemDir()) << pszModule;
     }
     EXPECT_EQ(StandInsLoaded(), "") << "a stand-in beside the program was loaded";
+    EXPECT_EQ(GetModuleHandleA(kUia), nullptr) << "no UI Automation client yet";
 
     // The object works through the system's oleacc.
     typedef HRESULT(WINAPI * ObjectFromLresultProc)(LRESULT, REFIID, WPARAM, void **);
@@ -114,6 +122,12 @@ TEST(LazySystemLibraries, LoadedAtTheFirstObjectAndOnlyFromTheSystemDirectory)
     EXPECT_EQ(IAccessible_get_accRole(pAcc, self, &role), S_OK);
     EXPECT_EQ(role.lVal, ROLE_SYSTEM_SLIDER);
     IAccessible_Release(pAcc);
+
+    // A UI Automation client's request loads UIAutomationCore, from the system directory too.
+    EXPECT_GT(SendMessageA(hwnd, WM_GETOBJECT, 0, (LPARAM)(DWORD)UiaRootObjectId), 0);
+    HMODULE hUia = GetModuleHandleA(kUia);
+    ASSERT_NE(hUia, nullptr);
+    EXPECT_EQ(ModuleDir(hUia), SystemDir());
     DestroyWindow(hwndHost);
     EXPECT_EQ(StandInsLoaded(), "");
 }
