@@ -14,6 +14,8 @@ static CreateStdAccessibleObjectProc s_pfnCreateStdAccessibleObject;
 static SysAllocStringLenProc s_pfnSysAllocStringLen;
 typedef LRESULT(WINAPI *UiaReturnRawElementProviderProc)(HWND, WPARAM, LPARAM, IRawElementProviderSimple *);
 static UiaReturnRawElementProviderProc s_pfnUiaReturnRawElementProvider;
+typedef HRESULT(WINAPI *UiaHostProviderFromHwndProc)(HWND, IRawElementProviderSimple **);
+static UiaHostProviderFromHwndProc s_pfnUiaHostProviderFromHwnd;  // optional
 
 static HMODULE LoadSystemLibrary(LPCSTR pszName)
 {
@@ -65,10 +67,20 @@ BSTR AccAllocString(const OLECHAR *psz, UINT cch)
 
 BOOL AccLoadUiaLibrary(void)
 {
-    if (s_pfnUiaReturnRawElementProvider == NULL)
-        s_pfnUiaReturnRawElementProvider = (UiaReturnRawElementProviderProc)Lookup(
-            LoadSystemLibrary("uiautomationcore.dll"), "UiaReturnRawElementProvider");
+    if (s_pfnUiaReturnRawElementProvider != NULL)
+        return TRUE;
+    HMODULE hUia = LoadSystemLibrary("uiautomationcore.dll");
+    s_pfnUiaReturnRawElementProvider = (UiaReturnRawElementProviderProc)Lookup(hUia, "UiaReturnRawElementProvider");
+    s_pfnUiaHostProviderFromHwnd = (UiaHostProviderFromHwndProc)Lookup(hUia, "UiaHostProviderFromHwnd");
     return s_pfnUiaReturnRawElementProvider != NULL;
+}
+
+HRESULT AccHostProvider(HWND hwnd, IRawElementProviderSimple **ppProvider)
+{
+    *ppProvider = NULL;
+    if (!AccLoadUiaLibrary() || s_pfnUiaHostProviderFromHwnd == NULL)
+        return E_NOTIMPL;
+    return s_pfnUiaHostProviderFromHwnd(hwnd, ppProvider);
 }
 
 LRESULT AccReturnUiaProvider(HWND hwnd, WPARAM wParam, LPARAM lParam, IRawElementProviderSimple *pProvider)

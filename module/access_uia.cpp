@@ -162,14 +162,21 @@ static HRESULT STDMETHODCALLTYPE Uia_GetPropertyValue(IRawElementProviderSimple 
     }
 }
 
-// No host provider of ours: UI Automation adds the window's own properties itself.
+// The window's provider, as a provider of a window's client area gives it, so that UI
+// Automation adds the window's own properties; none where the system has no such provider.
 static HRESULT STDMETHODCALLTYPE Uia_get_HostRawElementProvider(IRawElementProviderSimple *This,
                                                                  IRawElementProviderSimple **pRetVal)
 {
+    AccState st;
     if (pRetVal == NULL)
         return E_POINTER;
     *pRetVal = NULL;
-    return S_OK;
+    AccObject *p = FromUia(This);
+    HRESULT hr = UiaLookup(p, &st);
+    if (hr != S_OK)
+        return hr;
+    hr = AccHostProvider(p->hwnd, pRetVal);
+    return hr == E_NOTIMPL ? S_OK : hr;
 }
 
 static const IRawElementProviderSimpleVtbl s_uiaVtbl = {

@@ -20,6 +20,10 @@ extern const IID QV_IID_IValueProvider;
 // only (access_libs.cpp); AccLoadUiaLibrary is TRUE once AccReturnUiaProvider can be called.
 BOOL AccLoadUiaLibrary(void);
 LRESULT AccReturnUiaProvider(HWND hwnd, WPARAM wParam, LPARAM lParam, IRawElementProviderSimple *pProvider);
+// The window's own provider from UIAutomationCore (UiaHostProviderFromHwnd), through which UI
+// Automation adds what the window decides (its rectangle, its process); E_NOTIMPL where the
+// system has none.
+HRESULT AccHostProvider(HWND hwnd, IRawElementProviderSimple **ppProvider);
 
 #ifdef __cplusplus
 }

@@ -136,6 +136,15 @@ TEST_F(UiaTest, ControlTypesNamesAndStates)
         v = Prop(p, 30020);  // UIA_NativeWindowHandlePropertyId
         EXPECT_EQ(V_VT(&v), VT_EMPTY) << "a property the control leaves to UI Automation";
     }
+    // The window's own provider, where the system has one (Wine's UIAutomationCore does; the
+    // platform layer has none): a provider of its own, not ours.
+    IRawElementProviderSimple *pHost = (IRawElementProviderSimple *)1;
+    EXPECT_EQ(IRawElementProviderSimple_get_HostRawElementProvider(pTrack, &pHost), S_OK);
+    EXPECT_NE(pHost, (IRawElementProviderSimple *)1);
+    if (pHost) {
+        EXPECT_NE(pHost, pTrack);
+        IRawElementProviderSimple_Release(pHost);
+    }
     // One object: the provider answers for the accessible object, the same identity.
     IUnknown *punkA = nullptr, *punkB = nullptr;
     IAccessible *pAcc = nullptr;
