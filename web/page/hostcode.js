@@ -18,8 +18,6 @@ const QvHostCode = (function () {
 #include <stdio.h>
 #include <qvcontrols.h>
 
-#define REPEAT_TIMER 99 /* the track bar's key repeat timer */
-
 static HWND hwndParent;
 static HINSTANCE hLib, hOverlay;
 static InkMeterParams params;
@@ -170,7 +168,8 @@ static void Mouse(HWND hwnd, UINT msg, int x, int y)
 }
 
 `,
-    Ticks: `/* n ticks of 100 ms: each reaches every control that holds the repeat timer. */
+    Ticks: `/* n ticks of the key repeat timer (TBR_INTERVAL_MS each): each reaches every control
+   that holds it. */
 static void Ticks(int n)
 {
     int i, k;
@@ -178,12 +177,12 @@ static void Ticks(int n)
         Pump();
         for (k = 0; k < (int)(sizeof ahwnd / sizeof ahwnd[0]); k++) {
             MSG msg;
-            if (!ahwnd[k] || !IsWindow(ahwnd[k]) || !KillTimer(ahwnd[k], REPEAT_TIMER)) continue;
-            SetTimer(ahwnd[k], REPEAT_TIMER, 100, NULL);
+            if (!ahwnd[k] || !IsWindow(ahwnd[k]) || !KillTimer(ahwnd[k], TBR_TIMER_ID)) continue;
+            SetTimer(ahwnd[k], TBR_TIMER_ID, TBR_INTERVAL_MS, NULL);
             ZeroMemory(&msg, sizeof msg);
             msg.hwnd = ahwnd[k];
             msg.message = WM_TIMER;
-            msg.wParam = REPEAT_TIMER;
+            msg.wParam = TBR_TIMER_ID;
             DispatchMessageA(&msg);
         }
         Pump();

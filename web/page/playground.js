@@ -386,7 +386,6 @@
     scene.text = name === PLAYGROUND ? playgroundScript() : scenes[name];
     stopPlay();
     playTo(count !== undefined ? count : name === PLAYGROUND ? undefined : 0);
-    saveUrl();
   }
 
   // The rest of the scene at once, before the host's next action.
