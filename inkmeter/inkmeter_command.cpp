@@ -39,10 +39,11 @@ static void SetSlot(InkMeterData *pData, int k, int nValue)
 // Module handles travel in 32-bit words of the block, on every target. A 64-bit module handle
 // does not fit in one: a word that carries the low half of the module QVIMM_SETMODULE named
 // stands for that module, any other word for the module of that value (the whole handle of
-// a 32-bit process). Word 0 is no module, even for a module whose low half is 0.
+// a 32-bit process). So word 0 is no module, unless the message named a module at a multiple
+// of 4 GB, whose word is 0.
 static HINSTANCE ModuleFromWord(const InkMeterData *pData, DWORD dwWord)
 {
-    if (dwWord != 0 && dwWord == (DWORD)(UINT_PTR)pData->hInstHost)
+    if (dwWord == (DWORD)(UINT_PTR)pData->hInstHost)
         return pData->hInstHost;
     return (HINSTANCE)(UINT_PTR)dwWord;
 }

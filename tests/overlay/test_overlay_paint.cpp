@@ -272,6 +272,33 @@ TEST_F(OverlayPaint, ModulesSharingTheLowHalfAreToldApartByTheMessage)
 #endif
 }
 
+// A module at a multiple of 4 GB (qvzeropics at 8 GB) has the word 0, which otherwise names no
+// module: after QVIMM_SETMODULE it names that module, without the message none.
+TEST_F(OverlayPaint, ModuleWhoseLowHalfIsZero)
+{
+#ifdef _WIN64
+    HMODULE hZero = LoadLibraryA("qvzeropics.dll");
+    ASSERT_NE(hZero, nullptr);
+#else
+    GTEST_SKIP() << "only a 64-bit process has modules above 4 GB";
+    HMODULE hZero = NULL;
+#endif
+    ASSERT_EQ(QvModuleWord(hZero), 0u);
+    for (bool bMessage : {false, true}) {
+        SCOPED_TRACE(bMessage ? "with the message" : "word alone");
+        Create(70, 100);
+        if (bMessage)
+            QvInkMeterSetModule(hwndMeter, hZero);
+        InkSetupWord(hZero);
+        EXPECT_EQ(Record().hInstRes, bMessage ? hZero : NULL);
+        ExpectLowInkPicture(bMessage);
+        TearDown();
+    }
+#ifdef _WIN64
+    FreeLibrary(hZero);
+#endif
+}
+
 // 1,000 paints each of two controls, one with the picture and the narrow label, one with the
 // wide label, and 250 each of a full gauge (the fallback, after every selection and strategy
 // has loaded and measured its candidates) and of a module without the pictures, leave no GDI
