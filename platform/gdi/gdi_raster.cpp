@@ -193,7 +193,11 @@ void PatternRows::Make(const Pattern &p, const RECT &r)
     direct = nullptr;
     rows = &ScratchRows().pc;
     if (p.mono) {
-        if (rows->size() < (size_t)n) rows->resize((size_t)n);
+        first = r.top;
+        count = std::max(1, std::min<int>(p.cy, r.bottom - r.top));
+        if (count > kMonoKept) count = 1;
+        monoMade = 0;
+        if (rows->size() < (size_t)count * n) rows->resize((size_t)count * n);
         return;
     }
     if (!p.solid) {
@@ -213,8 +217,13 @@ void PatternRows::Make(const Pattern &p, const RECT &r)
 
 const uint32_t *PatternRows::MonoRow(int y) const
 {
-    PatternRow(*pat, left, y, n, rows->data());
-    return rows->data();
+    int k = count == 1 ? 0 : WrapIndex(y - first, count);
+    uint32_t *row = rows->data() + (size_t)k * n;
+    if (count == 1 || !(monoMade & (uint64_t(1) << k))) {
+        PatternRow(*pat, left, y, n, row);
+        monoMade |= uint64_t(1) << k;
+    }
+    return row;
 }
 
 void SourceConv::Apply(uint32_t *v, int n) const
