@@ -120,3 +120,19 @@ qv_wine_session() {
   done
   trap "$stop"'true' EXIT
 }
+
+# qv_native_programs DIR PROGRAM...: brings the programs of the native build in DIR up to date
+# when DIR is a configured build, so that nothing is judged by what an earlier build left
+# behind; ends the script with status 77 (a skip for CTest) when that build fails or a
+# program is missing. The build's output: DIR/NAME-build.log.
+qv_native_programs() {
+  local dir=$1 p
+  shift
+  if [ -f "$dir/build.ninja" ] || [ -f "$dir/Makefile" ]; then
+    cmake --build "$dir" --target "$@" >"$dir/$qv_name-build.log" 2>&1 ||
+      qv_fail 77 "skipped: the native build fails (see $dir/$qv_name-build.log)"
+  fi
+  for p in "$@"; do
+    [ -x "$dir/$p" ] || qv_fail 77 "skipped: $dir/$p is missing (build the native preset)"
+  done
+}
