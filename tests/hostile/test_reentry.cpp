@@ -42,7 +42,7 @@ const Mover MOVERS[] = {
          SendMessageA(h, WM_KEYDOWN, VK_RIGHT, KEY_REPEAT);  // starts the timer
          SendMessageA(h, WM_USER, TB_SETPOS, 5);
          arm();
-         DeliverTimer(h, 99);
+         DeliverTimer(h, TBR_TIMER_ID);
      }},
     {"drag", 0, [](HWND h, const std::function<void()> &arm) {
          int x = TrackBarThumbColumn(h);
