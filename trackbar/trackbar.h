@@ -71,15 +71,22 @@ static_assert(sizeof(HANDLE) != 4 || offsetof(TrackBarData, bAltNotify) == 144, 
 static_assert(sizeof(HANDLE) != 8 || offsetof(TrackBarData, rcClient) == 56, "record layout");
 static_assert(sizeof(HANDLE) != 8 || offsetof(TrackBarData, bAltNotify) == 148, "record layout");
 
-// The track bar's picture, kept from paint to paint in the record's allocation after the
-// record (whose layout stays as it is); freed when the control is destroyed.
+// The track bar's picture, and the pressed thumb's two checker brushes (one per parity, made
+// at the first paint that needs each; their colours are the DC's at each use), kept from paint
+// to paint in the record's allocation after the record (whose layout stays as it is); freed
+// when the control is destroyed (FreeTrackBarKept).
 struct TrackBarAllocation {
     TrackBarData data;
     KeptPicture picture;
+    HBRUSH ahbrDither[2];
 };
 static inline KeptPicture &GetTrackBarPicture(TrackBarData *ptb)
 {
     return ((TrackBarAllocation *)ptb)->picture;
+}
+static inline HBRUSH &GetTrackBarDither(TrackBarData *ptb, BOOL bOnOdd)
+{
+    return ((TrackBarAllocation *)ptb)->ahbrDither[bOnOdd ? 1 : 0];
 }
 
 // 32-bit two's-complement sums and differences: absolute values, spans and positions wrap

@@ -105,7 +105,7 @@ static void FillThumbPlain(const TrackBarData *ptb, PaintTools &tools)
 // coordinates has the parity of x + y: one fill with a checker pattern brush, light where its
 // 1 bits paint the DC's background colour and grey where its 0 bits paint the text colour.
 // The tip's rows run from below the shoulders to two rows above the point.
-static void FillThumbPressed(const TrackBarData *ptb, PaintTools &tools)
+static void FillThumbPressed(TrackBarData *ptb, PaintTools &tools)
 {
     HDC hdc = tools.hdc;
     ThumbShape sh = GetThumbShape(ptb);
@@ -114,7 +114,10 @@ static void FillThumbPressed(const TrackBarData *ptb, PaintTools &tools)
     int b = ptb->cyThumbTop;
     int l = x + b - 5, t = sh.yTop + 2, r = x - b + 5, bottom = sh.yShoulder + 1;
     if (l < r && t < bottom) {
-        HBRUSH hDither = CreateCheckerPatternBrush(((x + y) & 1) != 0);
+        BOOL bOnOdd = ((x + y) & 1) != 0;
+        HBRUSH &hDither = GetTrackBarDither(ptb, bOnOdd);
+        if (hDither == NULL)
+            hDither = CreateCheckerPatternBrush(bOnOdd);
         COLORREF crOldBk = SetBkColor(hdc, tools.crHighlight);
         COLORREF crOldText = SetTextColor(hdc, tools.crFace);
         HGDIOBJ hOld = SelectObject(hdc, hDither);
@@ -122,7 +125,6 @@ static void FillThumbPressed(const TrackBarData *ptb, PaintTools &tools)
         SelectObject(hdc, hOld);
         SetTextColor(hdc, crOldText);
         SetBkColor(hdc, crOldBk);
-        DeleteObject(hDither);
     }
     LineBatch lines;
     BeginPenLines(lines, tools, tools.crHighlight);
@@ -157,7 +159,7 @@ static void DrawThumbOutline(const TrackBarData *ptb, PaintTools &tools)
 }
 
 // Pressed and disabled thumbs share the dithered body.
-static void DrawThumb(const TrackBarData *ptb, PaintTools &tools)
+static void DrawThumb(TrackBarData *ptb, PaintTools &tools)
 {
     if (ptb->bDragging != 1 && ptb->bEnabled != 0)
         FillThumbPlain(ptb, tools);

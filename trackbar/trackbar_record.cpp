@@ -26,6 +26,12 @@ void TrackBarDestroy(HWND hwnd)
     TrackBarCancel(hwnd, ptb);
     UnhookWindowsHookEx(ptb->hHook);
     FreeKeptPicture(GetTrackBarPicture(ptb));
+    for (int i = 0; i < 2; i++) {
+        HBRUSH &hbr = GetTrackBarDither(ptb, i);
+        if (hbr != NULL)
+            DeleteObject(hbr);
+        hbr = NULL;
+    }
     FreeRecord(hwnd, ptb);
 }
 

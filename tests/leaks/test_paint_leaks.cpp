@@ -188,10 +188,12 @@ TEST_F(PaintLeakTest, ManyPaintsOfEveryStateLeaveNothingBehind)
 
 // A paint keeps only the control's pictures, each a bitmap and its DC: the ink meter's picture
 // and, when it copies transparently, its copy of the screen under it; the track bar's
-// picture. A paint at another size makes them again instead of adding to them, and the
-// control's destruction frees them with the rest. A transparent ink meter, an opaque one and
-// a track bar, each painted at two sizes. A first round before counting: Wine keeps DCs for
-// painting in a cache of its own.
+// picture, and for a dithered thumb its checker brushes, one per parity of the thumb's place.
+// A paint at another size makes the pictures again instead of adding to them, and the
+// control's destruction frees them with the rest. A transparent ink meter, an opaque one, a
+// track bar and a disabled one, each painted at two sizes (the disabled one with its thumb
+// on ten neighbouring values, some of them on each parity). A first round before counting:
+// Wine keeps DCs for painting in a cache of its own.
 TEST_F(PaintLeakTest, APaintKeepsOnlyTheControlsPictures)
 {
     auto Make = [this](int nVariant) {
@@ -213,6 +215,10 @@ TEST_F(PaintLeakTest, APaintKeepsOnlyTheControlsPictures)
                 SendMessageA(hwnd, WM_USER, IMC_SET_BACKCOLOR, (LPARAM)&block);
             }
         }
+        if (nVariant == 3) {
+            SendMessageA(hwnd, WM_USER, TBC_SETRANGE, MAKELPARAM(0, 100));
+            EnableWindow(hwnd, FALSE);
+        }
         return hwnd;
     };
     auto PaintAtTwoSizes = [this](HWND hwnd) {
@@ -221,16 +227,22 @@ TEST_F(PaintLeakTest, APaintKeepsOnlyTheControlsPictures)
         UpdateWindow(m_hwndHost);
         InvalidateRect(hwnd, NULL, FALSE);
         UpdateWindow(hwnd);
+        if (!IsWindowEnabled(hwnd)) {
+            for (int nPos = 0; nPos < 10; nPos++) {
+                SendMessageA(hwnd, WM_USER, TBC_SETPOS, nPos);
+                UpdateWindow(hwnd);
+            }
+        }
         PumpMessages();
     };
-    const int anKept[3] = {4, 2, 2};  // objects: two pictures, one, one
-    for (int nVariant = 0; nVariant < 3; nVariant++) {
+    const int anKept[4] = {4, 2, 2, 4};  // objects: two pictures, one, one, one and two brushes
+    for (int nVariant = 0; nVariant < 4; nVariant++) {
         HWND hwnd = Make(nVariant);
         PaintAtTwoSizes(hwnd);
         DestroyWindow(hwnd);
         PumpMessages();
     }
-    for (int nVariant = 0; nVariant < 3; nVariant++) {
+    for (int nVariant = 0; nVariant < 4; nVariant++) {
         HWND hwnd = Make(nVariant);
         GdiObjectCounter objects;  // after the creation: the ink meter's palette lives with it
         PaintAtTwoSizes(hwnd);
@@ -238,7 +250,7 @@ TEST_F(PaintLeakTest, APaintKeepsOnlyTheControlsPictures)
         DestroyWindow(hwnd);
         PumpMessages();
     }
-    for (int nVariant = 0; nVariant < 3; nVariant++) {
+    for (int nVariant = 0; nVariant < 4; nVariant++) {
         GdiObjectCounter objects;
         HWND hwnd = Make(nVariant);
         PaintAtTwoSizes(hwnd);
