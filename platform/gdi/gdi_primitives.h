@@ -71,10 +71,11 @@ inline int WrapIndex(int v, int m)
 // The rows of a pattern across one rectangle: a solid brush gives one row, a colour pattern
 // one row per pattern row (or per row of a rectangle lower than the pattern) made at once,
 // or, where the rectangle lies within one period of it across, the realized pattern's own
-// rows; a monochrome pattern's row is expanded when it is first asked for and kept for the
-// rows a period below it (paths that read the pattern's bits themselves never ask), or, for a
-// pattern higher than kMonoKept rows, into one row that the next call reuses (every caller
-// combines a row before it asks for the next). Rows are asked for only inside the rectangle.
+// rows; a monochrome pattern's row is expanded when it is first asked for, unless a row made
+// already has the same bits (a checker's rows two apart), and kept for the rows a period below
+// it (paths that read the pattern's bits themselves never ask), or, for a pattern higher than
+// kMonoKept rows, into one row that the next call reuses (every caller combines a row before
+// it asks for the next). Rows are asked for only inside the rectangle.
 struct PatternRows {
     static constexpr int kMonoKept = 64;  // the bits of monoMade
     const Pattern *pat = nullptr;
@@ -82,7 +83,8 @@ struct PatternRows {
     int left = 0;
     std::vector<uint32_t> *rows = nullptr;
     const uint32_t *direct = nullptr;  // else the pattern's pixel at the rectangle's left, row 0
-    mutable uint64_t monoMade = 0;     // the monochrome rows expanded so far, by index
+    mutable uint64_t monoMade = 0;     // the monochrome rows made so far, by index
+    mutable uint8_t monoAlias[kMonoKept];  // of each made row, the index of the row holding it
     void Make(const Pattern &p, const RECT &r);
     const uint32_t *MonoRow(int y) const;
     const uint32_t *Row(int y) const

@@ -217,13 +217,27 @@ void PatternRows::Make(const Pattern &p, const RECT &r)
 
 const uint32_t *PatternRows::MonoRow(int y) const
 {
-    int k = count == 1 ? 0 : WrapIndex(y - first, count);
-    uint32_t *row = rows->data() + (size_t)k * n;
-    if (count == 1 || !(monoMade & (uint64_t(1) << k))) {
-        PatternRow(*pat, left, y, n, row);
+    if (count == 1) {
+        PatternRow(*pat, left, y, n, rows->data());
+        return rows->data();
+    }
+    int k = WrapIndex(y - first, count);
+    if (!(monoMade & (uint64_t(1) << k))) {
+        const uint8_t *bits = pat->mono + (size_t)WrapIndex(y - pat->org.y, pat->cy) * pat->monoStride;
+        int j = 0;
+        for (; j < count; j++) {
+            if (!(monoMade & (uint64_t(1) << j)) || monoAlias[j] != j) continue;
+            const uint8_t *made = pat->mono + (size_t)WrapIndex(first + j - pat->org.y, pat->cy) * pat->monoStride;
+            if (memcmp(bits, made, pat->monoStride) == 0) break;
+        }
+        if (j == count) {
+            j = k;
+            PatternRow(*pat, left, y, n, rows->data() + (size_t)k * n);
+        }
+        monoAlias[k] = (uint8_t)j;
         monoMade |= uint64_t(1) << k;
     }
-    return row;
+    return rows->data() + (size_t)monoAlias[k] * n;
 }
 
 void SourceConv::Apply(uint32_t *v, int n) const
