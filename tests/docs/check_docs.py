@@ -5,7 +5,9 @@
 
 Fails when a command code of include/qvcontrols.h has no section or table row in its class's
 page, when an extension message or style has no entry of its own (### NAME) in extensions.md
-or an ink meter code none in inkmeter-codes.md, when a page names a QV/IMC/TBC/INK... identifier the header does not define (or gives a
+or an ink meter code none in inkmeter-codes.md, when a track bar command (or WM_ENABLE) has
+no entry of its own (### TBC_NAME (code)) in trackbar.md or an entry lacks one of its
+parameters, result, remarks and version, when a page names a QV/IMC/TBC/INK... identifier the header does not define (or gives a
 code another number than the header), or when a page links a picture or page that is not there."""
 import os
 import re
@@ -64,6 +66,20 @@ def main():
     for name, value in defined.items():
         if name.startswith("IMC_") and value.isdigit() and "### %s (%s)" % (name, value) not in codes:
             failures.append("inkmeter-codes.md has no entry for %s (%s)" % (name, value))
+    track = open(os.path.join(docs, "trackbar.md")).read()
+    track_entries = {}
+    for m in re.finditer(r"^###\s+(.+?)\s*$((?:\n(?!#).*)*)", track, re.M):
+        track_entries[m.group(1)] = m.group(2)
+    wanted = ["%s (%s)" % (name, value) for name, value in defined.items()
+              if name.startswith("TBC_") and value.isdigit()] + ["WM_ENABLE"]
+    for title in sorted(wanted):
+        body = track_entries.get(title)
+        if body is None:
+            failures.append("trackbar.md has no entry for %s" % title)
+            continue
+        for field in ("Param", "Result", "Remarks", "Since"):
+            if not re.search(r"\*\*(?:\w+)?%s\w*\*\*" % field, body, re.I):
+                failures.append("trackbar.md's entry for %s gives no %s" % (title, field.lower()))
     for f in failures:
         print(f)
     print("docs: %d problems" % len(failures))

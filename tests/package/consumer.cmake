@@ -5,7 +5,10 @@
 # machine's compiler) configures, builds and tests SOURCE/tests/consumer in WORK against
 # PREFIX only; the consumer made with toolchain i must find the DLLs of ARCHS' entry i. With
 # ABSENT_TOOLCHAIN, an architecture whose DLLs the package lacks: the consumer's
-# find_package must fail there, saying so.
+# find_package must fail there, saying so. A toolchain is named by its file in cmake/, but
+# the consumer uses the package's copy of it (lib/cmake/QVControls), as a host does; only
+# its Wine is the project's headless one of the architecture (QV_MINGW_WINE, which the
+# package's file lets a host choose), not the system's default prefix.
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -57,8 +60,19 @@ if(NOT TOOLCHAINS)
   run(${CMAKE_CTEST_COMMAND} --test-dir ${WORK} --output-on-failure)
   return()
 endif()
+# shipped(VAR TOOLCHAIN): the package's copy of the toolchain file TOOLCHAIN.
+function(shipped var toolchain)
+  get_filename_component(name ${toolchain} NAME)
+  set(file ${PREFIX}/lib/cmake/QVControls/${name})
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "the package does not ship the toolchain file ${name}")
+  endif()
+  set(${var} ${file} PARENT_SCOPE)
+endfunction()
+list(APPEND configure -DQV_MINGW_WINE=${SOURCE}/scripts/wine-run)
 if(ABSENT_TOOLCHAIN)
-  execute_process(COMMAND ${configure} -B ${WORK}/absent -DCMAKE_TOOLCHAIN_FILE=${ABSENT_TOOLCHAIN}
+  shipped(absent ${ABSENT_TOOLCHAIN})
+  execute_process(COMMAND ${configure} -B ${WORK}/absent -DCMAKE_TOOLCHAIN_FILE=${absent}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(rc EQUAL 0 OR NOT out MATCHES "has no x(86|64) DLLs")
     message(FATAL_ERROR "a package without the DLLs of ${ABSENT_TOOLCHAIN} was found:\n${out}")
@@ -66,7 +80,8 @@ if(ABSENT_TOOLCHAIN)
 endif()
 foreach(toolchain arch IN ZIP_LISTS TOOLCHAINS ARCHS)
   set(work ${WORK}/${arch})
-  run(${configure} -B ${work} -DCMAKE_TOOLCHAIN_FILE=${toolchain} -DQV_EXPECT_ARCH=${arch})
+  shipped(file ${toolchain})
+  run(${configure} -B ${work} -DCMAKE_TOOLCHAIN_FILE=${file} -DQV_EXPECT_ARCH=${arch})
   run(${CMAKE_COMMAND} --build ${work})
   run(${CMAKE_CTEST_COMMAND} --test-dir ${work} --output-on-failure)
 endforeach()
