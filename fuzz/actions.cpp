@@ -39,6 +39,8 @@ const FuzzOpInfo FUZZ_OPS[FOP_COUNT] = {
     {"library", {}, 1},
     {"reentry", {F(U8), F(U8), F(SLOT)}, 2},
     {"thread", {F(U8)}, 1},
+    {"access", {F(SLOT), F(U8), F(U8), F(COORD), F(COORD)}, 8},
+    {"winevents", {F(U8)}, 2},
 };
 #undef F
 

@@ -46,6 +46,8 @@ enum FuzzOp : uint8_t {
     FOP_LIBRARY,     // every control destroyed, the library freed and loaded again
     FOP_REENTRY,     // trigger (FRT_*), reaction (FPR_*), slot: the parent's re-entry
     FOP_THREAD,      // n: the next n actions on a second UI thread with its own windows
+    FOP_ACCESS,      // slot, method, child, x, y: a screen reader's call of the control's object
+    FOP_WINEVENTS,   // n (bit 0): a WinEvent hook that reads the objects it hears of, or none
     FOP_COUNT
 };
 

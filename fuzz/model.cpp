@@ -20,6 +20,7 @@ static void SetRange(TrackModel &m, uint32_t nMin, uint32_t nMax)
     m.nMin = nMin;
     m.nMax = nMax;
     m.nPos = nMin + nRel;
+    m.bMarkKnown = false;
 }
 
 Expected TrackCommand(TrackModel &m, WPARAM code, LPARAM lParam)
@@ -40,6 +41,18 @@ Expected TrackCommand(TrackModel &m, WPARAM code, LPARAM lParam)
         break;
     case TBC_SETMARK:
         e.lResult = TrackInRange(m, v) ? 1 : 0;
+        m.nMark = v;
+        m.bMark = e.lResult && v != m.nMin;  // a mark on the minimum is the minimum's tick
+        m.bMarkKnown = true;
+        break;
+    case TBC_SETPAGESIZE:
+        m.nPage = v;
+        break;
+    case TBC_SETTICKS:
+        m.nTicks = v;
+        break;
+    case TBC_SETTICKFREQ:
+        m.nTickFreq = v;
         break;
     case TBC_STEP: {
         if (lParam != TBSTEP_TOWARD_MIN && lParam != TBSTEP_TOWARD_MAX)
@@ -68,7 +81,7 @@ Expected TrackCommand(TrackModel &m, WPARAM code, LPARAM lParam)
     case TBC_SETNOTIFYSTYLE:
         m.bAlt = true;
         break;
-    default:  // TBC_SETPAGESIZE, TBC_SETTICKS, TBC_SETTICKFREQ, codes without a command
+    default:  // codes without a command
         break;
     }
     return e;
@@ -76,9 +89,21 @@ Expected TrackCommand(TrackModel &m, WPARAM code, LPARAM lParam)
 
 Expected MeterCommand(MeterModel &m, WPARAM code, const INT *pBlock)
 {
+    m.nDispCode = (INT)code;
+    m.bEnabled = true;
     if (pBlock && (code == IMC_SLOT_SETUP || code == IMC_TANK_SETUP))
         m.nCtrlId = pBlock[IMW_OPTION2];
     return Expected();
+}
+
+void TrackEnable(TrackModel &m, WPARAM wParam)
+{
+    m.bEnabled = wParam != 0;
+}
+
+void MeterEnable(MeterModel &m, WPARAM wParam)
+{
+    m.bEnabled = wParam != 0;
 }
 
 void TrackNotification(const TrackModel &m, HWND hwnd, uint32_t nPos, WPARAM &wParam, LPARAM &lParam)

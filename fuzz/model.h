@@ -14,6 +14,11 @@ struct TrackModel {
     uint32_t nMin = 0;
     uint32_t nMax = 1;
     uint32_t nPos = 0;
+    uint32_t nPage = 1, nTicks = 0, nTickFreq = 1;  // as set
+    uint32_t nMark = 0;
+    bool bMark = false;       // a mark above the minimum is drawn
+    bool bMarkKnown = true;   // a range change leaves the mark where the reference does not say
+    bool bEnabled = true;     // WM_ENABLE's state
     bool bPosKnown = true;  // false while input the model does not follow may have moved it
     bool bAlt = false;      // TBC_SETNOTIFYSTYLE: the alternative WM_HSCROLL layout
     // From a button-down to its button-up the thumb may be held: every move then goes to the
@@ -24,6 +29,8 @@ struct TrackModel {
 // An ink meter: the control ID its click reports (IM_NO_CTRLID: no click notification).
 struct MeterModel {
     INT nCtrlId = -1;
+    INT nDispCode = 0;
+    bool bEnabled = true;  // greyed after WM_ENABLE FALSE until the next WM_USER
 };
 
 // What a command must give: its result and the WM_HSCROLLs it sends (NOTIFY_UNKNOWN where
@@ -42,6 +49,9 @@ bool TrackInRange(const TrackModel &m, uint32_t nValue);
 Expected TrackCommand(TrackModel &m, WPARAM code, LPARAM lParam);
 // The same for an ink meter; pBlock is the block the host hands over (NULL: none).
 Expected MeterCommand(MeterModel &m, WPARAM code, const INT *pBlock);
+// WM_ENABLE: any nonzero wParam enables.
+void TrackEnable(TrackModel &m, WPARAM wParam);
+void MeterEnable(MeterModel &m, WPARAM wParam);
 // The WM_HSCROLL a track bar in this state must send at the position nPos.
 void TrackNotification(const TrackModel &m, HWND hwnd, uint32_t nPos, WPARAM &wParam, LPARAM &lParam);
 // The same under QVTBS_STDNOTIFY, for the code the control chose (TB_LINEUP to TB_ENDTRACK;

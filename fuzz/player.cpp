@@ -6,7 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include <oleacc.h>
+
 #include "qvcontrols.h"
+#include "access.h"
 #ifndef _WIN32
 #include <qvplat.h>
 #endif
@@ -23,6 +26,7 @@ const DWORD STYLE_TOGGLES = WS_VISIBLE | WS_DISABLED | WS_BORDER | WS_CLIPSIBLIN
                             WS_TABSTOP | WS_GROUP | 0xFFFF;
 
 HMODULE g_hLib;
+HWINEVENTHOOK g_hWinEvents;  // FOP_WINEVENTS
 HMODULE g_hOverlay;
 HDC g_hdcScratch;   // what WM_PRINTCLIENT, WM_PRINT and WM_ERASEBKGND draw into
 HFONT g_hFont;      // what WM_SETFONT hands over
@@ -81,6 +85,7 @@ const char *PlayerStartUp()
     g_hLib = LoadLibraryA(QV_LIBRARY_FILE);
     if (!g_hLib)
         return "the control library did not load";
+    FuzzAccStartUp();
     g_hOverlay = LoadLibraryA(QV_OVERLAY_FILE);  // the gallery's overlay pictures, if present
     WNDCLASSA wc;
     memset(&wc, 0, sizeof wc);
@@ -113,6 +118,7 @@ ActionPlayer::~ActionPlayer()
 {
     delete m_pSecond;
     DestroyControls();
+    ReleaseObjects();
     if (m_hwndParent)
         DestroyWindow(m_hwndParent);
     if (m_hwndOther)
@@ -282,6 +288,35 @@ void ActionPlayer::Fault(const char *pszFormat, ...)
     m_pszFault = m_szFault;
 }
 
+namespace {
+bool UpdatePending(HWND hwnd)
+{
+    RECT rc;
+    return GetUpdateRect(hwnd, &rc, FALSE) != 0;
+}
+
+// The part of a control that shows in its parent's client area, in the parent's coordinates.
+bool ShownPart(HWND hwnd, HWND hwndParent, RECT &rc)
+{
+    RECT rcParent;
+    GetWindowRect(hwnd, &rc);
+    MapWindowPoints(NULL, hwndParent, (POINT *)&rc, 2);
+    GetClientRect(hwndParent, &rcParent);
+    rc.left = rc.left > rcParent.left ? rc.left : rcParent.left;
+    rc.top = rc.top > rcParent.top ? rc.top : rcParent.top;
+    rc.right = rc.right < rcParent.right ? rc.right : rcParent.right;
+    rc.bottom = rc.bottom < rcParent.bottom ? rc.bottom : rcParent.bottom;
+    return rc.left < rc.right && rc.top < rc.bottom;
+}
+
+bool UpdateCovers(HWND hwnd, const RECT &rc)
+{
+    RECT rcUpdate;
+    return GetUpdateRect(hwnd, &rcUpdate, FALSE) && rcUpdate.left <= rc.left && rcUpdate.top <= rc.top &&
+           rcUpdate.right >= rc.right && rcUpdate.bottom >= rc.bottom;
+}
+}  // namespace
+
 LRESULT ActionPlayer::Command(HWND hwnd, WPARAM code, LPARAM lParam)
 {
     int i = SlotOf(hwnd);
@@ -300,11 +335,23 @@ LRESULT ActionPlayer::Command(HWND hwnd, WPARAM code, LPARAM lParam)
             memcpy(aBlock, (const void *)lParam, sizeof aBlock);  // the whole block, maybe off a word
         e = MeterCommand(m_aMeter[i], code, lParam ? aBlock : NULL);
     }
+    // TBC_SETPOS and every ink meter command ask for a repaint before they return: of the part
+    // of the parent the control covers (an opaque ink meter: of itself). Watched where nothing
+    // was waiting to be painted, so that an earlier request cannot hide a missing one.
+    HWND hwndParent = GetParent(hwnd);
+    RECT rcShown, rcClient;
+    GetClientRect(hwnd, &rcClient);
+    bool bRepaint = (bTrack ? code == TBC_SETPOS : true) && m_nDepth == 0 && !m_bInInput && bListening &&
+                    IsWindowVisible(hwnd) && !IsRectEmpty(&rcClient) && ShownPart(hwnd, hwndParent, rcShown) &&
+                    !UpdatePending(hwndParent) && !UpdatePending(hwnd);
     Frame f = {hwnd, 0};
     Frame *pOuter = m_pFrame;
     m_pFrame = &f;
     LRESULT r = SendMessageA(hwnd, WM_USER, code, lParam);
     m_pFrame = pOuter;
+    if (bRepaint && m_ahwnd[i] == hwnd && IsWindow(hwnd) && IsWindow(hwndParent) &&
+        !UpdateCovers(hwndParent, rcShown) && !UpdatePending(hwnd))
+        Fault("%s %d: WM_USER %lu asked for no repaint", bTrack ? "track bar" : "ink meter", i, (unsigned long)code);
     const char *pszKind = bTrack ? "track bar" : "ink meter";
     // The position and maximum compare as 32-bit words (they are 32 bits on every target).
     bool bWord = bTrack && (code == TBC_GETPOS || code == TBC_GETRANGEMAX);
@@ -312,6 +359,8 @@ LRESULT ActionPlayer::Command(HWND hwnd, WPARAM code, LPARAM lParam)
         Fault("%s %d: WM_USER %lu gave %ld, not %ld", pszKind, i, (unsigned long)code, (long)r, (long)e.lResult);
     if (e.nNotify != MODEL_NOTIFY_UNKNOWN && bListening && f.nSeen != e.nNotify)
         Fault("%s %d: WM_USER %lu sent %d WM_HSCROLL, not %d", pszKind, i, (unsigned long)code, f.nSeen, e.nNotify);
+    if (!bTrack && m_ahwnd[i] == hwnd && IsWindow(hwnd))
+        CheckMeter((unsigned)i);
     if (bTrack && m_ahwnd[i] == hwnd && IsWindow(hwnd)) {
         CheckTrackBar((unsigned)i);
         if (m_bInInput) {  // inside input: the control may move on when the command returns
@@ -320,6 +369,24 @@ LRESULT ActionPlayer::Command(HWND hwnd, WPARAM code, LPARAM lParam)
         }
     }
     return r;
+}
+
+void ActionPlayer::Enable(HWND hwnd, WPARAM wParam)
+{
+    int i = SlotOf(hwnd);
+    if (i >= 0) {
+        if (m_abTrack[i])
+            TrackEnable(m_aTrack[i], wParam);
+        else
+            MeterEnable(m_aMeter[i], wParam);
+    }
+    SendMessageA(hwnd, WM_ENABLE, wParam, 0);
+    if (i >= 0 && m_ahwnd[i] == hwnd && IsWindow(hwnd)) {
+        if (m_abTrack[i])
+            CheckAccessible((unsigned)i);
+        else
+            CheckMeter((unsigned)i);
+    }
 }
 
 void ActionPlayer::Click(HWND hwnd, WPARAM wParam, LPARAM lParam)
@@ -356,6 +423,70 @@ void ActionPlayer::CheckTrackBar(unsigned i)
         Fault("track bar %u: TBC_GETPOS %u, the host's commands give %u", i, nPos, m.nPos);
     m.nPos = nPos;
     m.bPosKnown = true;
+    // The getters: what the host set and the two results above leave out.
+    struct {
+        UINT msg;
+        uint32_t nSet;
+        const char *pszName;
+    } kGetters[] = {
+        {QVTBM_GETRANGEMIN, m.nMin, "QVTBM_GETRANGEMIN"},
+        {QVTBM_GETPAGESIZE, m.nPage, "QVTBM_GETPAGESIZE"},
+        {QVTBM_GETTICKS, m.nTicks, "QVTBM_GETTICKS"},
+        {QVTBM_GETTICKFREQ, m.nTickFreq, "QVTBM_GETTICKFREQ"},
+        {QVTBM_GETNOTIFYSTYLE, m.bAlt ? 1u : 0u, "QVTBM_GETNOTIFYSTYLE"},
+    };
+    for (const auto &g : kGetters) {
+        uint32_t n = (uint32_t)SendMessageA(hwnd, g.msg, 0, 0);
+        if (n != g.nSet)
+            Fault("track bar %u: %s %u, the host set %u", i, g.pszName, n, g.nSet);
+    }
+    LONG nMark = 0;
+    BOOL bMark = SendMessageA(hwnd, QVTBM_GETMARK, 0, (LPARAM)&nMark) != 0;
+    if (m.bMarkKnown && (bMark != m.bMark || (bMark && (uint32_t)nMark != m.nMark)))
+        Fault("track bar %u: QVTBM_GETMARK %d at %d, the host's TBC_SETMARK gives %d at %u", i, bMark, (int)nMark,
+              m.bMark, m.nMark);
+    CheckAccessible(i);
+}
+
+// What QVIMM_GETSTATE reports of what the model follows.
+void ActionPlayer::CheckMeter(unsigned i)
+{
+    QvInkMeterState st;
+    memset(&st, 0, sizeof st);
+    st.cbSize = sizeof st;
+    if (!SendMessageA(m_ahwnd[i], QVIMM_GETSTATE, 0, (LPARAM)&st)) {
+        Fault("ink meter %u: QVIMM_GETSTATE failed", i);
+        return;
+    }
+    const MeterModel &m = m_aMeter[i];
+    if (st.nCtrlId != m.nCtrlId || st.nDispCode != m.nDispCode || !st.bEnabled != !m.bEnabled)
+        Fault("ink meter %u: control ID %d, display code %d, enabled %d; the host set %d, %d, %d", i,
+              (int)st.nCtrlId, (int)st.nDispCode, st.bEnabled, (int)m.nCtrlId, (int)m.nDispCode, m.bEnabled);
+    CheckAccessible(i);
+}
+
+// What a screen reader reads: the track bar's value is its position, and either control is
+// unavailable exactly while it draws itself disabled.
+void ActionPlayer::CheckAccessible(unsigned i)
+{
+    HWND hwnd = m_ahwnd[i];
+    FuzzAcc acc = FuzzAccOpen(hwnd);
+    if (!acc) {
+        Fault("control %u gave no accessible object", i);
+        return;
+    }
+    bool bEnabled = m_abTrack[i] ? m_aTrack[i].bEnabled : m_aMeter[i].bEnabled;
+    LONG nState = FuzzAccState(acc);
+    if (nState == -1 || !(nState & STATE_SYSTEM_UNAVAILABLE) != bEnabled)
+        Fault("control %u: accessible state %#lx, enabled %d", i, (unsigned long)nState, bEnabled);
+    std::string value;
+    if (m_abTrack[i] && m_aTrack[i].bPosKnown) {
+        char sz[16];
+        snprintf(sz, sizeof sz, "%d", (int)(int32_t)m_aTrack[i].nPos);
+        if (!FuzzAccValue(acc, value) || value != sz)
+            Fault("track bar %u: accessible value '%s', the position %s", i, value.c_str(), sz);
+    }
+    FuzzAccRelease(acc);
 }
 
 // Input (mouse, keys, timers, focus, windows) moves a track bar as the model does not follow:
@@ -536,6 +667,9 @@ void ActionPlayer::Raw(const FuzzAction &a)
     case WM_LBUTTONDOWN:
         Click(hwnd, wParam, lParam);
         return;
+    case WM_ENABLE:
+        Enable(hwnd, wParam);
+        return;
     default:
         break;
     }
@@ -576,6 +710,7 @@ struct ThreadJob {
 DWORD WINAPI ThreadMain(LPVOID pv)
 {
     ThreadJob *pJob = (ThreadJob *)pv;
+    FuzzAccStartUp();
     ActionPlayer player(false);
     player.Begin();
     FuzzReader in(pJob->bytes.data(), pJob->bytes.size());
@@ -625,13 +760,71 @@ void ActionPlayer::SecondThread(FuzzReader &in, unsigned n)
 #endif
 }
 
-// A host that destroys its controls, frees the library and loads it again.
+// A host that destroys its controls, frees the library and loads it again (a client's
+// objects released first: their code is the library's).
 void ActionPlayer::CycleLibrary()
 {
     DestroyControls();
+    ReleaseObjects();
     FreeLibrary(g_hLib);
     g_hLib = LoadLibraryA(QV_LIBRARY_FILE);
 }
+
+// A screen reader's call: on the object of the control in the slot, or (operand bit 7) on the
+// one kept from a control destroyed since, whose every call must fail.
+void ActionPlayer::Access(const FuzzAction &a)
+{
+    unsigned i = a.a[0];
+    HWND hwnd = m_ahwnd[i];
+    if (hwnd && m_ahwndObject[i] != hwnd && !(a.a[1] & 0x80)) {
+        FuzzAccRelease(m_aObject[i]);
+        m_aObject[i] = FuzzAccOpen(hwnd);
+        m_ahwndObject[i] = hwnd;
+    }
+    if (!m_aObject[i])
+        return;
+    RECT rc = {0, 0, 0, 0};
+    if (hwnd)
+        GetWindowRect(hwnd, &rc);
+    FuzzAccCall(m_aObject[i], a.a[1] & 0x7F, (LONG)(int8_t)a.a[2], rc.left + (int16_t)a.a[3],
+                rc.top + (int16_t)a.a[4]);
+}
+
+void ActionPlayer::ReleaseObjects()
+{
+    for (unsigned i = 0; i < FUZZ_MAX_CONTROLS; i++) {
+        FuzzAccRelease(m_aObject[i]);
+        m_aObject[i] = NULL;
+        m_ahwndObject[i] = NULL;
+    }
+}
+
+namespace {
+// A client that reads every control's object as it hears of a change, inside its hook.
+void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD, HWND hwnd, LONG idObject, LONG idChild, DWORD, DWORD)
+{
+    if (idObject != OBJID_CLIENT || !hwnd)
+        return;
+    FuzzAcc acc = FuzzAccOpen(hwnd);
+    if (!acc)
+        return;
+    static const unsigned kReads[] = {9, 10, 11, 12, 13, 21};  // name, value, description, role, state, location
+    for (unsigned nMethod : kReads)
+        FuzzAccCall(acc, nMethod, idChild, 0, 0);
+    FuzzAccRelease(acc);
+}
+
+void HookWinEvents(bool bOn)
+{
+    if (bOn && !g_hWinEvents)
+        g_hWinEvents = SetWinEventHook(EVENT_MIN, EVENT_MAX, NULL, OnWinEvent, GetCurrentProcessId(), 0,
+                                       WINEVENT_OUTOFCONTEXT);
+    else if (!bOn && g_hWinEvents) {
+        UnhookWinEvent(g_hWinEvents);
+        g_hWinEvents = NULL;
+    }
+}
+}  // namespace
 
 void ActionPlayer::React(HWND hwnd, unsigned nReaction)
 {
@@ -648,7 +841,7 @@ void ActionPlayer::React(HWND hwnd, unsigned nReaction)
             Command(hwnd, TBC_SETRANGE, MAKELPARAM(0, 20));
         } else {
             Command(hwnd, IMC_SLOT_LEVEL, BlockArgument(IMC_SLOT_LEVEL));
-            SendMessageA(hwnd, WM_ENABLE, 0, 0);
+            Enable(hwnd, 0);
             Click(hwnd, 0, 0);
         }
         break;
@@ -821,7 +1014,7 @@ void ActionPlayer::PlayAction(const FuzzAction &a, FuzzReader &in)
         SendCommand(a.a[0], a.a[1], (LPARAM)(DWORD)a.a[2]);
         break;
     case FOP_ENABLE:
-        SendMessageA(hwnd, WM_ENABLE, a.a[1], 0);
+        Enable(hwnd, a.a[1]);
         break;
     case FOP_RESIZE:
         m_bLarge |= FuzzSize(a.a[1]) > FUZZ_SMALL_SIZE || FuzzSize(a.a[2]) > FUZZ_SMALL_SIZE;
@@ -937,6 +1130,13 @@ void ActionPlayer::PlayAction(const FuzzAction &a, FuzzReader &in)
         if (m_bKeepParent)
             SecondThread(in, a.a[0] % FUZZ_MAX_THREAD_ACTIONS);
         break;
+    case FOP_ACCESS:
+        Access(a);
+        break;
+    case FOP_WINEVENTS:
+        if (m_bKeepParent)  // the main host's thread
+            HookWinEvents(a.a[0] & 1);
+        break;
     default:
         break;
     }
@@ -955,12 +1155,15 @@ const char *ActionPlayer::End()
     }
     memset(m_aReentry, 0, sizeof m_aReentry);
     m_nNotifyReaction = FPR_QUIET;
+    if (m_bKeepParent && !m_pFirst)
+        HookWinEvents(false);
     // The host's windows taken off the screen first (WM_SETREDRAW, as a host that tears down
     // a page does), so that each control's destruction does not repaint what it uncovers.
     for (HWND hwnd : {m_hwndParent, m_hwndOther})
         if (hwnd)
             SendMessageA(hwnd, WM_SETREDRAW, FALSE, 0);
     DestroyControls();
+    ReleaseObjects();  // a client's last calls came after the controls' destruction
     if (!m_bKeepParent) {
         if (m_hwndParent)
             DestroyWindow(m_hwndParent);

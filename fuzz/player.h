@@ -80,6 +80,8 @@ private:
     void Ticks(unsigned n);
     void SecondThread(FuzzReader &in, unsigned n);
     void CycleLibrary();
+    void Access(const FuzzAction &a);
+    void ReleaseObjects();
     void PlayAction(const FuzzAction &a, FuzzReader &in);
     bool HostsOwn(HWND hwnd) const;
     int SlotOf(HWND hwnd) const;
@@ -90,6 +92,10 @@ private:
     // WM_LBUTTONDOWN, with the ink meter's click notification checked.
     void Click(HWND hwnd, WPARAM wParam, LPARAM lParam);
     void CheckTrackBar(unsigned i);
+    void CheckMeter(unsigned i);
+    void CheckAccessible(unsigned i);
+    // WM_ENABLE to a control, the model following it.
+    void Enable(HWND hwnd, WPARAM wParam);
     void BeforeInput();
     void AfterInput();
     void CheckCapture(HWND hwndButtonUp);
@@ -130,6 +136,9 @@ private:
         unsigned nMoves;
     } m_aBefore[FUZZ_MAX_CONTROLS] = {};
     HWND m_hwndHostCapture = NULL;  // the window the host last gave the capture
+    // A client's objects (FOP_ACCESS), kept after their control's destruction, and whose.
+    void *m_aObject[FUZZ_MAX_CONTROLS] = {};
+    HWND m_ahwndObject[FUZZ_MAX_CONTROLS] = {};
     const char *m_pszFault = nullptr;
     char m_szFault[240] = {};
 };
