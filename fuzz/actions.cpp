@@ -41,6 +41,9 @@ const FuzzOpInfo FUZZ_OPS[FOP_COUNT] = {
     {"thread", {F(U8)}, 1},
     {"access", {F(SLOT), F(U8), F(U8), F(COORD), F(COORD)}, 8},
     {"winevents", {F(U8)}, 2},
+    {"wide", {F(SLOT), F(VALUE), F(CODE), F(VALUE), F(VALUE)}, 4},
+    {"syscolor", {F(U8), F(VALUE)}, 2},
+    {"subclass", {F(SLOT), F(U8), F(U8)}, 2},
 };
 #undef F
 
@@ -59,6 +62,16 @@ const unsigned FUZZ_RAW_MESSAGES[] = {
     WM_NCACTIVATE, WM_CHILDACTIVATE, WM_GETOBJECT,      WM_NULL,        WM_RBUTTONUP,
 };
 const unsigned FUZZ_RAW_COUNT = sizeof FUZZ_RAW_MESSAGES / sizeof FUZZ_RAW_MESSAGES[0];
+
+const int FUZZ_SYSCOLORS[] = {COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_WINDOWTEXT};
+const unsigned FUZZ_SYSCOLOR_COUNT = sizeof FUZZ_SYSCOLORS / sizeof FUZZ_SYSCOLORS[0];
+
+// What a control receives in the middle of its own work: the capture's change inside its
+// ReleaseCapture or SetCapture, the focus, its timer, its paint inside a move, its sizes.
+const unsigned FUZZ_SUBCLASS_MESSAGES[] = {WM_CAPTURECHANGED, WM_KILLFOCUS, WM_SETFOCUS, WM_TIMER,
+                                           WM_PAINT, WM_WINDOWPOSCHANGED, WM_SIZE, WM_LBUTTONUP,
+                                           WM_KEYDOWN, WM_GETOBJECT, WM_ENABLE, WM_MOUSEMOVE};
+const unsigned FUZZ_SUBCLASS_COUNT = sizeof FUZZ_SUBCLASS_MESSAGES / sizeof FUZZ_SUBCLASS_MESSAGES[0];
 
 const int FUZZ_SHOW_COMMANDS[] = {SW_HIDE, SW_SHOW, SW_SHOWNA, SW_SHOWNOACTIVATE, SW_RESTORE};
 const unsigned FUZZ_SHOW_COUNT = sizeof FUZZ_SHOW_COMMANDS / sizeof FUZZ_SHOW_COMMANDS[0];

@@ -48,6 +48,12 @@ enum FuzzOp : uint8_t {
     FOP_THREAD,      // n: the next n actions on a second UI thread with its own windows
     FOP_ACCESS,      // slot, method, child, x, y: a screen reader's call of the control's object
     FOP_WINEVENTS,   // n (bit 0): a WinEvent hook that reads the objects it hears of, or none
+    FOP_WIDE,        // slot, wParam high, code, lParam high, lParam low: WM_USER with 64-bit
+                     // arguments where WPARAM and LPARAM have 64 bits (the low halves elsewhere)
+    FOP_SYSCOLOR,    // which (FUZZ_SYSCOLORS), value: SetSysColors (natively: under Wine it
+                     // would change the prefix for good)
+    FOP_SUBCLASS,    // slot, message (FUZZ_SUBCLASS_MESSAGES), reaction (FPR_*): the host
+                     // subclasses the control and reacts before the control sees that message
     FOP_COUNT
 };
 
@@ -122,6 +128,12 @@ enum FuzzTrigger : uint8_t {
 // The messages of FOP_RAW, by index; those with pointers or handles get real ones (player).
 extern const unsigned FUZZ_RAW_MESSAGES[];
 extern const unsigned FUZZ_RAW_COUNT;
+// The system colours the controls paint with (FOP_SYSCOLOR), and the messages a host's
+// subclass reacts to (FOP_SUBCLASS).
+extern const int FUZZ_SYSCOLORS[];
+extern const unsigned FUZZ_SYSCOLOR_COUNT;
+extern const unsigned FUZZ_SUBCLASS_MESSAGES[];
+extern const unsigned FUZZ_SUBCLASS_COUNT;
 extern const int FUZZ_SHOW_COMMANDS[];
 extern const unsigned FUZZ_SHOW_COUNT;
 

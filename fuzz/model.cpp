@@ -23,6 +23,7 @@ static void SetRange(TrackModel &m, uint32_t nMin, uint32_t nMax)
     m.bMarkKnown = false;
 }
 
+// The code is compared in full; the argument is a 32-bit word (the low half of a wider LPARAM).
 Expected TrackCommand(TrackModel &m, WPARAM code, LPARAM lParam)
 {
     Expected e;
@@ -55,7 +56,7 @@ Expected TrackCommand(TrackModel &m, WPARAM code, LPARAM lParam)
         m.nTickFreq = v;
         break;
     case TBC_STEP: {
-        if (lParam != TBSTEP_TOWARD_MIN && lParam != TBSTEP_TOWARD_MAX)
+        if (v != TBSTEP_TOWARD_MIN && v != TBSTEP_TOWARD_MAX)
             break;
         // One value toward the end asked for, nothing at that end. A position the range no
         // longer holds (after a range change), a range below its minimum, or a thumb that may
@@ -65,9 +66,9 @@ Expected TrackCommand(TrackModel &m, WPARAM code, LPARAM lParam)
             m.bPosKnown = false;
             break;
         }
-        uint32_t nEnd = lParam == TBSTEP_TOWARD_MAX ? m.nMax : m.nMin;
+        uint32_t nEnd = v == TBSTEP_TOWARD_MAX ? m.nMax : m.nMin;
         if (m.nPos != nEnd) {
-            m.nPos += lParam == TBSTEP_TOWARD_MAX ? 1 : (uint32_t)-1;
+            m.nPos += v == TBSTEP_TOWARD_MAX ? 1 : (uint32_t)-1;
             e.nNotify = 1;
         }
         break;
@@ -90,6 +91,7 @@ Expected TrackCommand(TrackModel &m, WPARAM code, LPARAM lParam)
 Expected MeterCommand(MeterModel &m, WPARAM code, const INT *pBlock)
 {
     m.nDispCode = (INT)code;
+    m.bDispKnown = (UINT)code == code;
     m.bEnabled = true;
     if (pBlock && (code == IMC_SLOT_SETUP || code == IMC_TANK_SETUP))
         m.nCtrlId = pBlock[IMW_OPTION2];

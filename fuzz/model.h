@@ -30,6 +30,7 @@ struct TrackModel {
 struct MeterModel {
     INT nCtrlId = -1;
     INT nDispCode = 0;
+    bool bDispKnown = true;  // a code wider than 32 bits is stored as the reference does not say
     bool bEnabled = true;  // greyed after WM_ENABLE FALSE until the next WM_USER
 };
 

@@ -27,6 +27,8 @@ const DWORD STYLE_TOGGLES = WS_VISIBLE | WS_DISABLED | WS_BORDER | WS_CLIPSIBLIN
 
 HMODULE g_hLib;
 HWINEVENTHOOK g_hWinEvents;  // FOP_WINEVENTS
+ActionPlayer *g_pSubclassHost;  // the host whose subclasses SubclassProc serves
+COLORREF g_acrSystem[8];      // the system colours FUZZ_SYSCOLORS at start-up
 HMODULE g_hOverlay;
 HDC g_hdcScratch;   // what WM_PRINTCLIENT, WM_PRINT and WM_ERASEBKGND draw into
 HFONT g_hFont;      // what WM_SETFONT hands over
@@ -87,6 +89,12 @@ const char *PlayerStartUp()
         return "the control library did not load";
     FuzzAccStartUp();
     g_hOverlay = LoadLibraryA(QV_OVERLAY_FILE);  // the gallery's overlay pictures, if present
+    // Each colour's brush made now, so that the count of GDI objects the checks compare with
+    // holds them whatever FOP_SYSCOLOR changes.
+    for (unsigned i = 0; i < FUZZ_SYSCOLOR_COUNT; i++) {
+        g_acrSystem[i] = GetSysColor(FUZZ_SYSCOLORS[i]);
+        GetSysColorBrush(FUZZ_SYSCOLORS[i]);
+    }
     WNDCLASSA wc;
     memset(&wc, 0, sizeof wc);
     wc.lpfnWndProc = ActionPlayer::ParentProc;
@@ -344,11 +352,10 @@ LRESULT ActionPlayer::Command(HWND hwnd, WPARAM code, LPARAM lParam)
     bool bRepaint = (bTrack ? code == TBC_SETPOS : true) && m_nDepth == 0 && !m_bInInput && bListening &&
                     IsWindowVisible(hwnd) && !IsRectEmpty(&rcClient) && ShownPart(hwnd, hwndParent, rcShown) &&
                     !UpdatePending(hwndParent) && !UpdatePending(hwnd);
-    Frame f = {hwnd, 0};
-    Frame *pOuter = m_pFrame;
+    Frame f = {hwnd, 0, m_pFrame, false};
     m_pFrame = &f;
     LRESULT r = SendMessageA(hwnd, WM_USER, code, lParam);
-    m_pFrame = pOuter;
+    m_pFrame = f.pOuter;
     if (bRepaint && m_ahwnd[i] == hwnd && IsWindow(hwnd) && IsWindow(hwndParent) &&
         !UpdateCovers(hwndParent, rcShown) && !UpdatePending(hwnd))
         Fault("%s %d: WM_USER %lu asked for no repaint", bTrack ? "track bar" : "ink meter", i, (unsigned long)code);
@@ -357,7 +364,7 @@ LRESULT ActionPlayer::Command(HWND hwnd, WPARAM code, LPARAM lParam)
     bool bWord = bTrack && (code == TBC_GETPOS || code == TBC_GETRANGEMAX);
     if (e.bResultKnown && (bWord ? (uint32_t)r != (uint32_t)e.lResult : r != e.lResult))
         Fault("%s %d: WM_USER %lu gave %ld, not %ld", pszKind, i, (unsigned long)code, (long)r, (long)e.lResult);
-    if (e.nNotify != MODEL_NOTIFY_UNKNOWN && bListening && f.nSeen != e.nNotify)
+    if (e.nNotify != MODEL_NOTIFY_UNKNOWN && bListening && !f.bDisturbed && f.nSeen != e.nNotify)
         Fault("%s %d: WM_USER %lu sent %d WM_HSCROLL, not %d", pszKind, i, (unsigned long)code, f.nSeen, e.nNotify);
     if (!bTrack && m_ahwnd[i] == hwnd && IsWindow(hwnd))
         CheckMeter((unsigned)i);
@@ -374,14 +381,13 @@ LRESULT ActionPlayer::Command(HWND hwnd, WPARAM code, LPARAM lParam)
 void ActionPlayer::Enable(HWND hwnd, WPARAM wParam)
 {
     int i = SlotOf(hwnd);
-    if (i >= 0) {
+    SendMessageA(hwnd, WM_ENABLE, wParam, 0);
+    // After the message: a host's subclass may have sent its own before the control saw it.
+    if (i >= 0 && m_ahwnd[i] == hwnd && IsWindow(hwnd)) {
         if (m_abTrack[i])
             TrackEnable(m_aTrack[i], wParam);
         else
             MeterEnable(m_aMeter[i], wParam);
-    }
-    SendMessageA(hwnd, WM_ENABLE, wParam, 0);
-    if (i >= 0 && m_ahwnd[i] == hwnd && IsWindow(hwnd)) {
         if (m_abTrack[i])
             CheckAccessible((unsigned)i);
         else
@@ -399,12 +405,11 @@ void ActionPlayer::Click(HWND hwnd, WPARAM wParam, LPARAM lParam)
         return;
     }
     int nExpected = m_aMeter[i].nCtrlId != IM_NO_CTRLID && Listening(hwnd) ? 1 : 0;
-    Frame f = {hwnd, 0};
-    Frame *pOuter = m_pFrame;
+    Frame f = {hwnd, 0, m_pFrame, false};
     m_pFrame = &f;
     SendMessageA(hwnd, WM_LBUTTONDOWN, wParam, lParam);
-    m_pFrame = pOuter;
-    if (f.nSeen != nExpected)
+    m_pFrame = f.pOuter;
+    if (f.nSeen != nExpected && !f.bDisturbed)
         Fault("ink meter %d: a click with control ID %d sent %d WM_COMMAND, not %d", i,
               (int)m_aMeter[i].nCtrlId, f.nSeen, nExpected);
 }
@@ -413,6 +418,8 @@ void ActionPlayer::Click(HWND hwnd, WPARAM wParam, LPARAM lParam)
 // moved it, the model takes the position from here.
 void ActionPlayer::CheckTrackBar(unsigned i)
 {
+    bool bWasProbing = m_bProbing;
+    m_bProbing = true;
     HWND hwnd = m_ahwnd[i];
     TrackModel &m = m_aTrack[i];
     uint32_t nPos = (uint32_t)SendMessageA(hwnd, WM_USER, TBC_GETPOS, 0);
@@ -446,23 +453,26 @@ void ActionPlayer::CheckTrackBar(unsigned i)
         Fault("track bar %u: QVTBM_GETMARK %d at %d, the host's TBC_SETMARK gives %d at %u", i, bMark, (int)nMark,
               m.bMark, m.nMark);
     CheckAccessible(i);
+    m_bProbing = bWasProbing;
 }
 
 // What QVIMM_GETSTATE reports of what the model follows.
 void ActionPlayer::CheckMeter(unsigned i)
 {
+    bool bWasProbing = m_bProbing;
+    m_bProbing = true;
     QvInkMeterState st;
     memset(&st, 0, sizeof st);
     st.cbSize = sizeof st;
-    if (!SendMessageA(m_ahwnd[i], QVIMM_GETSTATE, 0, (LPARAM)&st)) {
-        Fault("ink meter %u: QVIMM_GETSTATE failed", i);
-        return;
-    }
     const MeterModel &m = m_aMeter[i];
-    if (st.nCtrlId != m.nCtrlId || st.nDispCode != m.nDispCode || !st.bEnabled != !m.bEnabled)
+    if (!SendMessageA(m_ahwnd[i], QVIMM_GETSTATE, 0, (LPARAM)&st))
+        Fault("ink meter %u: QVIMM_GETSTATE failed", i);
+    else if (st.nCtrlId != m.nCtrlId || (m.bDispKnown && st.nDispCode != m.nDispCode) || !st.bEnabled != !m.bEnabled)
         Fault("ink meter %u: control ID %d, display code %d, enabled %d; the host set %d, %d, %d", i,
               (int)st.nCtrlId, (int)st.nDispCode, st.bEnabled, (int)m.nCtrlId, (int)m.nDispCode, m.bEnabled);
-    CheckAccessible(i);
+    else
+        CheckAccessible(i);
+    m_bProbing = bWasProbing;
 }
 
 // What a screen reader reads: the track bar's value is its position, and either control is
@@ -549,6 +559,8 @@ void ActionPlayer::CheckCapture(HWND hwndButtonUp)
 // that TBC_GETPOS gives at that moment.
 void ActionPlayer::CheckScroll(WPARAM wParam, LPARAM lParam)
 {
+    bool bWasProbing = m_bProbing;
+    m_bProbing = true;
     bool bNamed = false, bRight = false;
     for (unsigned i = 0; i < FUZZ_MAX_CONTROLS; i++) {
         HWND hwnd = m_ahwnd[i];
@@ -572,6 +584,7 @@ void ActionPlayer::CheckScroll(WPARAM wParam, LPARAM lParam)
     if (bNamed && !bRight)
         Fault("WM_HSCROLL wParam %#lx lParam %#lx: not the layout or the position of its track bar",
               (unsigned long)wParam, (unsigned long)lParam);
+    m_bProbing = bWasProbing;
 }
 
 // A click's WM_COMMAND carries the control ID the host set.
@@ -790,6 +803,65 @@ void ActionPlayer::Access(const FuzzAction &a)
                 rc.top + (int16_t)a.a[4]);
 }
 
+// A host's subclass of the control in the slot: before the control sees the chosen message,
+// the host reacts (FPR_*), the control's own calls included (its ReleaseCapture's
+// WM_CAPTURECHANGED, the paint inside a move).
+void ActionPlayer::SetSubclass(const FuzzAction &a)
+{
+    HWND hwnd = m_ahwnd[a.a[0]];
+    if (!hwnd || (g_pSubclassHost && g_pSubclassHost != this))
+        return;
+    g_pSubclassHost = this;
+    Subclass &sc = m_aSubclass[a.a[0]];
+    if (sc.hwnd != hwnd) {
+        sc.hwnd = hwnd;
+        sc.pfnOld = (WNDPROC)SetWindowLongPtrA(hwnd, GWLP_WNDPROC, (LONG_PTR)SubclassProc);
+    }
+    sc.msg = FUZZ_SUBCLASS_MESSAGES[a.a[1] % FUZZ_SUBCLASS_COUNT];
+    sc.nReaction = (uint8_t)(a.a[2] % FPR_COUNT);
+}
+
+LRESULT CALLBACK ActionPlayer::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return g_pSubclassHost->OnSubclassMessage(hwnd, msg, wParam, lParam);
+}
+
+LRESULT ActionPlayer::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    Subclass *pSc = NULL;
+    for (Subclass &sc : m_aSubclass)
+        if (sc.hwnd == hwnd)
+            pSc = &sc;
+    if (!pSc)
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    WNDPROC pfnOld = pSc->pfnOld;
+    if (msg == WM_DESTROY) {
+        Dying(hwnd);
+    } else if (msg == WM_NCDESTROY) {
+        pSc->hwnd = NULL;
+    } else if (msg == pSc->msg && !m_bProbing) {
+        for (Frame *f = m_pFrame; f; f = f->pOuter)
+            if (f->hwnd == hwnd)
+                f->bDisturbed = true;
+        int i = SlotOf(hwnd);
+        if (i >= 0 && m_abTrack[i] && m_bInInput)
+            m_aBefore[i].bCommanded = true;  // what the host did moves it as it may
+        React(hwnd, pSc->nReaction);
+        if (!IsWindow(hwnd))
+            return 0;  // the host destroyed it: the message goes nowhere
+    }
+    return CallWindowProcA(pfnOld, hwnd, msg, wParam, lParam);
+}
+
+// A control being destroyed answers with the default procedure from its WM_DESTROY on: the
+// model no longer follows it.
+void ActionPlayer::Dying(HWND hwnd)
+{
+    int i = SlotOf(hwnd);
+    if (i >= 0)
+        m_ahwnd[i] = NULL;
+}
+
 void ActionPlayer::ReleaseObjects()
 {
     for (unsigned i = 0; i < FUZZ_MAX_CONTROLS; i++) {
@@ -921,6 +993,7 @@ LRESULT ActionPlayer::OnParentMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     case WM_PARENTNOTIFY:
         if (LOWORD(wParam) == WM_CREATE && m_iCreating >= 0 && !m_ahwnd[m_iCreating])
             m_ahwnd[m_iCreating] = (HWND)lParam;  // the control being made, commanded from here
+        // Sent before the child's WM_DESTROY: the control still answers as itself.
         if (LOWORD(wParam) == WM_CREATE || LOWORD(wParam) == WM_DESTROY)
             ReactTo(FRT_PARENTNOTIFY, (HWND)lParam);
         return 0;
@@ -1133,6 +1206,30 @@ void ActionPlayer::PlayAction(const FuzzAction &a, FuzzReader &in)
     case FOP_ACCESS:
         Access(a);
         break;
+    case FOP_WIDE:
+        if (hwnd) {
+            // The high halves drop where WPARAM and LPARAM have 32 bits.
+            WPARAM wParam = (WPARAM)((uint64_t)a.a[1] << 32 | a.a[2]);
+            LPARAM lParam = (LPARAM)((uint64_t)a.a[3] << 32 | a.a[4]);
+            if (!IsTrackBar(hwnd))
+                lParam = (lParam & 1) ? 0 : BlockArgument((uint32_t)wParam);
+            Command(hwnd, wParam, lParam);
+        }
+        break;
+    case FOP_SYSCOLOR:
+#ifndef _WIN32
+        if (m_bKeepParent && !m_pFirst) {
+            INT n = FUZZ_SYSCOLORS[a.a[0] % FUZZ_SYSCOLOR_COUNT];
+            COLORREF cr = a.a[1] & 0xFFFFFF;
+            SetSysColors(1, &n, &cr);
+            m_bColorsChanged = true;
+        }
+#endif
+        break;
+    case FOP_SUBCLASS:
+        if (m_bKeepParent && !m_pFirst)
+            SetSubclass(a);
+        break;
     case FOP_WINEVENTS:
         if (m_bKeepParent)  // the main host's thread
             HookWinEvents(a.a[0] & 1);
@@ -1164,6 +1261,13 @@ const char *ActionPlayer::End()
             SendMessageA(hwnd, WM_SETREDRAW, FALSE, 0);
     DestroyControls();
     ReleaseObjects();  // a client's last calls came after the controls' destruction
+    if (m_bColorsChanged) {
+        // The start-up colours again, and their brushes (SetSysColors deletes a changed one).
+        SetSysColors((int)FUZZ_SYSCOLOR_COUNT, FUZZ_SYSCOLORS, g_acrSystem);
+        for (unsigned i = 0; i < FUZZ_SYSCOLOR_COUNT; i++)
+            GetSysColorBrush(FUZZ_SYSCOLORS[i]);
+        m_bColorsChanged = false;
+    }
     if (!m_bKeepParent) {
         if (m_hwndParent)
             DestroyWindow(m_hwndParent);

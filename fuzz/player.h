@@ -68,6 +68,15 @@ private:
     struct Frame {
         HWND hwnd;
         int nSeen;
+        Frame *pOuter;
+        bool bDisturbed;  // the host's subclass acted on the control meanwhile
+    };
+    // The host's subclass of a control (FOP_SUBCLASS).
+    struct Subclass {
+        HWND hwnd;
+        WNDPROC pfnOld;
+        UINT msg;
+        uint8_t nReaction;
     };
 
     void EnsureParent();
@@ -81,7 +90,11 @@ private:
     void SecondThread(FuzzReader &in, unsigned n);
     void CycleLibrary();
     void Access(const FuzzAction &a);
+    void SetSubclass(const FuzzAction &a);
+    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT OnSubclassMessage(HWND, UINT, WPARAM, LPARAM);
     void ReleaseObjects();
+    void Dying(HWND hwnd);
     void PlayAction(const FuzzAction &a, FuzzReader &in);
     bool HostsOwn(HWND hwnd) const;
     int SlotOf(HWND hwnd) const;
@@ -139,6 +152,9 @@ private:
     // A client's objects (FOP_ACCESS), kept after their control's destruction, and whose.
     void *m_aObject[FUZZ_MAX_CONTROLS] = {};
     HWND m_ahwndObject[FUZZ_MAX_CONTROLS] = {};
+    Subclass m_aSubclass[FUZZ_MAX_CONTROLS] = {};
+    bool m_bProbing = false;  // the player's own reads: the subclass does not act on them
+    bool m_bColorsChanged = false;
     const char *m_pszFault = nullptr;
     char m_szFault[240] = {};
 };

@@ -157,6 +157,10 @@ static void NotifyParent(HWND hwnd, TrackBarData *ptb, WORD wCode)
         return;
     GetMoveBand(ptb, ptb->nPrevPos, ptb->nPos, &rc);
     RedrawWindow(hwnd, &rc, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    // The paint went through the window's procedure, which a host's subclass may answer by
+    // destroying the control; the callers see the record gone, as after the notification.
+    if (GetTrackBarData(hwnd) != ptb)
+        return;
     if (HasStandardNotify(hwnd)) {
         SendScrollCode(hwnd, ptb, wCode);
         return;

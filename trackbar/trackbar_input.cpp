@@ -259,6 +259,8 @@ void TrackBarFocus(HWND hwnd, UINT msg)
         }
         ptb->bKeyGuard = FALSE;  // a guard that gave the focus up has nothing left to guard
         TrackBarCancel(hwnd, ptb);
+        if (GetTrackBarData(hwnd) != ptb)
+            return;  // the release of the mouse let the host destroy the control
         ptb->bFocus = FALSE;
         InvalidateInParent(hwnd);
     }

@@ -24,6 +24,10 @@ void TrackBarDestroy(HWND hwnd)
     if (ptb == NULL)
         return;  // the creation failed before a record existed
     TrackBarCancel(hwnd, ptb);
+    // The release of the mouse tells the window of it (WM_CAPTURECHANGED); a host that answers
+    // by destroying the window again has had this record freed by that second WM_DESTROY.
+    if (GetTrackBarData(hwnd) != ptb)
+        return;
     UnhookWindowsHookEx(ptb->hHook);
     FreeKeptPicture(GetTrackBarPicture(ptb));
     for (int i = 0; i < 2; i++) {

@@ -162,6 +162,82 @@ TEST_F(ReentryTest, TrackBarDestroyedWhenItsPressTakesTheMouse)
     UnregisterClassA(wc.lpszClassName, wc.hInstance);
 }
 
+// A host's subclass of the track bar that destroys it when the control's own ReleaseCapture
+// tells it of the release (WM_CAPTURECHANGED), before the control's procedure sees that.
+WNDPROC s_pfnTrackBar;
+int s_nReleases;
+LRESULT CALLBACK DestroyOnReleaseProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_CAPTURECHANGED) {
+        s_nReleases++;
+        DestroyWindow(hwnd);
+        if (!IsWindow(hwnd))
+            return 0;
+    }
+    return CallWindowProcA(s_pfnTrackBar, hwnd, msg, wParam, lParam);
+}
+
+// Whatever ends a drag releases the mouse inside the control's own handling of it; the host's
+// answer to the release destroys the control there, and the control must not touch its freed
+// record afterwards (AddressSanitizer natively): focus loss, the host's own destruction of it,
+// the button-up.
+TEST_F(ReentryTest, TrackBarDestroyedInsideItsOwnReleaseOfTheMouse)
+{
+    static const struct {
+        const char *pszName;
+        void (*fn)(HWND hwnd);
+    } kEnds[] = {
+        {"focus moves away", [](HWND) { SetFocus(NULL); }},
+        {"the host destroys it", [](HWND h) { DestroyWindow(h); }},
+        {"button up", [](HWND h) { SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(0, 10)); }},
+    };
+    for (const auto &end : kEnds) {
+        SCOPED_TRACE(end.pszName);
+        HWND hwnd = CreateTrackBar();
+        int x = TrackBarThumbColumn(hwnd);
+        CursorToClient(hwnd, x, 10);
+        SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 10));
+        ASSERT_EQ(GetCapture(), hwnd);
+        ASSERT_EQ(GetFocus(), hwnd);
+        s_nReleases = 0;
+        s_pfnTrackBar = (WNDPROC)SetWindowLongPtrA(hwnd, GWLP_WNDPROC, (LONG_PTR)DestroyOnReleaseProc);
+        end.fn(hwnd);
+        EXPECT_EQ(s_nReleases, 1);
+        EXPECT_FALSE(IsWindow(hwnd));
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_EQ(m_nNotifications, 0);
+    }
+}
+
+// A move repaints the thumb at once, before the notification: a host's subclass that destroys
+// the control from that WM_PAINT ends the move there, with no notification.
+WNDPROC s_pfnPainted;
+LRESULT CALLBACK DestroyOnPaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_PAINT) {
+        DestroyWindow(hwnd);
+        return 0;
+    }
+    return CallWindowProcA(s_pfnPainted, hwnd, msg, wParam, lParam);
+}
+
+TEST_F(ReentryTest, TrackBarDestroyedInsideTheRepaintOfItsMove)
+{
+    for (const Mover &m : MOVERS) {
+        SCOPED_TRACE(m.pszName);
+        HWND hwnd = CreateTrackBar();
+        UpdateWindow(GetParent(hwnd));
+        m.fn(hwnd, [&] {
+            s_pfnPainted = (WNDPROC)SetWindowLongPtrA(hwnd, GWLP_WNDPROC, (LONG_PTR)DestroyOnPaintProc);
+        });
+        EXPECT_FALSE(IsWindow(hwnd));
+        EXPECT_EQ(GetCapture(), nullptr);
+        RunTimers(300);
+        EXPECT_EQ(m_nNotifications, m.nBefore) << "no notification after the destruction";
+        m_nNotifications = 0;
+    }
+}
+
 // The ink meter's click: the parent sends commands back inside WM_COMMAND, or destroys it.
 TEST_F(ReentryTest, InkMeterClickAnsweredWithCommandsOrDestruction)
 {
