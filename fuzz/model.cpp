@@ -3,10 +3,11 @@
 
 #include <qvcontrols.h>
 
+// Values are signed 32-bit words (LONG): a maximum below the minimum holds no value but the
+// minimum, however far below it lies.
 bool TrackInRange(const TrackModel &m, uint32_t nValue)
 {
-    int32_t nRel = (int32_t)(nValue - m.nMin), nSpan = (int32_t)(m.nMax - m.nMin);
-    return nRel >= 0 && nRel <= nSpan;
+    return (int32_t)m.nMin <= (int32_t)nValue && (int32_t)nValue <= (int32_t)m.nMax;
 }
 
 // A range change keeps the position relative to the minimum; an empty range becomes 0..1.

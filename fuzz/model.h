@@ -43,8 +43,8 @@ struct Expected {
     int nNotify = 0;
 };
 
-// TRUE when the absolute value lies in the track bar's range (min..max; none when max is
-// below min).
+// TRUE when the absolute value lies in the track bar's range, min..max as signed values (none
+// when max is below min).
 bool TrackInRange(const TrackModel &m, uint32_t nValue);
 // Applies a track bar command to the model and says what the control must answer.
 Expected TrackCommand(TrackModel &m, WPARAM code, LPARAM lParam);

@@ -297,6 +297,19 @@ void ActionPlayer::Fault(const char *pszFormat, ...)
 }
 
 namespace {
+// The player's own reads, for their duration: a host's subclass does not act on them.
+class Probing {
+public:
+    explicit Probing(bool &bProbing) : m_bProbing(bProbing), m_bWas(bProbing) { bProbing = true; }
+    ~Probing() { m_bProbing = m_bWas; }
+    Probing(const Probing &) = delete;
+    Probing &operator=(const Probing &) = delete;
+
+private:
+    bool &m_bProbing;
+    bool m_bWas;
+};
+
 bool UpdatePending(HWND hwnd)
 {
     RECT rc;
@@ -418,8 +431,7 @@ void ActionPlayer::Click(HWND hwnd, WPARAM wParam, LPARAM lParam)
 // moved it, the model takes the position from here.
 void ActionPlayer::CheckTrackBar(unsigned i)
 {
-    bool bWasProbing = m_bProbing;
-    m_bProbing = true;
+    Probing probing(m_bProbing);
     HWND hwnd = m_ahwnd[i];
     TrackModel &m = m_aTrack[i];
     uint32_t nPos = (uint32_t)SendMessageA(hwnd, WM_USER, TBC_GETPOS, 0);
@@ -453,14 +465,12 @@ void ActionPlayer::CheckTrackBar(unsigned i)
         Fault("track bar %u: QVTBM_GETMARK %d at %d, the host's TBC_SETMARK gives %d at %u", i, bMark, (int)nMark,
               m.bMark, m.nMark);
     CheckAccessible(i);
-    m_bProbing = bWasProbing;
 }
 
 // What QVIMM_GETSTATE reports of what the model follows.
 void ActionPlayer::CheckMeter(unsigned i)
 {
-    bool bWasProbing = m_bProbing;
-    m_bProbing = true;
+    Probing probing(m_bProbing);
     QvInkMeterState st;
     memset(&st, 0, sizeof st);
     st.cbSize = sizeof st;
@@ -472,13 +482,13 @@ void ActionPlayer::CheckMeter(unsigned i)
               (int)st.nCtrlId, (int)st.nDispCode, st.bEnabled, (int)m.nCtrlId, (int)m.nDispCode, m.bEnabled);
     else
         CheckAccessible(i);
-    m_bProbing = bWasProbing;
 }
 
 // What a screen reader reads: the track bar's value is its position, and either control is
 // unavailable exactly while it draws itself disabled.
 void ActionPlayer::CheckAccessible(unsigned i)
 {
+    Probing probing(m_bProbing);
     HWND hwnd = m_ahwnd[i];
     FuzzAcc acc = FuzzAccOpen(hwnd);
     if (!acc) {
@@ -559,8 +569,7 @@ void ActionPlayer::CheckCapture(HWND hwndButtonUp)
 // that TBC_GETPOS gives at that moment.
 void ActionPlayer::CheckScroll(WPARAM wParam, LPARAM lParam)
 {
-    bool bWasProbing = m_bProbing;
-    m_bProbing = true;
+    Probing probing(m_bProbing);
     bool bNamed = false, bRight = false;
     for (unsigned i = 0; i < FUZZ_MAX_CONTROLS; i++) {
         HWND hwnd = m_ahwnd[i];
@@ -584,7 +593,6 @@ void ActionPlayer::CheckScroll(WPARAM wParam, LPARAM lParam)
     if (bNamed && !bRight)
         Fault("WM_HSCROLL wParam %#lx lParam %#lx: not the layout or the position of its track bar",
               (unsigned long)wParam, (unsigned long)lParam);
-    m_bProbing = bWasProbing;
 }
 
 // A click's WM_COMMAND carries the control ID the host set.
