@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <vector>
 
 #define F(kind) FF_##kind
 const FuzzOpInfo FUZZ_OPS[FOP_COUNT] = {
@@ -168,6 +169,29 @@ void FuzzWriter::Op(FuzzOp op, uint32_t a0, uint32_t a1, uint32_t a2, uint32_t a
     a.a[3] = a3;
     a.a[4] = a4;
     Action(a);
+}
+
+void FuzzBoundaryOperand(uint8_t *p, size_t n, unsigned nWhich)
+{
+    static const uint32_t kBoundaries[] = {0,           1,           2,           0xFFFFFFFFu, 0x7FFFFFFFu,
+                                           0x80000000u, 0x80000001u, 0xFFFFFFFEu, 0x0000FFFFu, 0x00010000u,
+                                           0x00007FFFu, 0x00008000u, 0xFFFF0000u, 0x7FFF8000u};
+    const unsigned nBoundaries = sizeof kBoundaries / sizeof kBoundaries[0];
+    std::vector<size_t> offsets;
+    FuzzReader in(p, n);
+    while (!in.Empty()) {
+        size_t aOffset[FUZZ_MAX_FIELDS];
+        FuzzAction a = in.Next(aOffset);
+        for (int i = 0; i < FUZZ_MAX_FIELDS; i++)
+            if (FUZZ_OPS[a.op].aField[i] == FF_VALUE && aOffset[i] + 4 <= n)
+                offsets.push_back(aOffset[i]);
+    }
+    if (offsets.empty())
+        return;
+    size_t at = offsets[nWhich % offsets.size()];
+    uint32_t v = kBoundaries[(nWhich / offsets.size()) % nBoundaries];
+    for (unsigned k = 0; k < 4; k++)
+        p[at + k] = (uint8_t)(v >> (8 * k));
 }
 
 void FuzzCapSizes(uint8_t *p, size_t n)

@@ -179,6 +179,11 @@ struct FuzzWriter {
             uint32_t a4 = 0);
 };
 
+// Writes a 32-bit boundary value (0, 1, -1, INT_MAX, INT_MIN, the 16-bit edges, ...) into one
+// FF_VALUE operand of an input in place, the n-th of them (modulo their number): a mutation
+// that reaches the operands at which arithmetic breaks, which random bytes seldom make.
+void FuzzBoundaryOperand(uint8_t *p, size_t n, unsigned nWhich);
+
 // Clears the top bits of every size field of an input in place (FuzzCapSize).
 void FuzzCapSizes(uint8_t *p, size_t n);
 

@@ -3,7 +3,8 @@
 //
 // QV_FUZZ_CAP_SIZES=1 in the environment: most mutations get their control sides capped below
 // 256 in the bytes themselves (FuzzCapSizes), so those jobs run many more inputs, and each
-// input they keep or report plays the same everywhere.
+// input they keep or report plays the same everywhere. One mutation in eight also puts a
+// boundary value into one operand (FuzzBoundaryOperand).
 #include <dlfcn.h>
 
 #include <cstdint>
@@ -51,6 +52,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned seed)
 {
     size = LLVMFuzzerMutate(data, size, maxSize);
+    if (seed % 8 == 1)  // now and then an operand at a boundary
+        FuzzBoundaryOperand(data, size, seed / 8);
     if (g_bCapSizes && seed % 16 != 0)
         FuzzCapSizes(data, size);
     return size;

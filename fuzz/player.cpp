@@ -761,8 +761,10 @@ void ActionPlayer::SecondThread(FuzzReader &in, unsigned n)
     HANDLE hThread = CreateThread(NULL, 0, ThreadMain, &job, 0, NULL);
     if (!hThread)
         return;
-    // Pump while waiting: the thread's windows may send to this one's.
-    while (MsgWaitForMultipleObjects(1, &hThread, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+    // Pump while waiting: the thread's windows may send to this one's. Until the thread ends,
+    // however long (it plays on the job here, on this stack); a thread that never ends is a
+    // hang, which the fuzzer's timeout reports.
+    while (MsgWaitForMultipleObjects(1, &hThread, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
         Pump();
     CloseHandle(hThread);
     if (job.szFault[0])

@@ -51,6 +51,17 @@ std::vector<std::pair<std::string, FuzzWriter>> HostileSeeds()
         w.Op(FOP_LBUTTONDOWN, 1, 5, 5);
         seeds.push_back({"hostile-parent-" + std::to_string(mode), w});
     }
+    // Ticks on a range with more values than columns, painted: the interval is the operand
+    // whose edges count.
+    FuzzWriter ticks;
+    Create(ticks, true, 10, 10, 129, 30);
+    ticks.Op(FOP_TB, 0, TBC_SETRANGE, MAKELPARAM(0, 1000));
+    ticks.Op(FOP_TB, 0, TBC_SETTICKS, 1);
+    ticks.Op(FOP_TB, 0, TBC_SETTICKFREQ, 3);
+    ticks.Op(FOP_PAINT, 2, 0);
+    ticks.Op(FOP_TB, 0, TBC_SETTICKFREQ, (uint32_t)-3);
+    ticks.Op(FOP_PAINT, 2, 0);
+    seeds.push_back({"hostile-ticks", ticks});
     FuzzWriter w;
     Create(w, true, 10, 10, 150, 30);
     Create(w, true, 10, 50, 150, 30);
