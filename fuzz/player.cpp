@@ -935,8 +935,8 @@ void ActionPlayer::React(HWND hwnd, unsigned nReaction)
             DestroyWindow(m_hwndParent);
         break;
     case FPR_CAPTURE:
-        m_hwndHostCapture = m_hwndParent ? m_hwndParent : m_hwndOther;
-        SetCapture(m_hwndHostCapture);
+        SetCapture(m_hwndParent ? m_hwndParent : m_hwndOther);
+        m_hwndHostCapture = GetCapture();
         break;
     case FPR_RESIZE: {
         RECT rc;
@@ -1180,11 +1180,11 @@ void ActionPlayer::PlayAction(const FuzzAction &a, FuzzReader &in)
         break;
     case FOP_CAPTURE: {
         HWND hwndTarget = Target(a.a[0]);
-        m_hwndHostCapture = hwndTarget;
         if (hwndTarget)
             SetCapture(hwndTarget);
         else
             ReleaseCapture();
+        m_hwndHostCapture = GetCapture();  // where the host's call left it (it may refuse)
         break;
     }
     case FOP_SET_PARENT:

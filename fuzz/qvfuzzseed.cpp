@@ -34,9 +34,13 @@ void Key(FuzzWriter &w, int slot, unsigned vk, bool bRepeat)
 std::vector<std::pair<std::string, FuzzWriter>> HostileSeeds()
 {
     std::vector<std::pair<std::string, FuzzWriter>> seeds;
-    for (unsigned mode = FPR_COMMANDS; mode < FPR_COUNT; mode++) {
+    // Each reaction with either layout of the notification.
+    for (unsigned n = 2 * FPR_COMMANDS; n < 2 * FPR_COUNT; n++) {
+        unsigned mode = n / 2;
         FuzzWriter w;
         Create(w, true, 10, 10, 200, 30);
+        if (n % 2)
+            w.Op(FOP_TB, 0, TBC_SETNOTIFYSTYLE, 0);
         w.Op(FOP_TB, 0, TBC_SETRANGE, MAKELPARAM(0, 10));
         w.Op(FOP_TB, 0, TBC_SETPOS, 5);
         w.Op(FOP_PARENT_MODE, mode);
@@ -49,7 +53,7 @@ std::vector<std::pair<std::string, FuzzWriter>> HostileSeeds()
         w.Op(FOP_BLOCK, IMW_OPTION2, 5);  // control ID
         w.Op(FOP_INK, 1, IMC_SLOT_SETUP, 0);
         w.Op(FOP_LBUTTONDOWN, 1, 5, 5);
-        seeds.push_back({"hostile-parent-" + std::to_string(mode), w});
+        seeds.push_back({"hostile-parent-" + std::to_string(mode) + (n % 2 ? "-alt" : ""), w});
     }
     // Ticks on a range with more values than columns, painted: the interval is the operand
     // whose edges count.
