@@ -394,8 +394,12 @@ LRESULT ActionPlayer::Command(HWND hwnd, WPARAM code, LPARAM lParam)
 void ActionPlayer::Enable(HWND hwnd, WPARAM wParam)
 {
     int i = SlotOf(hwnd);
+    // While the message is on its way, the host's reactions (a subclass before the control
+    // sees it, a paint after) may read the control: its state is either until it returns.
+    HWND hwndWas = m_hwndEnabling;
+    m_hwndEnabling = hwnd;
     SendMessageA(hwnd, WM_ENABLE, wParam, 0);
-    // After the message: a host's subclass may have sent its own before the control saw it.
+    m_hwndEnabling = hwndWas;
     if (i >= 0 && m_ahwnd[i] == hwnd && IsWindow(hwnd)) {
         if (m_abTrack[i])
             TrackEnable(m_aTrack[i], wParam);
@@ -477,7 +481,8 @@ void ActionPlayer::CheckMeter(unsigned i)
     const MeterModel &m = m_aMeter[i];
     if (!SendMessageA(m_ahwnd[i], QVIMM_GETSTATE, 0, (LPARAM)&st))
         Fault("ink meter %u: QVIMM_GETSTATE failed", i);
-    else if (st.nCtrlId != m.nCtrlId || (m.bDispKnown && st.nDispCode != m.nDispCode) || !st.bEnabled != !m.bEnabled)
+    else if (st.nCtrlId != m.nCtrlId || (m.bDispKnown && st.nDispCode != m.nDispCode) ||
+             (m_ahwnd[i] != m_hwndEnabling && !st.bEnabled != !m.bEnabled))
         Fault("ink meter %u: control ID %d, display code %d, enabled %d; the host set %d, %d, %d", i,
               (int)st.nCtrlId, (int)st.nDispCode, st.bEnabled, (int)m.nCtrlId, (int)m.nDispCode, m.bEnabled);
     else
@@ -497,7 +502,7 @@ void ActionPlayer::CheckAccessible(unsigned i)
     }
     bool bEnabled = m_abTrack[i] ? m_aTrack[i].bEnabled : m_aMeter[i].bEnabled;
     LONG nState = FuzzAccState(acc);
-    if (nState == -1 || !(nState & STATE_SYSTEM_UNAVAILABLE) != bEnabled)
+    if (nState == -1 || (hwnd != m_hwndEnabling && !(nState & STATE_SYSTEM_UNAVAILABLE) != bEnabled))
         Fault("control %u: accessible state %#lx, enabled %d", i, (unsigned long)nState, bEnabled);
     std::string value;
     if (m_abTrack[i] && m_aTrack[i].bPosKnown) {

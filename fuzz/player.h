@@ -153,7 +153,8 @@ private:
     void *m_aObject[FUZZ_MAX_CONTROLS] = {};
     HWND m_ahwndObject[FUZZ_MAX_CONTROLS] = {};
     Subclass m_aSubclass[FUZZ_MAX_CONTROLS] = {};
-    bool m_bProbing = false;  // the player's own reads: the subclass does not act on them
+    bool m_bProbing = false;     // the player's own reads: the subclass does not act on them
+    HWND m_hwndEnabling = NULL;  // the control a WM_ENABLE is on its way to (Enable)
     bool m_bColorsChanged = false;
     const char *m_pszFault = nullptr;
     char m_szFault[240] = {};
