@@ -490,7 +490,7 @@ void ActionPlayer::CheckMeter(unsigned i)
 }
 
 // What a screen reader reads: the track bar's value is its position, and either control is
-// unavailable exactly while it draws itself disabled.
+// unavailable exactly while it draws itself disabled or its window is disabled.
 void ActionPlayer::CheckAccessible(unsigned i)
 {
     Probing probing(m_bProbing);
@@ -500,7 +500,7 @@ void ActionPlayer::CheckAccessible(unsigned i)
         Fault("control %u gave no accessible object", i);
         return;
     }
-    bool bEnabled = m_abTrack[i] ? m_aTrack[i].bEnabled : m_aMeter[i].bEnabled;
+    bool bEnabled = (m_abTrack[i] ? m_aTrack[i].bEnabled : m_aMeter[i].bEnabled) && IsWindowEnabled(hwnd);
     LONG nState = FuzzAccState(acc);
     if (nState == -1 || (hwnd != m_hwndEnabling && !(nState & STATE_SYSTEM_UNAVAILABLE) != bEnabled))
         Fault("control %u: accessible state %#lx, enabled %d", i, (unsigned long)nState, bEnabled);
