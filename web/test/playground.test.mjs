@@ -565,7 +565,8 @@ test('the Docs panel gives the reference entries of the code and the command', a
   const trackbar = readFileSync(join(top, 'docs/trackbar.md'), 'utf8');
   const plain = text => text.replace(/\s+/g, ' ').replace(/`|\*\*/g, '').trim();
   const item = (start) => plain(new RegExp(`^- \\*\\*${start}[^]*?(?=\\n- |\\n\\n)`, 'm').exec(inkmeter)[0].slice(2));
-  const docsText = async () => plain(await page.textContent('#docs-text'));
+  // innerText, as a reader sees it: each paragraph and list item of the entry on its own line.
+  const docsText = async () => plain(await page.innerText('#docs-text'));
   await page.click('#reset');
   if (!(await page.evaluate(() => document.getElementById('docs-panel').open))) await page.click('#docs-panel summary');
   await page.waitForFunction(() => document.getElementById('docs-text').textContent !== '');
