@@ -155,6 +155,14 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
     DrawLayout(hwnd, hdcMem, pData);
 
     HPALETTE hOldPal = SelectGreyPalette(hwnd, hdc);
+    // A mirrored DC (a right-to-left parent's child) would show the picture mirrored, its
+    // label too, and would mirror the transparent copy's mask brush otherwise than the
+    // picture. The meter keeps its left-to-right picture: the copy goes through the DC
+    // unmirrored, which maps the client as the screen shows it.
+    DWORD dwLayout = GetLayout(hdc);
+    BOOL bMirrored = dwLayout != GDI_ERROR && (dwLayout & LAYOUT_RTL);
+    if (bMirrored)
+        SetLayout(hdc, dwLayout & ~LAYOUT_RTL);
     if (!pData->bOpaque) {
         const DWORD *pBits = hdcMem == kept.picture.pic.hdc ? kept.picture.pic.pBits : NULL;
         if (!MergeKeyed(hdc, 0, 0, pBits, rc.right, rc.bottom, IM_CLR_KEY, kept.screen))
@@ -162,6 +170,8 @@ void InkMeterPaint(HWND hwnd, HDC hdc)
     }
     else
         BitBlt(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcMem, 0, 0, SRCCOPY);
+    if (bMirrored)
+        SetLayout(hdc, dwLayout);
     if (hOldPal != NULL)
         SelectPalette(hdc, hOldPal, TRUE);
     EndPicture(kept.picture, hdcMem);

@@ -139,6 +139,16 @@ int WINAPI GetMapMode(HDC hdc)
     return dc ? dc->st.mapMode : 0;
 }
 
+DWORD WINAPI GetLayout(HDC hdc)
+{
+    return GetDc(hdc) ? 0 : GDI_ERROR;
+}
+
+DWORD WINAPI SetLayout(HDC hdc, DWORD dwLayout)
+{
+    return GetDc(hdc) && !(dwLayout & LAYOUT_RTL) ? 0 : GDI_ERROR;
+}
+
 static BOOL SetPt(HDC hdc, POINT DcState::*field, int x, int y, LPPOINT old, bool offset)
 {
     Dc *dc = GetDc(hdc);

@@ -438,6 +438,11 @@ BOOL WINAPI GetWorldTransform(HDC hdc, LPXFORM lpxf);
 BOOL WINAPI ModifyWorldTransform(HDC hdc, const XFORM *lpxf, DWORD mode);
 int WINAPI SetMapMode(HDC hdc, int mode);
 int WINAPI GetMapMode(HDC hdc);
+/* The DC's layout. This layer mirrors no DC: every DC is left to right, and SetLayout refuses
+   LAYOUT_RTL with GDI_ERROR. */
+#define LAYOUT_RTL 0x00000001
+DWORD WINAPI GetLayout(HDC hdc);
+DWORD WINAPI SetLayout(HDC hdc, DWORD dwLayout);
 BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppt);
 BOOL WINAPI SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt);

@@ -40,10 +40,16 @@ void DialogTemplate::AddItem(const char *pszClass, WORD wId, DWORD dwStyle, int 
     m_items.push_back(Item{pszClass, wId, dwStyle, (short)x, (short)y, (short)cx, (short)cy});
 }
 
+void DialogTemplate::SetFont(int nPoints, const char *pszFace)
+{
+    m_nPoints = nPoints;
+    m_face = pszFace;
+}
+
 std::vector<WORD> DialogTemplate::Build() const
 {
     std::vector<WORD> w;
-    PutDword(w, m_dwStyle & ~(DWORD)DS_SETFONT);
+    PutDword(w, (m_dwStyle & ~(DWORD)DS_SETFONT) | (m_nPoints ? DS_SETFONT : 0));
     PutDword(w, 0);  // extended style
     w.push_back((WORD)m_items.size());
     w.push_back((WORD)m_x);
@@ -53,6 +59,10 @@ std::vector<WORD> DialogTemplate::Build() const
     w.push_back(0);  // no menu
     w.push_back(0);  // the predefined dialog class
     w.push_back(0);  // no title
+    if (m_nPoints) {
+        w.push_back((WORD)m_nPoints);
+        PutString(w, m_face);
+    }
     for (const Item &it : m_items) {
         AlignDword(w);
         PutDword(w, it.dwStyle);

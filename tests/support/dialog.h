@@ -12,6 +12,8 @@ class DialogTemplate {
 public:
     // Dialog units as in a resource script; the dialog's font is the system font (no DS_SETFONT).
     DialogTemplate(DWORD dwStyle, int x, int y, int cx, int cy);
+    // The template's font instead (DS_SETFONT): its size in points and its face.
+    void SetFont(int nPoints, const char *pszFace);
     void AddItem(const char *pszClass, WORD wId, DWORD dwStyle, int x, int y, int cx, int cy);
     // Creates the dialog from the template with hInst as the module that owns the classes of
     // the items (the library's handle for the controls).
@@ -29,6 +31,8 @@ private:
     std::vector<WORD> Build() const;
     DWORD m_dwStyle;
     short m_x, m_y, m_cx, m_cy;
+    int m_nPoints = 0;  // 0: no DS_SETFONT
+    std::string m_face;
     std::vector<Item> m_items;
 };
 
