@@ -13,18 +13,11 @@ LRESULT InkMeterCreate(HWND hwnd)
     InkMeterData *pData = (InkMeterData *)CreateRecord(hwnd, sizeof(InkMeterAllocation));
     if (pData == NULL)
         return -1;
-    for (int i = 0; i < IM_SLOTS; i++)
-        pData->anInk[i] = 0;
+    // The record comes zero-filled (levels, display code, flags, no palette): only the other
+    // defaults are set.
     pData->nCtrlId = IM_NO_CTRLID;
     pData->bEnabled = TRUE;
     pData->bShowLabel = TRUE;
-    pData->nDispCode = 0;
-    pData->bAlignBottom = FALSE;
-    pData->bOverlayOn = FALSE;
-    pData->bOverlayEmpty = FALSE;
-    pData->hPalette = NULL;
-    pData->bOpaque = FALSE;
-    pData->bGreyBlack = FALSE;
     pData->crBack = IM_CLR_KEY;  // transparent until the host sets a colour
     GetClientRect(hwnd, &pData->rcClient);
     ClampLevels(pData);

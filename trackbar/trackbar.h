@@ -51,7 +51,7 @@ typedef struct tagTrackBarData {
     BOOL bEnabled;
     int nRepeatState;
     UINT vkRepeat;
-    UINT vkFirst;
+    UINT vkFirst;        // nothing reads it; kept so that the fields after it keep their places
     BOOL bCompressed;
     BOOL bSparePixel;    // one spare pixel left over: the channel ends a pixel short
     int nExtraStep2;

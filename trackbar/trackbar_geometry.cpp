@@ -29,12 +29,11 @@ void TrackBarInitData(HWND hwnd, TrackBarData *ptb)
     // With the default range 0..1 this is the scale TrackBarRescale computes, including its
     // flat scale for a client narrower than the margins.
     ptb->nScale = ptb->cxTrack > 0 ? ptb->cxTrack : 0;
+    // The record comes zero-filled: the minimum 0 and RS_IDLE need no store.
     ptb->nMax = 1;
-    ptb->nMin = 0;
     ptb->nPageSize = 1;
     ptb->nTickFreq = 1;
     ptb->bEnabled = TRUE;
-    ptb->nRepeatState = RS_IDLE;
 }
 
 void TrackBarSetRange(TrackBarData *ptb, int nKind, UINT uValue)

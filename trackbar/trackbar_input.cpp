@@ -154,13 +154,11 @@ static void TrackBarArrowKey(HWND hwnd, TrackBarData *ptb, UINT vk, LPARAM lPara
             return;  // a key held before the control saw it go down
         ptb->nRepeatState = RS_PRESSED;
         ptb->vkRepeat = vk;
-        ptb->vkFirst = vk;
         MoveAndNotify(hwnd, ptb, MOVE_LINE, ArrowDirection(vk));
         if (GetTrackBarData(hwnd) != ptb)
             return;  // the parent destroyed the control in its WM_HSCROLL
     }
     if (ptb->nRepeatState == RS_PRESSED && bWasDown && vk == ptb->vkRepeat) {
-        ptb->vkFirst = ptb->vkRepeat;
         ptb->nRepeatState = RS_REPEAT;
         SetTimer(hwnd, IDT_REPEAT, TBR_INTERVAL_MS, NULL);
     }
@@ -168,7 +166,6 @@ static void TrackBarArrowKey(HWND hwnd, TrackBarData *ptb, UINT vk, LPARAM lPara
         // A second arrow key while repeating: the timer steps in its direction from now on.
         ptb->nRepeatState = RS_SECONDKEY;
         ptb->vkRepeat = vk;
-        ptb->vkFirst = vk;
     }
 }
 
@@ -185,7 +182,6 @@ void TrackBarKeyUp(HWND hwnd, WPARAM wParam)
     case RS_PRESSED:
         ptb->nRepeatState = RS_IDLE;
         ptb->vkRepeat = 0;
-        ptb->vkFirst = 0;
         ptb->bKeyGuard = FALSE;
         break;
     case RS_REPEAT:
@@ -223,7 +219,6 @@ static void StopRepeat(HWND hwnd, TrackBarData *ptb)
 {
     ptb->nRepeatState = RS_IDLE;
     ptb->vkRepeat = 0;
-    ptb->vkFirst = 0;
     KillTimer(hwnd, IDT_REPEAT);
 }
 

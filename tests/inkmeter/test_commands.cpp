@@ -663,11 +663,49 @@ TEST_F(InkMeterCommands, ClickNotifiesTheParentOnlyWithAControlId)
                {WM_LBUTTONDOWN, SEQ_SENT},
                {WM_COMMAND, SEQ_PARENT | SEQ_SENT | SEQ_NESTED | SEQ_WP | SEQ_LP, 0x2345, (LPARAM)hwndMeter});
 
+    // Only -1 itself means none: IDs whose low word is 0xFFFF or 0 notify with that word.
+    const struct { int nId; WPARAM wParam; } ids[] = {{65535, 0xFFFF}, {0x10000, 0}};
+    for (const auto &c : ids) {
+        b.nOption2 = c.nId;
+        Send(IMC_SLOT_SETUP, &b);
+        SendMessageA(hwndMeter, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        std::string what = "control ID " + std::to_string(c.nId);
+        EXPECT_SEQ(rec, what.c_str(),
+                   {WM_LBUTTONDOWN, SEQ_SENT},
+                   {WM_COMMAND, SEQ_PARENT | SEQ_SENT | SEQ_NESTED | SEQ_WP | SEQ_LP, c.wParam,
+                    (LPARAM)hwndMeter});
+    }
+
     b.nOption2 = -1;
     Send(IMC_TANK_SETUP, &b);
     SendMessageA(hwndMeter, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     EXPECT_SEQ(rec, "control ID -1 again", {WM_LBUTTONDOWN, SEQ_SENT});
-    EXPECT_EQ(Sent().size(), 2u);
+    EXPECT_EQ(Sent().size(), 4u);
+}
+
+// The parent may answer the click with a command to the meter from inside its WM_COMMAND: the
+// command takes effect, and the click's own handling leaves it as it is.
+TEST_F(InkMeterCommands, LevelCommandFromInsideTheClickNotification)
+{
+    InkMeterParams b = {};
+    b.anInk[0] = INK_CYAN;
+    b.nSlot = 3;
+    b.nOption2 = 7;
+    Send(IMC_SLOT_SETUP, &b);
+    MsgRecorder rec;
+    rec.Watch(hwndParent, SEQ_ROLE_PARENT);
+    int nCalls = 0;
+    rec.On(SEQ_ROLE_PARENT, WM_COMMAND, [&](HWND, WPARAM, LPARAM) {
+        InkMeterParams level = b;
+        level.anInk[3] = 60;
+        nCalls++;
+        SendMessageA(hwndMeter, WM_USER, IMC_SLOT_LEVEL, (LPARAM)&level);
+    });
+    SendMessageA(hwndMeter, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    EXPECT_EQ(nCalls, 1);
+    EXPECT_EQ(Record().nDispCode, IMC_SLOT_LEVEL);
+    EXPECT_EQ(Record().anInk[3], 60);
+    EXPECT_EQ(Record().nCtrlId, 7);
 }
 
 }  // namespace

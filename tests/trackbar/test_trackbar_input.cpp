@@ -62,6 +62,7 @@ TEST_F(TrackBarInputTest, ClickOnThumbOrBesideIt)
         {59, 2, true, 5},   {68, 21, true, 5},  {64, 10, true, 5},
         {58, 10, false, 2}, {69, 10, false, 8}, {64, 1, false, 2},
         {64, 22, false, 2}, {64, 25, false, 2}, {65, 25, false, 8}, {120, 28, false, 8},
+        {65535, 10, false, 8},  // the low word taken unsigned: far right, not -1
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "click at " << c.x << ", " << c.y);
@@ -79,6 +80,22 @@ TEST_F(TrackBarInputTest, ClickOnThumbOrBesideIt)
         rec.Clear();
         DestroyWindow(hwnd);
     }
+}
+
+// A click beside the thumb moves and notifies before the control takes the focus.
+TEST_F(TrackBarInputTest, ClickNotifiesBeforeTakingTheFocus)
+{
+    HWND hwnd = Start(10, 5);
+    SetFocus(m_hwndHost);
+    rec.Clear();
+    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 10));
+    EXPECT_SEQ(rec, "click right of the thumb",
+               {WM_LBUTTONDOWN, SEQ_SENT | SEQ_TOPLEVEL},
+               {WM_PAINT, SEQ_SENT | SEQ_NESTED},
+               {WM_HSCROLL, SEQ_PARENT | SEQ_SENT | SEQ_NESTED},
+               {WM_KILLFOCUS, SEQ_PARENT | SEQ_SENT | SEQ_NESTED},
+               {WM_SETFOCUS, SEQ_SENT | SEQ_NESTED});
+    SendMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(100, 10));
 }
 
 // A page step (Page Up or Down, a click beside the thumb) lands on the end it moves toward
@@ -241,7 +258,7 @@ TEST_F(TrackBarInputTest, DestroyEndsCapture)
 
 // Keyboard scripts: each event and the position after it. Timer ticks are delivered by hand,
 // so the count is exact on both targets.
-enum EventKind { KEY_DOWN, KEY_REPEAT, KEY_UP, TICK };
+enum EventKind { KEY_DOWN, KEY_REPEAT, KEY_UP, TICK, FOREIGN_TICK };  // a timer of another id
 struct KeyEvent {
     EventKind kind;
     UINT vk;
@@ -300,6 +317,17 @@ const KeyScript kScripts[] = {
       {KEY_DOWN, VK_DOWN, 9, RS_SECONDKEY, 1}, {KEY_UP, VK_DOWN, 9, RS_IDLE, 0}}},
     {"before the first repeat any key-up clears the guard", 10,
      {{KEY_DOWN, VK_LEFT, 9, RS_PRESSED, 1}, {KEY_UP, VK_SHIFT, 9, RS_IDLE, 0}}},
+    // Every WM_TIMER steps toward the recorded key, whatever its identifier and state.
+    {"a tick before the first repeat steps; so does a timer of another identifier", 10,
+     {{KEY_DOWN, VK_RIGHT, 11, RS_PRESSED}, {TICK, 0, 12, RS_PRESSED}, {FOREIGN_TICK, 0, 13, RS_PRESSED},
+      {KEY_UP, VK_RIGHT, 13, RS_IDLE}, {TICK, 0, 13, RS_IDLE}, {FOREIGN_TICK, 0, 13, RS_IDLE}}},
+    {"repeating: a foreign timer steps like the repeat's", 10,
+     {{KEY_DOWN, VK_LEFT, 9, RS_PRESSED}, {KEY_REPEAT, VK_LEFT, 9, RS_REPEAT},
+      {FOREIGN_TICK, 0, 8, RS_REPEAT}, {KEY_UP, VK_LEFT, 8, RS_IDLE}}},
+    {"second key: Shift's key-up hands the repeat on to the second key", 10,
+     {{KEY_DOWN, VK_RIGHT, 11, RS_PRESSED, 1}, {KEY_REPEAT, VK_RIGHT, 11, RS_REPEAT, 1},
+      {KEY_DOWN, VK_LEFT, 11, RS_SECONDKEY, 1}, {KEY_UP, VK_SHIFT, 11, RS_REPEAT, 1},
+      {TICK, 0, 10, RS_REPEAT, 1}, {KEY_UP, VK_LEFT, 10, RS_IDLE, 0}}},
 };
 
 TEST_F(TrackBarInputTest, KeyScripts)
@@ -317,6 +345,7 @@ TEST_F(TrackBarInputTest, KeyScripts)
             case KEY_REPEAT: SendMessageA(hwnd, WM_KEYDOWN, e.vk, 0x40000001); break;
             case KEY_UP: SendMessageA(hwnd, WM_KEYUP, e.vk, (LPARAM)0xC0000001u); break;
             case TICK: DeliverTimer(hwnd, IDT_REPEAT); break;
+            case FOREIGN_TICK: DeliverTimer(hwnd, IDT_REPEAT + 1); break;
             }
             nChanges += e.nPos != nPrev;
             nPrev = e.nPos;
