@@ -32,7 +32,6 @@ void FreeRecord(HWND hwnd, void *pRecord)
     // A message that still reaches the window (sent by a host while its children are being
     // destroyed, or a second WM_DESTROY) finds no record and takes the default path.
     SetWindowLongPtrA(hwnd, SLOT_RECORD, 0);
-    SetWindowLongA(hwnd, SLOT_KIND, 0);
 }
 
 BOOL MarkControlKind(HWND hwnd, int nKind)

@@ -172,12 +172,21 @@ TEST_F(Superclass, CopyWhoseCreationFailsLeavesNothing)
         ASSERT_TRUE(Register(c.pszClass, name.c_str(), -1, FailingCreateProc));
         EXPECT_EQ(CreateOwn(name.c_str(), 0, 0, c.cx, c.cy), nullptr);
     }
-    // A key for a track bar goes through every hook the thread has: none of a failed one.
+    // A right arrow for a track bar is forwarded by every track bar hook of the thread: by the
+    // one of the bar alive, and by none left behind by the failed ones.
+    HWND hwndTrack = CreateControl(QV_TRACKBAR_CLASS, 0, 0, CX_TRACK, CY_TRACK);
+    MsgRecorder rec;
+    rec.Watch(hwndTrack);
+    rec.KeepOnly({WM_KEYDOWN});
     MSG msg = {};
-    msg.hwnd = m_hwndHost;
+    msg.hwnd = hwndTrack;
     msg.message = WM_KEYDOWN;
-    msg.wParam = VK_LEFT;
+    msg.wParam = VK_RIGHT;
+    msg.lParam = 1;
     CallMsgFilterA(&msg, MSGF_DIALOGBOX);
+    EXPECT_EQ(rec.Count(WM_KEYDOWN), 1);
+    rec.Unwatch(hwndTrack);
+    DestroyWindow(hwndTrack);
     EXPECT_EQ(gdi.Leaked(), 0);
 }
 

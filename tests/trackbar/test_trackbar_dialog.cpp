@@ -165,4 +165,71 @@ TEST_F(TrackBarTest, HookForwardsArrowKeysOnlyToTrackBars)
     DestroyWindow(hDlg);
 }
 
+// What a hook installed before the track bars (so called after theirs) receives.
+std::vector<int> g_anTailCodes;
+LRESULT CALLBACK TailHook(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    g_anTailCodes.push_back(nCode);
+    return CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+// The hooks' chain as CallMsgFilter runs it, three track bars each with its hook: every hook
+// forwards a right or down arrow (three deliveries to the bar it is for) and passes the code
+// on; the first hook that forwards a left or up arrow passes -1, so the later hooks forward
+// nothing more and a hook after them receives -1. The dialog manager gets the message either
+// way: CallMsgFilter gives what the chain's end gave, 0. A bar destroyed by its parent inside
+// the WM_HSCROLL of a forwarded key leaves the chain sound.
+TEST_F(TrackBarTest, HookChainForwardsRightOncePerHookAndLeftOnce)
+{
+    HHOOK hTail = SetWindowsHookExA(WH_MSGFILTER, TailHook, NULL, GetCurrentThreadId());
+    ASSERT_NE(hTail, nullptr);
+    HWND ahwnd[3];
+    for (int i = 0; i < 3; i++) {
+        ahwnd[i] = Create(129, 30, 0, 10, 10 + 32 * i);
+        Cmd(ahwnd[i], TBC_SETRANGE, MAKELPARAM(0, 10));
+        Cmd(ahwnd[i], TBC_SETPOS, 5);
+    }
+    struct {
+        UINT vk;
+        int nDeliveries;
+        int nTailCode;
+    } const cases[] = {{VK_RIGHT, 3, MSGF_DIALOGBOX}, {VK_DOWN, 3, MSGF_DIALOGBOX}, {VK_LEFT, 1, -1}, {VK_UP, 1, -1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.vk);
+        MsgRecorder rec;
+        rec.Watch(ahwnd[1]);
+        rec.KeepOnly({WM_KEYDOWN});
+        g_anTailCodes.clear();
+        MSG msg = {};
+        msg.hwnd = ahwnd[1];
+        msg.message = WM_KEYDOWN;
+        msg.wParam = c.vk;
+        msg.lParam = 1;
+        EXPECT_EQ(CallMsgFilterA(&msg, MSGF_DIALOGBOX), FALSE);
+        EXPECT_EQ(rec.Count(WM_KEYDOWN), c.nDeliveries) << rec.Dump();
+        EXPECT_EQ(g_anTailCodes, std::vector<int>{c.nTailCode});
+        rec.Unwatch(ahwnd[1]);
+        SendMessageA(ahwnd[1], WM_KEYUP, c.vk, (LPARAM)0xC0000001u);
+    }
+
+    MsgRecorder rec;
+    rec.Watch(m_hwndHost, SEQ_ROLE_PARENT);
+    rec.On(SEQ_ROLE_PARENT, WM_HSCROLL, [&](HWND, WPARAM, LPARAM) {
+        if (IsWindow(ahwnd[1]))
+            DestroyWindow(ahwnd[1]);
+    });
+    g_anTailCodes.clear();
+    MSG msg = {};
+    msg.hwnd = ahwnd[1];
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_RIGHT;
+    msg.lParam = 1;
+    EXPECT_EQ(CallMsgFilterA(&msg, MSGF_DIALOGBOX), FALSE);
+    EXPECT_FALSE(IsWindow(ahwnd[1]));
+    EXPECT_EQ(g_anTailCodes, std::vector<int>{MSGF_DIALOGBOX});
+    EXPECT_EQ(Cmd(ahwnd[0], TBC_GETPOS, 0), 5);
+    EXPECT_EQ(Cmd(ahwnd[2], TBC_GETPOS, 0), 5);
+    UnhookWindowsHookEx(hTail);
+}
+
 }  // namespace
