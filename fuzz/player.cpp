@@ -892,6 +892,11 @@ void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD, HWND hwnd, LONG idObject, LONG id
 {
     if (idObject != OBJID_CLIENT || !hwnd)
         return;
+    // Only this thread's windows: the hook is process-wide, and a read of the second host's
+    // window would be a cross-apartment COM call into a thread that may be ending, which
+    // waits on that thread rather than on the control.
+    if (GetWindowThreadProcessId(hwnd, NULL) != GetCurrentThreadId())
+        return;
     FuzzAcc acc = FuzzAccOpen(hwnd);
     if (!acc)
         return;
