@@ -107,10 +107,28 @@ void FuzzAccCall(FuzzAcc acc, unsigned nMethod, LONG idChild, LONG x, LONG y)
     static const OLECHAR kText[] = {'5', 0};
     switch (nMethod % FUZZ_ACC_METHODS) {
     case 0: {
-        static const IID *const kIids[] = {&IID_IAccessible, &IID_IDispatch, &IID_IUnknown, &IID_NULL};
+        static const IID *const kIids[] = {&IID_IAccessible, &IID_IDispatch, &IID_IUnknown, &IID_NULL,
+                                           &IID_IEnumVARIANT};
+        const IID &iid = *kIids[(unsigned)x % 5];
         void *pv = NULL;
-        if (SUCCEEDED(IAccessible_QueryInterface(p, *kIids[(unsigned)x % 4], &pv)) && pv)
+        if (FAILED(IAccessible_QueryInterface(p, iid, &pv)) || !pv)
+            break;
+        if (IsEqualIID(iid, IID_IEnumVARIANT)) {
+            // The children as a client walks them: from the start, a few, a skip, a copy.
+            IEnumVARIANT *pEnum = (IEnumVARIANT *)pv, *pClone = NULL;
+            VARIANT av[3];
+            ULONG nGot = 0;
+            pEnum->lpVtbl->Reset(pEnum);
+            if (SUCCEEDED(pEnum->lpVtbl->Next(pEnum, (ULONG)((unsigned)y % 4), av, &nGot)))
+                for (ULONG k = 0; k < nGot && k < 3; k++)
+                    VariantClear(&av[k]);
+            pEnum->lpVtbl->Skip(pEnum, (ULONG)((unsigned)idChild % 3));
+            if (SUCCEEDED(pEnum->lpVtbl->Clone(pEnum, &pClone)) && pClone)
+                pClone->lpVtbl->Release(pClone);
+            pEnum->lpVtbl->Release(pEnum);
+        } else {
             IAccessible_Release((IAccessible *)pv);  // the same object, whichever interface
+        }
         break;
     }
     case 1:
