@@ -30,6 +30,16 @@ static void SetNumber(VARIANT *pv, int n)
     V_R8(pv) = (double)n;
 }
 
+// A text the call made (hr S_OK) into the VARIANT, which then owns it; the call's result.
+static HRESULT SetText(VARIANT *pv, HRESULT hr, BSTR bstr)
+{
+    if (hr == S_OK) {
+        V_VT(pv) = VT_BSTR;
+        V_BSTR(pv) = bstr;
+    }
+    return hr;
+}
+
 static HRESULT ValueText(const AccState *pState, BSTR *pbstr)
 {
     char sz[16];
@@ -109,10 +119,7 @@ static HRESULT STDMETHODCALLTYPE Uia_GetPropertyValue(IRawElementProviderSimple 
     case UIA_NamePropertyId:
     case UIA_AccessKeyPropertyId:
         hr = propertyId == UIA_NamePropertyId ? AccGetName(p->hwnd, &bstr) : AccGetShortcut(p->hwnd, &bstr);
-        if (hr == S_OK) {
-            V_VT(pRetVal) = VT_BSTR;
-            V_BSTR(pRetVal) = bstr;
-        }
+        hr = SetText(pRetVal, hr, bstr);
         return SUCCEEDED(hr) ? S_OK : hr;
     case UIA_IsEnabledPropertyId:
         SetBool(pRetVal, !(st.dwState & STATE_SYSTEM_UNAVAILABLE));
@@ -133,11 +140,7 @@ static HRESULT STDMETHODCALLTYPE Uia_GetPropertyValue(IRawElementProviderSimple 
     switch (propertyId) {
     case UIA_ValueValuePropertyId:
         hr = ValueText(&st, &bstr);
-        if (hr == S_OK) {
-            V_VT(pRetVal) = VT_BSTR;
-            V_BSTR(pRetVal) = bstr;
-        }
-        return hr;
+        return SetText(pRetVal, hr, bstr);
     case UIA_ValueIsReadOnlyPropertyId:
     case UIA_RangeValueIsReadOnlyPropertyId:
         SetBool(pRetVal, !st.bSettable);
